@@ -16,7 +16,7 @@ constexpr int referTypeForInformation = 2;
 bool Office::takesPart(int position, const Letter& letter) const
 {
     return letter.creator == position || std::ranges::any_of(referrals(letter.referrals), [&](const Referral& step) {
-               return step.sender == position || step.receiver == position;
+               return step.involves(position);
            });
 }
 

@@ -77,7 +77,7 @@ Row settle(Office& office, const Row& sent, const QVariantMap& step)
             referral.penPath = office.files.add({{}, {{"draw", "note"}, {"text", step["pen"]}}}, ".jpg");
         if (!first) {
             row->folder = step["folder"].toInt();
-            row->flagged = step["flagged"].toBool();
+            office.state.letters[row->letter].setFollowed(row->owner, step["flagged"].toBool());
             first = *row;
         }
     }

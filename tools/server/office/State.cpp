@@ -8,7 +8,7 @@
 namespace orvanta::server {
 
 /// Raise it whenever a fields() list changes.
-constexpr quint32 formatVersion = 0x4F525601;
+constexpr quint32 formatVersion = 0x4F525602;
 
 template <typename T>
 concept Stored = requires(T value)

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QMap>
+#include <QSet>
 #include <QVariant>
 
 #include <optional>
@@ -48,15 +49,24 @@ struct Letter {
     QList<Document> attachments;
     /// The positions that have signed it.
     QList<int> signers;
+    /// The positions that have flagged it for follow-up.
+    QSet<int> followers;
     QList<int> referrals;
 
+    void setFollowed(int position, bool followed)
+    {
+        if (followed)
+            followers.insert(position);
+        else
+            followers.remove(position);
+    }
     bool isDraft() const { return number.isNull(); }
     QString subject() const { return header["Subject"].toString(); }
     bool isConfidential() const { return header["ConfidentialTypeId"].toInt() == 2; }
     auto fields()
     {
         return std::tie(id, creator, created, number, sent, header, receivers, relations, notes, bodies, attachments,
-                        signers, referrals);
+                        signers, followers, referrals);
     }
 };
 
@@ -78,10 +88,9 @@ struct Referral {
     QDateTime deadline;
     QDateTime firstView;
 
-    bool isHiddenFrom(int position) const
-    {
-        return copyKind == "BlindCarbonCopy" && position != sender && position != receiver;
-    }
+    bool involves(int position) const { return position == sender || position == receiver; }
+    bool isHiddenFrom(int position) const { return copyKind == "BlindCarbonCopy" && !involves(position); }
+    bool isReadableBy(int position) const { return !confidential || involves(position); }
     auto fields()
     {
         return std::tie(id, batch, sender, receiver, type, copyKind, text, penPath, urgent, confidential, date,
@@ -102,10 +111,9 @@ struct Row {
     /// The one that brought the letter or, in the sent box, those that the owner made.
     QList<int> referrals;
     QDateTime date;
-    bool flagged = false;
 
     QString code() const { return QString("%1-%2").arg(letter).arg(id); }
-    auto fields() { return std::tie(id, letter, owner, box, folder, referrals, date, flagged); }
+    auto fields() { return std::tie(id, letter, owner, box, folder, referrals, date); }
 };
 
 struct Reminder {

@@ -7,8 +7,9 @@ void refer(const Request& request)
 {
     Office& office = request.office;
     for (const Row& row : request.rows()) {
-        const Row sent = office.refer(request.position, row.letter, request.arguments["receivers"].toList());
-        office.state.rows[sent.id].flagged = request.flag("followup");
+        office.refer(request.position, row.letter, request.arguments["receivers"].toList());
+        if (request.flag("followup"))
+            office.state.letters[row.letter].setFollowed(request.position, true);
         if (!request.flag("stayInInbox") && row.box == Box::Inbox)
             office.remove(request.position, row);
     }
@@ -49,10 +50,7 @@ QVariant replyReceivers(const Request& request)
 
 void setFlag(const Request& request)
 {
-    const Row row = request.row();
-    if (row.id == 0 || row.owner != request.position)
-        throw Fault::refusal("این نامه در پوشه‌های شما نیست.");
-    request.office.state.rows[row.id].flagged = request.flag("setFlag");
+    request.letter().setFollowed(request.position, request.flag("setFlag"));
 }
 
 void archive(const Request& request, Box box, int archiveId, bool move)

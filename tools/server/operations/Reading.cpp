@@ -118,7 +118,7 @@ QVariant bodyStatus(const Request& request)
 void addReadingOperations(Handlers& handlers)
 {
     auto& queries = handlers.queries;
-    queries["GetInboxModel"] = [](const Request& r) { return inboxRecord(r.office, r.row()); };
+    queries["GetInboxModel"] = [](const Request& r) { return inboxRecord(r.office, r.position, r.row()); };
     queries["GetLetterDetail"] = [](const Request& r) { return detailRecord(r.office, r.position, r.row()); };
     queries["GetLetterAttach"] = [](const Request& r) { return attachmentRecords(r.office, r.position, r.letter()); };
     queries["GetLetterRefer"] = history;

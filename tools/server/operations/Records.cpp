@@ -99,7 +99,7 @@ QStringList receiverNames(const Letter& letter, const QString& copyKind)
     return names;
 }
 
-QVariantMap inboxRecord(const Office& office, const Row& row)
+QVariantMap inboxRecord(const Office& office, int position, const Row& row)
 {
     const Letter letter = office.state.letters[row.letter];
     const QList<Referral> referrals = office.referrals(row.referrals);
@@ -126,7 +126,7 @@ QVariantMap inboxRecord(const Office& office, const Row& row)
                    {"CopyTypeKindName", copyKindName(first.copyKind)},
                    {"IsUrgent", first.urgent || letter.header["IsUrgent"].toBool()},
                    {"IsConfidential", first.confidential || letter.isConfidential()},
-                   {"IsFlagged", row.flagged},
+                   {"IsFlagged", letter.followers.contains(position)},
                    {"IsNewLetter", !firstView.isValid()},
                    {"ReceivedDate", row.date},
                    {"ReceivedDateStandard", solarDate(row.date)},
@@ -188,7 +188,7 @@ QVariantMap historyRecord(const Office& office, int position, const Referral& re
 {
     const Contact& sender = office.directory.contact(referral.sender);
     const Contact& receiver = office.directory.contact(referral.receiver);
-    const bool mayReadNote = !referral.confidential || position == sender.id || position == receiver.id;
+    const bool mayReadNote = referral.isReadableBy(position);
     const QString penPath = mayReadNote ? referral.penPath : QString();
     return {{"LetterReferId", referral.id},
             {"EmployeePositionIdSender", sender.id},

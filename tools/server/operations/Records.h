@@ -6,7 +6,7 @@
 
 namespace orvanta::server {
 
-QVariantMap inboxRecord(const Office& office, const Row& row);
+QVariantMap inboxRecord(const Office& office, int position, const Row& row);
 QVariantMap detailRecord(Office& office, int position, const Row& row);
 QVariantList attachmentRecords(Office& office, int position, const Letter& letter);
 QVariantMap historyRecord(const Office& office, int position, const Referral& referral);

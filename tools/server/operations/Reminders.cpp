@@ -50,10 +50,14 @@ void putOff(const Request& request)
     reminder.fireDate = std::max(reminder.fireDate, request.office.now).addSecs(request.number("hours") * 3600LL);
 }
 
+/// A reminder that is already gone is no error: a client that missed the answer asks again until it gets one.
 void discard(const Request& request)
 {
-    const int id = reminderOf(request).id;
-    request.office.state.reminders.remove(id);
+    const int id = request.number("notifyId");
+    auto& reminders = request.office.state.reminders;
+    if (reminders.contains(id) && reminders[id].owner != request.position)
+        throw Fault::refusal("این یادآوری متعلق به شما نیست.");
+    reminders.remove(id);
 }
 
 } // namespace

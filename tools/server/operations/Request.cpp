@@ -17,7 +17,7 @@ QList<Row> Request::rows() const
 QVariant Request::pageOfRows(const QList<Row>& rows) const
 {
     return page(rows, [this](const Row& row, qsizetype rowNumber) {
-        QVariantMap record = inboxRecord(office, row);
+        QVariantMap record = inboxRecord(office, position, row);
         record["RowNumber"] = rowNumber;
         return record;
     });

@@ -76,7 +76,8 @@ private:
         history << Referral();
         return std::ranges::any_of(history, [&](const Referral& step) {
             return is("ReferSender", directory.contact(step.sender).code()) &&
-                   is("ReferReceiver", directory.contact(step.receiver).code()) && holds("ReferText", step.text) &&
+                   is("ReferReceiver", directory.contact(step.receiver).code()) &&
+                   holds("ReferText", step.isReadableBy(request_.position) ? step.text : QString()) &&
                    is("LetterReferTypeId", step.type) && is("ReferCopyType", step.copyKind) &&
                    between("StartReferSend", "EndReferSend", step.date) &&
                    between("StartReceiveRefer", "EndReferReceive", step.date);

@@ -52,7 +52,7 @@ QVariant dashboard(const Request& request)
     const Office& office = request.office;
     const QList<Row> inbox = office.rowsIn(request.position, Box::Inbox);
     const auto isUnread = [&](const Row& row) { return !office.firstView(row).isValid(); };
-    const auto isFollowed = [&](const Row& row) { return row.owner == request.position && row.flagged; };
+    const auto isFollowed = [&](const Letter& letter) { return letter.followers.contains(request.position); };
     const auto isOpen = [&](const Reminder& reminder) { return reminder.owner == request.position && !reminder.done; };
     const qsizetype unread = std::ranges::count_if(inbox, isUnread);
 
@@ -63,7 +63,7 @@ QVariant dashboard(const Request& request)
     add("نامه‌های خوانده‌نشده", unread);
     add("نامه‌های کارتابل", inbox.size());
     add("پیش‌نویس‌ها", office.rowsIn(request.position, Box::Draft).size());
-    add("در حال پیگیری", std::ranges::count_if(office.state.rows, isFollowed));
+    add("در حال پیگیری", std::ranges::count_if(office.state.letters, isFollowed));
     add("کارهای انجام‌نشده", std::ranges::count_if(office.state.reminders, isOpen));
     return QVariantMap{{"UnreadCount", unread}, {"Items", items}};
 }

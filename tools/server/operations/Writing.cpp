@@ -88,9 +88,8 @@ Row store(const Request& request)
 
 QVariant finish(const Request& request, const Row& row)
 {
-    Row& stored = request.office.state.rows[row.id];
-    stored.flagged = request.flag("followup");
-    stored.date = request.office.now;
+    request.office.state.letters[row.letter].setFollowed(request.position, request.flag("followup"));
+    request.office.state.rows[row.id].date = request.office.now;
     return detailRecord(request.office, request.position, row);
 }
 
