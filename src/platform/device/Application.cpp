@@ -1,0 +1,79 @@
+#include "platform/device/Application.h"
+
+#include "platform/display/Stage.h"
+#include "platform/events/Clock.h"
+#include "platform/events/Turn.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/LocalStore.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+
+namespace orvanta {
+
+namespace {
+
+bool inBackground = false;
+
+QString descriptorEntry(const QString& name)
+{
+    QDomDocument document;
+    document.setContent(Application::descriptor());
+    return document.documentElement().firstChildElement(name).text().trimmed();
+}
+
+} // namespace
+
+EventDispatcher& Application::events()
+{
+    static EventDispatcher dispatcher;
+    return dispatcher;
+}
+
+QString Application::descriptor()
+{
+    return QString::fromUtf8(Files::read(Files::inApplication("Data/descriptor.xml")).value_or(QByteArray()));
+}
+
+QString Application::id()
+{
+    return descriptorEntry("id");
+}
+
+QString Application::publisherId()
+{
+    return descriptorEntry("publisherID");
+}
+
+bool Application::isInBackground()
+{
+    return inBackground;
+}
+
+void Application::setInBackground(bool background)
+{
+    if (std::exchange(inBackground, background) != background)
+        runTurn([&] { events().dispatch(background ? DEACTIVATE : ACTIVATE); });
+}
+
+void Application::prepare()
+{
+    QCoreApplication::setApplicationName("orvanta");
+    // The web engine, which is loaded later if at all, insists on this.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+}
+
+void Application::exit(int status)
+{
+    QCoreApplication::exit(status);
+}
+
+void Application::shutDown()
+{
+    runTurn([] { Stage::instance().removeAllChildren(); });
+    runTurn([] { events().dispatch(EXITING); });
+    runTurn(Clock::stop);
+    LocalStore::flushAll();
+}
+
+} // namespace orvanta

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/display/BitmapData.h"
+#include "platform/display/DisplayObject.h"
+
+namespace orvanta {
+
+/// Shows a BitmapData, one pixel to the unit, always smoothed and on whole screen pixels.
+class Bitmap : public DisplayObject {
+public:
+    explicit Bitmap(SharedBitmapData data = nullptr) { setBitmapData(std::move(data)); }
+
+    const SharedBitmapData& bitmapData() const { return data_; }
+    void setBitmapData(SharedBitmapData data)
+    {
+        data_ = std::move(data);
+        size_ = data_ ? data_->rect().size() : QSize(0, 0);
+        invalidateBounds();
+    }
+
+protected:
+    QRectF contentBounds() const override { return {QPointF(), size_}; }
+    void paintContent(const Canvas& canvas) const override
+    {
+        if (data_)
+            data_->paint(canvas);
+    }
+
+private:
+    SharedBitmapData data_;
+    /// Stays when the pixels are disposed of.
+    QSize size_;
+};
+
+} // namespace orvanta

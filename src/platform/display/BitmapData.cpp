@@ -1,0 +1,176 @@
+#include "platform/display/BitmapData.h"
+
+#include "platform/display/Renderer.h"
+#include "platform/display/Stage.h"
+#include "platform/events/Clock.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <array>
+
+namespace orvanta {
+
+namespace {
+
+/// Reducing a larger picture takes too long to do on every step of a zoom.
+constexpr qint64 quickToReducePixels = 400'000;
+
+QImage::Format formatFor(bool transparent)
+{
+    return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+/// Blurs along the rows and writes them as columns, so that two calls cover both axes.
+QImage blurredAndTransposed(const QImage& source, int box)
+{
+    const int radius = box / 2;
+    const int last = source.width() - 1;
+    const quint32 reciprocal = (1U << 24) / quint32(2 * radius + 1);
+    QImage result(source.height(), source.width(), source.format());
+    auto* out = reinterpret_cast<quint32*>(result.bits());
+    const qsizetype stride = result.width();
+
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* row = reinterpret_cast<const quint32*>(source.constScanLine(y));
+        std::array<quint32, 4> sums{};
+        const auto slide = [&](quint32 entering, quint32 leaving) {
+            for (unsigned channel = 0; channel < 4; ++channel)
+                sums[channel] += ((entering >> 8 * channel) & 0xFF) - ((leaving >> 8 * channel) & 0xFF);
+        };
+        for (int x = -radius; x <= radius; ++x)
+            slide(row[std::clamp(x, 0, last)], 0);
+        for (int x = 0; x <= last; ++x) {
+            quint32 pixel = 0;
+            for (unsigned channel = 0; channel < 4; ++channel)
+                pixel |= (sums[channel] * reciprocal + (1U << 23)) >> 24 << 8 * channel;
+            out[x * stride + y] = pixel;
+            slide(row[std::min(x + radius + 1, last)], row[std::max(x - radius, 0)]);
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+SharedBitmapData BitmapData::create(double width, double height, bool transparent, const QColor& fill)
+{
+    QImage image(std::max(0, truncated(width)), std::max(0, truncated(height)), formatFor(transparent));
+    image.fill(transparent ? fill : QColor(fill.rgb()));
+    return std::make_shared<BitmapData>(std::move(image));
+}
+
+SharedBitmapData BitmapData::fromImage(const QImage& image)
+{
+    return image.isNull() ? nullptr : std::make_shared<BitmapData>(image);
+}
+
+SharedBitmapData BitmapData::decode(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return fromImage(reader.read());
+}
+
+BitmapData::BitmapData(QImage image) : image_(std::move(image))
+{
+    image_.convertTo(formatFor(image_.hasAlphaChannel()));
+    image_.setDevicePixelRatio(1);
+}
+
+QColor BitmapData::pixel(int x, int y) const
+{
+    return image_.valid(x, y) ? image_.pixelColor(x, y) : QColor(Qt::transparent);
+}
+
+QImage& BitmapData::edit()
+{
+    reduced_ = {};
+    // Pixels do not know who shows them.
+    if (!lastWanted_.isEmpty())
+        Stage::instance().requestRepaint();
+    return image_;
+}
+
+Canvas BitmapData::canvasFor(QPainter& painter, const QTransform& transform)
+{
+    painter.begin(&edit());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    return {.painter = &painter,
+            .transform = transform,
+            .clip = image_.rect(),
+            .unitScale = std::hypot(transform.m11(), transform.m12()),
+            .texts = &texts_};
+}
+
+void BitmapData::draw(const DisplayObject& source, const QTransform& transform)
+{
+    if (QPainter painter; !image_.isNull())
+        Renderer::paint(source, canvasFor(painter, transform));
+}
+
+void BitmapData::draw(const BitmapData& source, const QTransform& transform)
+{
+    // A copy, which shares the pixels, so that the source does not keep a reduction that nobody shows.
+    const BitmapData copy = source;
+    if (QPainter painter; !image_.isNull())
+        copy.paint(canvasFor(painter, transform));
+}
+
+void BitmapData::blur(int boxWidth, int boxHeight, int passes)
+{
+    texts_.clear();
+    for (int pass = 0; pass < passes && !image_.isNull(); ++pass)
+        edit() = blurredAndTransposed(blurredAndTransposed(image_, std::max(1, boxWidth)), std::max(1, boxHeight));
+}
+
+void BitmapData::dispose()
+{
+    edit() = {};
+    texts_.clear();
+}
+
+const QImage* BitmapData::reducedTo(QSize size, bool onScreen) const
+{
+    // Where an edge falls between two pixels decides the rounded size; that is no reason to filter again.
+    const auto near = [&](QSize other) {
+        return onScreen ? std::abs(other.width() - size.width()) <= 1 && std::abs(other.height() - size.height()) <= 1
+                        : other == size;
+    };
+    if (!reduced_.isNull() && near(reduced_.size()))
+        return &reduced_;
+
+    const bool large = qint64(width()) * height() > quickToReducePixels;
+    if (onScreen && large && !reduced_.isNull() && !near(lastWanted_)) {
+        after(0, [] { Stage::instance().requestRepaint(); });
+        return nullptr;
+    }
+    reduced_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return &reduced_;
+}
+
+void BitmapData::paint(const Canvas& canvas) const
+{
+    for (const DrawnText& text : texts_)
+        canvas.noteText(text.text, text.visualOrder, text.area);
+
+    const QRectF target = snappedToPixels(canvas.transform.mapRect(QRectF(rect())));
+    const bool upright = canvas.isAxisAligned() && canvas.transform.m11() > 0 && canvas.transform.m22() > 0;
+    if (target.isEmpty())
+        return;
+    if (!upright) {
+        canvas.inLocalUnits().drawImage(0, 0, image_);
+    } else if (target.size() == image_.size() || target.width() > width() || target.height() > height()) {
+        canvas.inPixels().drawImage(target, image_);
+    } else {
+        // The painter's own filter reads only four pixels, which frays captured text when it is reduced.
+        const QImage* reduced = reducedTo(target.size().toSize(), canvas.onScreen);
+        canvas.inPixels().drawImage(target, reduced ? *reduced : image_);
+    }
+    if (canvas.onScreen)
+        lastWanted_ = QSize(truncated(target.width()), truncated(target.height()));
+}
+
+} // namespace orvanta

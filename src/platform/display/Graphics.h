@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/display/DisplayObject.h"
+
+#include <QBrush>
+#include <QPen>
+
+namespace orvanta {
+
+/// One filled or stroked figure.
+struct Figure {
+    enum class Kind {
+        Path,
+        /// `box`, with corners of `radius`. Stretching its owner keeps the corners round and the border even.
+        Box,
+        /// A path that counts as its whole `box` for bounds and hits.
+        Icon,
+    };
+
+    Kind kind = Kind::Path;
+    QPainterPath path;
+    QRectF box;
+    double radius = 0;
+    QBrush fill;
+    /// A box's border lies inside it.
+    QPen stroke = Qt::NoPen;
+
+    static Figure ofBox(const QRectF& box, double radius, const QBrush& fill);
+    QRectF bounds() const;
+    bool contains(QPointF point) const;
+    void paint(const Canvas& canvas) const;
+};
+
+/// The vector drawing of a shape or a clip. A transparent fill is not seen but is hit.
+class Graphics {
+public:
+    explicit Graphics(DisplayObject& owner) : owner_(owner) {}
+
+    void clear();
+    void add(Figure figure);
+    void fillRect(const QRectF& rect, const QColor& color, double cornerRadius = 0);
+    void fillEllipse(const QRectF& rect, const QColor& color);
+
+    /// Starts a line with round caps and joints. A picture as the brush lies at the origin and is not repeated.
+    void beginStroke(QPointF start, double thickness, const QBrush& brush);
+    /// Continues the last stroke.
+    void lineTo(QPointF point);
+    /// Takes back the last stroke or fill.
+    void removeLast();
+
+    bool isEmpty() const { return figures_.empty(); }
+    QRectF bounds() const;
+    bool contains(QPointF point) const;
+    QPainterPath outline() const;
+    void paint(const Canvas& canvas) const;
+
+private:
+    DisplayObject& owner_;
+    std::vector<Figure> figures_;
+};
+
+/// Gives a kind of display object a vector drawing as its content.
+template <class Base>
+class WithGraphics : public Base {
+public:
+    Graphics& graphics() { return graphics_; }
+
+protected:
+    QRectF contentBounds() const override { return graphics_.bounds(); }
+    void paintContent(const Canvas& canvas) const override { graphics_.paint(canvas); }
+    bool contentContains(QPointF point) const override { return graphics_.contains(point); }
+    QPainterPath contentOutline() const override { return graphics_.outline(); }
+
+private:
+    Graphics graphics_{*this};
+};
+
+class Shape : public WithGraphics<DisplayObject> {};
+
+/// An opaque colour from 0xRRGGBB, or a translucent one.
+inline QColor rgb(quint32 value, double alpha = 1)
+{
+    QColor color = QColor::fromRgb(value);
+    color.setAlphaF(float(alpha));
+    return color;
+}
+
+} // namespace orvanta

@@ -1,0 +1,146 @@
+#include "platform/display/Renderer.h"
+
+#include "platform/display/Container.h"
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+constexpr QPainter::RenderHints smooth =
+    QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform;
+
+bool isRectangle(const QPainterPath& path)
+{
+    constexpr int cornersAndClosingPoint = 5;
+    if (path.elementCount() != cornersAndClosingPoint)
+        return false;
+    for (int index = 1; index < cornersAndClosingPoint; ++index) {
+        if (path.elementAt(index).x != path.elementAt(index - 1).x &&
+            path.elementAt(index).y != path.elementAt(index - 1).y)
+            return false;
+    }
+    return true;
+}
+
+bool hasErasingChild(const Container* container)
+{
+    return container && std::ranges::any_of(container->children(),
+                                            [](const auto& child) { return child->blendMode() == BlendMode::Erase; });
+}
+
+/// A picture of its own for effects that apply to a group as a whole.
+class Layer {
+public:
+    Layer(const Canvas& outer, const QRect& area)
+        : image_(area.size(), QImage::Format_ARGB32_Premultiplied), area_(area), canvas_(outer)
+    {
+        image_.fill(Qt::transparent);
+        painter_.begin(&image_);
+        painter_.setRenderHints(smooth);
+        canvas_.painter = &painter_;
+        canvas_.pixelsToPainter = QTransform::fromTranslate(-area.x(), -area.y());
+        canvas_.clip = area;
+        canvas_.opacity = 1;
+    }
+
+    const Canvas& canvas() const { return canvas_; }
+
+    void tint(const QColor& color)
+    {
+        painter_.setCompositionMode(QPainter::CompositionMode_SourceIn);
+        canvas_.inPixels().fillRect(area_, color);
+    }
+
+    void keepOnly(const QPainterPath& outline)
+    {
+        Layer stencil(canvas_, area_);
+        stencil.canvas_.inPixels().fillPath(outline, Qt::black);
+        stencil.drawOnto(canvas_, QPainter::CompositionMode_DestinationIn);
+    }
+
+    void drawOnto(const Canvas& outer, QPainter::CompositionMode mode)
+    {
+        painter_.end();
+        QPainter& painter = outer.inPixels();
+        painter.setCompositionMode(mode);
+        painter.drawImage(area_.topLeft(), image_);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+
+private:
+    QImage image_;
+    QPainter painter_;
+    QRect area_;
+    Canvas canvas_;
+};
+
+} // namespace
+
+void Renderer::paint(const DisplayObject& root, const Canvas& canvas)
+{
+    canvas.painter->setRenderHints(smooth);
+    paintWithEffects(root, canvas, true);
+}
+
+void Renderer::paintChild(const DisplayObject& child, Canvas canvas)
+{
+    canvas.transform = child.transform() * canvas.transform;
+    canvas.opacity *= std::min(child.alpha_, 1.0);
+    if (canvas.opacity >= 0.5 / 255 && canvas.transform.mapRect(child.localBounds()).intersects(canvas.clip))
+        paintWithEffects(child, canvas, false);
+}
+
+void Renderer::paintWithEffects(const DisplayObject& object, const Canvas& outer, bool isRoot)
+{
+    Canvas canvas = outer;
+    QPainterPath mask;
+    if (object.mask_) {
+        mask = canvas.transform.map(object.maskOutline());
+        canvas.clip &= snappedToPixels(mask.boundingRect());
+        if (canvas.clip.isEmpty())
+            return;
+    }
+
+    const bool shapedMask = object.mask_ && !isRectangle(mask);
+    const bool tinted = object.tint_ && !isRoot;
+    const bool erases = object.blendMode_ == BlendMode::Erase && !isRoot;
+    if (shapedMask || tinted || erases || hasErasingChild(object.asContainer())) {
+        const QRectF bounds = canvas.transform.mapRect(object.localBounds()).adjusted(-1, -1, 1, 1);
+        const QRect area = (bounds & canvas.clip).toAlignedRect();
+        if (area.isEmpty())
+            return;
+        Layer layer(canvas, area);
+        paintPlain(object, layer.canvas());
+        if (tinted)
+            layer.tint(*object.tint_);
+        if (shapedMask)
+            layer.keepOnly(mask);
+        layer.drawOnto(canvas,
+                       erases ? QPainter::CompositionMode_DestinationOut : QPainter::CompositionMode_SourceOver);
+    } else if (object.mask_) {
+        canvas.painter->save();
+        canvas.inPixels().setClipRect(canvas.clip.toRect(), Qt::IntersectClip);
+        paintPlain(object, canvas);
+        canvas.painter->restore();
+    } else {
+        paintPlain(object, canvas);
+    }
+}
+
+void Renderer::paintPlain(const DisplayObject& object, const Canvas& canvas)
+{
+    object.paintContent(canvas);
+    const Container* container = object.asContainer();
+    if (!container)
+        return;
+    // Long lists hold many rows off the screen, so the test for those comes first and is kept cheap.
+    const QRectF localClip = canvas.transform.inverted().mapRect(canvas.clip);
+    for (const auto& child : container->children()) {
+        if (child->visible_ && child->maskedObjects_ == 0 && child->boundsInParent().intersects(localClip))
+            paintChild(*child, canvas);
+    }
+}
+
+} // namespace orvanta

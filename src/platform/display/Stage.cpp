@@ -1,0 +1,57 @@
+#include "platform/display/Stage.h"
+
+#include "platform/artwork/Artwork.h"
+#include "platform/events/Turn.h"
+
+namespace orvanta {
+
+Stage::Stage()
+{
+    setName("stage");
+}
+
+Stage& Stage::instance()
+{
+    static Stage stage;
+    return stage;
+}
+
+void Stage::setScreenSize(QSize size)
+{
+    if (!size.isEmpty() && std::exchange(screenSize_, size) != size)
+        runTurn([this] { dispatch(Event::RESIZE); });
+}
+
+QRectF Stage::visibleArea() const
+{
+    return transformInto(screenSize_).inverted().mapRect(QRectF(QPointF(), screenSize_));
+}
+
+QTransform Stage::transformInto(QSizeF windowSize)
+{
+    const double scale = std::min(windowSize.width() / designSize.width(), windowSize.height() / designSize.height());
+    const QSizeF spare = windowSize - designSize * scale;
+    return {scale, 0, 0, scale, spare.width() / 2, spare.height() / 2};
+}
+
+std::shared_ptr<Clip> Stage::createRoot(const QString& symbolName)
+{
+    std::shared_ptr<Clip> root = Artwork::allocate(Artwork::symbol(symbolName));
+    root->setName("root");
+    adoptAndFinish(root, numChildren());
+    return root;
+}
+
+void Stage::clearFocus()
+{
+    if (host_)
+        host_->commitNativeEdit();
+}
+
+void Stage::requestRepaint()
+{
+    if (host_)
+        host_->repaintSoon();
+}
+
+} // namespace orvanta

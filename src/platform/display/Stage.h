@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+#include "platform/display/StageInput.h"
+
+#include <QSize>
+
+namespace orvanta {
+
+/// What the stage needs of the window that shows it.
+class StageHost {
+public:
+    virtual void repaintSoon() = 0;
+    virtual void commitNativeEdit() = 0;
+    virtual double pixelsPerUnit() const = 0;
+
+protected:
+    ~StageHost() = default;
+};
+
+/// The root of the display tree. The design area is scaled uniformly into the window and centred; the bands beside it
+/// are drawn and take input too, at negative coordinates or beyond the design size.
+class Stage : public Container {
+public:
+    static constexpr QSizeF designSize{1024, 1366};
+
+    static Stage& instance();
+
+    /// The window's size, as of the last pause in resizing; Event::RESIZE announces a new one.
+    QSize screenSize() const { return screenSize_; }
+    void setScreenSize(QSize size);
+    /// What a window of screenSize() shows, in stage units.
+    QRectF visibleArea() const;
+    /// From stage units into a window of the given size.
+    static QTransform transformInto(QSizeF windowSize);
+    /// Device pixels per stage unit: the resolution at which a capture looks as sharp as the original.
+    double pixelsPerUnit() const { return host_ ? host_->pixelsPerUnit() : 1; }
+
+    /// Builds a symbol on the stage: its root and every part have the stage by the time they are initialised.
+    std::shared_ptr<Clip> createRoot(const QString& symbolName);
+
+    /// Ends an open native edit.
+    void clearFocus();
+    StageInput& input() { return input_; }
+
+    void setHost(StageHost* host) { host_ = host; }
+    void requestRepaint();
+
+private:
+    Stage();
+
+    StageHost* host_ = nullptr;
+    QSize screenSize_ = designSize.toSize();
+    StageInput input_;
+};
+
+} // namespace orvanta

@@ -1,0 +1,219 @@
+#include "platform/display/Window.h"
+
+#include "platform/artwork/Theme.h"
+#include "platform/device/Application.h"
+#include "platform/display/Renderer.h"
+#include "platform/events/Turn.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWindow>
+
+namespace orvanta {
+
+namespace {
+
+/// Every new screen size rebuilds the page, so one is reported only when resizing has paused this long.
+constexpr qint64 resizePauseMs = 200;
+constexpr QSize minimumWindowSize{240, 320};
+
+Window* currentWindow = nullptr;
+
+StageInput& input()
+{
+    return Stage::instance().input();
+}
+
+} // namespace
+
+int keyCodeOf(const QKeyEvent& event)
+{
+    switch (event.key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Back:
+        return Keyboard::BACK;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return Keyboard::ENTER;
+    case Qt::Key_Backspace:
+        return Keyboard::BACKSPACE;
+    case Qt::Key_PageUp:
+        return Keyboard::PAGE_UP;
+    default:
+        // Punctuation has no code: "!" would pass for Page Up.
+        return event.key() < 128 && (event.key() == ' ' || QChar::isLetterOrNumber(char32_t(event.key()))) ? event.key()
+                                                                                                           : 0;
+    }
+}
+
+Window::Window(QSize size)
+{
+    currentWindow = this;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setMinimumSize(minimumWindowSize);
+    resize(size);
+    setFocus();
+    Stage::instance().setHost(this);
+    Stage::instance().setScreenSize(this->size());
+}
+
+Window::~Window()
+{
+    Stage::instance().setHost(nullptr);
+    currentWindow = nullptr;
+}
+
+Window* Window::current()
+{
+    return currentWindow;
+}
+
+void Window::repaintSoon()
+{
+    if (!std::exchange(repaintRequested_, true))
+        update();
+}
+
+void Window::commitNativeEdit()
+{
+    setFocus(Qt::OtherFocusReason);
+}
+
+bool Window::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        if (const auto& touch = static_cast<QTouchEvent&>(*event);
+            touch.deviceType() != QInputDevice::DeviceType::TouchPad) {
+            handleTouch(touch);
+            return true;
+        }
+        break;
+    case QEvent::Show:
+        // The native window sees each key once, whichever widget has the focus.
+        windowHandle()->installEventFilter(this);
+        [[fallthrough]];
+    case QEvent::Hide:
+    case QEvent::WindowStateChange:
+        Application::setInBackground(event->type() == QEvent::Hide || isMinimized());
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+bool Window::eventFilter(QObject*, QEvent* event)
+{
+    const bool isKey = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    return isKey && handleKey(static_cast<QKeyEvent&>(*event));
+}
+
+bool Window::handleKey(const QKeyEvent& event)
+{
+    const int code = keyCodeOf(event);
+    const bool editing = focusWidget() && focusWidget()->testAttribute(Qt::WA_InputMethodEnabled);
+    const bool goesBack = code == Keyboard::BACK || code == Keyboard::BACKSPACE || code == Keyboard::PAGE_UP;
+    if (code == 0 || QApplication::activePopupWidget() || (editing && goesBack && code != Keyboard::BACK))
+        return false;
+    // A key that is held down must not close one dialog and page after another.
+    if (goesBack && event.isAutoRepeat())
+        return true;
+
+    const bool down = event.type() == QEvent::KeyPress;
+    if (down && code == Keyboard::BACK)
+        commitNativeEdit();
+    bool taken = false;
+    runTurn([&] {
+        taken = !Application::events().dispatch(
+            KeyboardEvent(down ? KeyboardEvent::KEY_DOWN : KeyboardEvent::KEY_UP, code));
+    });
+    return taken;
+}
+
+void Window::paintEvent(QPaintEvent* event)
+{
+    repaintRequested_ = false;
+    const double ratio = devicePixelRatioF();
+    const QTransform toPixels = QTransform::fromScale(ratio, ratio);
+    {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), Theme::color("ground"));
+        Renderer::paint(Stage::instance(), {.painter = &painter,
+                                            .pixelsToPainter = toPixels.inverted(),
+                                            .transform = stageToWindow() * toPixels,
+                                            .clip = toPixels.mapRect(QRectF(event->rect())).toAlignedRect(),
+                                            .unitScale = pixelsPerUnit(),
+                                            .onScreen = true});
+    }
+    paintObserver_();
+}
+
+void Window::resizeEvent(QResizeEvent*)
+{
+    resizePause_.start(resizePauseMs, {this, [this] { Stage::instance().setScreenSize(size()); }});
+}
+
+void Window::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    commitNativeEdit();
+    input().press(toStage(event->position()));
+}
+
+void Window::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPointF point = toStage(event->position());
+    // Another window may have taken the release.
+    if (input().isPressed() && touches_.empty() && !event->buttons().testFlag(Qt::LeftButton))
+        input().release(point, false);
+    input().move(point);
+    if (!input().isPressed())
+        setCursor(input().showsHandCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void Window::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        input().release(toStage(event->position()));
+}
+
+void Window::wheelEvent(QWheelEvent* event)
+{
+    // A touchpad sends a notch in many small parts.
+    wheelRemainder_ += event->angleDelta().y();
+    const int notches = wheelRemainder_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelRemainder_ %= QWheelEvent::DefaultDeltasPerStep;
+    for (int notch = 0; notch < std::abs(notches); ++notch)
+        input().wheel(toStage(event->position()), notches > 0 ? 1 : -1, event->modifiers() & Qt::ControlModifier);
+}
+
+void Window::handleTouch(const QTouchEvent& event)
+{
+    if (event.type() == QEvent::TouchCancel) {
+        for (const auto& [id, point] : std::exchange(touches_, {}))
+            input().endTouch(id, point, false);
+        return;
+    }
+    for (const QEventPoint& touch : event.points()) {
+        const QPointF point = touches_[touch.id()] = toStage(touch.position());
+        if (touch.state() == QEventPoint::Pressed) {
+            commitNativeEdit();
+            input().beginTouch(touch.id(), point);
+        } else if (touch.state() == QEventPoint::Updated) {
+            input().moveTouch(touch.id(), point);
+        } else if (touch.state() == QEventPoint::Released) {
+            touches_.erase(touch.id());
+            input().endTouch(touch.id(), point);
+        }
+    }
+}
+
+} // namespace orvanta

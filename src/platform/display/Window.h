@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/display/Stage.h"
+#include "platform/events/Clock.h"
+
+#include <QWidget>
+
+#include <map>
+
+class QTouchEvent;
+
+namespace orvanta {
+
+/// The one window: paints the stage after each change and feeds it with input. Native views are its child widgets.
+class Window final : public QWidget, public Object, private StageHost {
+public:
+    explicit Window(QSize size);
+    ~Window() override;
+
+    /// Null when there is none.
+    static Window* current();
+
+    /// From stage units to the window's coordinates.
+    QTransform stageToWindow() const { return Stage::transformInto(size()); }
+    /// Calls back after each painted frame.
+    void setPaintObserver(Callback<> observer) { paintObserver_ = std::move(observer); }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void repaintSoon() override;
+    void commitNativeEdit() override;
+    double pixelsPerUnit() const override { return stageToWindow().m11() * devicePixelRatioF(); }
+
+    QPointF toStage(QPointF point) const { return stageToWindow().inverted().map(point); }
+    void handleTouch(const QTouchEvent& event);
+    /// True when a listener has taken the key.
+    bool handleKey(const QKeyEvent& event);
+
+    Timer resizePause_;
+    Callback<> paintObserver_;
+    bool repaintRequested_ = false;
+    int wheelRemainder_ = 0;
+    /// The last stage position of each finger that is down.
+    std::map<int, QPointF> touches_;
+};
+
+/// The application's code for a key; 0 for one that has none.
+int keyCodeOf(const QKeyEvent& event);
+
+} // namespace orvanta

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/events/Callback.h"
+
+#include <QDateTime>
+
+namespace orvanta {
+
+/// The one source of ticks, timers and the date. Nothing else reads the system's time.
+class Clock {
+public:
+    static constexpr int ticksPerSecond = 60;
+
+    /// The local date and time.
+    static QDateTime now();
+    /// Milliseconds since the application started.
+    static qint64 elapsedMs();
+
+    /// Follows the system's time from the Qt event loop.
+    static void runInRealTime();
+    /// Stands still at the given moment until advanceMs() is called.
+    static void runInVirtualTime(const QDateTime& now);
+    /// Moves virtual time on, running every tick and timer that falls due; `afterEach` runs after each of them.
+    static void advanceMs(double milliseconds, const std::function<void()>& afterEach = {});
+    /// Changes the virtual date without running anything, as setting a computer's clock does.
+    static void setNow(const QDateTime& now);
+    /// Drops all timers and ends the ticks.
+    static void stop();
+};
+
+/// A timer that ends with its holder. Starting it again replaces what was pending.
+class Timer {
+public:
+    Timer() = default;
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    /// A delay of 0 fires on the next turn.
+    void start(qint64 delayMs, Callback<> callback);
+    void startRepeating(qint64 intervalMs, Callback<> callback);
+    void stop() { run_.reset(); }
+    bool isRunning() const { return run_ != nullptr; }
+
+private:
+    void arm(qint64 delayMs, bool repeats, Callback<> callback);
+
+    /// Owns the pending entry of the clock.
+    std::unique_ptr<Object> run_;
+};
+
+/// Calls back once, unless the callback's owner is gone by then.
+void after(qint64 delayMs, Callback<> callback);
+
+} // namespace orvanta

@@ -1,0 +1,134 @@
+#include "platform/events/EventDispatcher.h"
+
+#include "platform/events/Turn.h"
+
+#include <QScopeGuard>
+#include <QVarLengthArray>
+
+#include <algorithm>
+
+namespace orvanta {
+
+namespace {
+
+std::uint64_t nextSerial = 0;
+
+std::vector<Weak<EventDispatcher>>& tickers()
+{
+    static std::vector<Weak<EventDispatcher>> dispatchers;
+    return dispatchers;
+}
+
+} // namespace
+
+void EventDispatcher::addListener(EventType type, const Listener& listener, ListenOptions options)
+{
+    std::erase_if(registrations_, [](const Registration& old) { return !old.listener; });
+    const bool known = std::ranges::any_of(registrations_, [&](const Registration& old) {
+        return old.type == type && old.options.capture == options.capture && old.listener == listener;
+    });
+    if (known || !listener)
+        return;
+
+    const auto place = std::ranges::find_if(
+        registrations_, [&](const Registration& old) { return old.options.priority < options.priority; });
+    registrations_.insert(place, {std::string(type), listener, options, nextSerial++});
+    if (type == Event::ENTER_FRAME && !std::exchange(ticking_, true))
+        tickers().emplace_back(this);
+}
+
+void EventDispatcher::removeListener(EventType type, const Listener& listener)
+{
+    std::erase_if(registrations_,
+                  [&](const Registration& old) { return old.type == type && old.listener == listener; });
+}
+
+void EventDispatcher::off(EventType type, const Object* owner)
+{
+    std::erase_if(registrations_,
+                  [&](const Registration& old) { return old.type == type && old.listener.owner() == owner; });
+}
+
+void EventDispatcher::offAll(const Object* owner)
+{
+    std::erase_if(registrations_, [&](const Registration& old) { return old.listener.owner() == owner; });
+}
+
+bool EventDispatcher::hasListener(EventType type) const
+{
+    return std::ranges::any_of(registrations_,
+                               [&](const Registration& old) { return old.type == type && old.listener; });
+}
+
+bool EventDispatcher::dispatch(const std::shared_ptr<Event>& event)
+{
+    const auto keepAlive = event;
+    return dispatch(*keepAlive);
+}
+
+bool EventDispatcher::dispatch(Event& event)
+{
+    struct Step {
+        Weak<EventDispatcher> dispatcher;
+        std::shared_ptr<Object> keepAlive;
+    };
+    QVarLengthArray<Step, 16> path;
+    for (EventDispatcher* step = this; step; step = step->eventParent())
+        path.push_back({step, step->weak_from_this().lock()});
+
+    // The same event may be dispatched again by one of its own listeners.
+    Event::Flight& flight = event.flight_;
+    const auto restore = qScopeGuard([&flight, outer = flight] { flight = outer; });
+    flight = {.target = this};
+
+    const auto visit = [&](qsizetype index, bool capturing) {
+        if (EventDispatcher* dispatcher = path[index].dispatcher; dispatcher && !flight.stopped)
+            dispatcher->deliver(event, capturing);
+    };
+    for (qsizetype index = path.size() - 1; index > 0; --index)
+        visit(index, true);
+    for (qsizetype index = 0; index < (event.bubbles() ? path.size() : 1); ++index)
+        visit(index, false);
+    return !flight.prevented;
+}
+
+void EventDispatcher::deliver(Event& event, bool capturing, std::uint64_t serialLimit)
+{
+    QVarLengthArray<Listener, 4> listeners;
+    for (const Registration& registration : registrations_) {
+        if (registration.options.capture == capturing && registration.serial < serialLimit &&
+            registration.type == event.type())
+            listeners.push_back(registration.listener);
+    }
+    event.flight_.currentTarget = this;
+    for (const Listener& listener : listeners) {
+        if (event.flight_.stoppedAtOnce)
+            break;
+        listener(event);
+    }
+}
+
+void EventDispatcher::broadcastTick()
+{
+    std::erase_if(tickers(), [](const Weak<EventDispatcher>& ticker) {
+        if (ticker)
+            ticker->ticking_ = ticker->hasListener(Event::ENTER_FRAME);
+        return !ticker || !ticker->ticking_;
+    });
+
+    const std::uint64_t serialLimit = nextSerial;
+    for (std::size_t index = 0, count = tickers().size(); index < count; ++index) {
+        // A turn each, so that one failing listener does not starve the later ones.
+        runTurn([&] {
+            EventDispatcher* ticker = tickers()[index];
+            if (!ticker)
+                return;
+            const auto keepAlive = ticker->weak_from_this().lock();
+            Event tick(Event::ENTER_FRAME);
+            tick.flight_.target = ticker;
+            ticker->deliver(tick, false, serialLimit);
+        });
+    }
+}
+
+} // namespace orvanta

@@ -1,0 +1,43 @@
+#include "platform/events/Turn.h"
+
+#include <QtGlobal>
+
+#include <exception>
+#include <utility>
+#include <vector>
+
+namespace orvanta {
+
+namespace {
+
+int depth = 0;
+
+std::vector<std::shared_ptr<const void>>& kept()
+{
+    static std::vector<std::shared_ptr<const void>> objects;
+    return objects;
+}
+
+} // namespace
+
+void runTurn(const std::function<void()>& work)
+{
+    ++depth;
+    try {
+        work();
+    } catch (const std::exception& error) {
+        qWarning("Unexpected error: %s", error.what());
+    }
+    // A destructor may let go of further objects.
+    while (depth == 1 && !kept().empty())
+        std::exchange(kept(), {}).clear();
+    --depth;
+}
+
+void keepForTurn(std::shared_ptr<const void> object)
+{
+    if (object)
+        kept().push_back(std::move(object));
+}
+
+} // namespace orvanta

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "platform/text/TextFormat.h"
+
+#include <QFont>
+#include <QPainterPath>
+#include <QRawFont>
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace orvanta {
+
+/// One embedded font file.
+class FontFile {
+public:
+    explicit FontFile(const QString& resource);
+
+    const QRawFont& atSize(double pixelSize);
+    /// At a size of `measuringSize`.
+    const QRawFont& forMeasuring() const { return measuring_; }
+
+    static constexpr double measuringSize = 1000;
+
+private:
+    QRawFont measuring_;
+    std::map<double, QRawFont> sized_;
+};
+
+struct Glyph {
+    /// Null for a character that takes no room and is not drawn.
+    FontFile* file = nullptr;
+    quint32 index = 0;
+    /// As a share of the font size, like the face's ascent and descent.
+    float advance = -1;
+};
+
+/// One glyph for each character, with no shaping and no reordering.
+class FontFace {
+public:
+    static FontFace& of(const TextFormat& format);
+
+    FontFace(FontFile& persian, FontFile& latin, bool prefersPersian);
+
+    const Glyph& glyph(char16_t character);
+    double ascent() const { return ascent_; }
+    double descent() const { return descent_; }
+
+private:
+    Glyph lookUp(char16_t character) const;
+
+    FontFile& persian_;
+    FontFile& latin_;
+    bool prefersPersian_;
+    double ascent_;
+    double descent_;
+    /// By the high byte of the character, then by the low one.
+    std::array<std::unique_ptr<std::array<Glyph, 256>>, 256> pages_;
+};
+
+/// The same faces for text that Qt lays out itself: labels and native editors.
+QFont qtFontFor(const TextFormat& format, double scale = 1);
+
+/// The outline of an icon in a square of side 1; empty when there is no icon of that name.
+QPainterPath iconOutline(const QString& name);
+
+} // namespace orvanta

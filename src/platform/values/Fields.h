@@ -1,0 +1,158 @@
+#pragma once
+
+#include "platform/values/Model.h"
+
+/// The entries of a model's field table:
+///
+///     const FieldTable& Folder::fields() const
+///     {
+///         static const FieldTable table{field("Id", &Folder::Id), field("Name", &Folder::Name)};
+///         return table;
+///     }
+///
+/// A member is a bool, number, QString, QDateTime, Bytes, Value, List, shared model or Models, or an optional of one.
+namespace orvanta {
+
+namespace detail {
+
+template <class T>
+inline constexpr bool isOptional = false;
+template <class T>
+inline constexpr bool isOptional<std::optional<T>> = true;
+
+template <class T>
+concept SharedModel = std::is_base_of_v<Model, typename T::element_type>;
+template <class T>
+concept ModelList = SharedModel<typename T::value_type> && !isOptional<T>;
+
+template <class T>
+Value toValue(const T& member)
+{
+    if constexpr (isOptional<T>) {
+        return member ? toValue(*member) : Value();
+    } else if constexpr (SharedModel<T>) {
+        return member ? Value(member->toRecord()) : Value();
+    } else if constexpr (ModelList<T>) {
+        List list;
+        for (const auto& item : member)
+            list.push_back(toValue(item));
+        return list;
+    } else {
+        return member;
+    }
+}
+
+/// False, with the member untouched, when the value cannot be converted.
+template <class T>
+bool assign(T& member, const Value& value)
+{
+    if constexpr (std::is_same_v<T, Value>) {
+        member = value;
+    } else if constexpr (std::is_same_v<T, bool>) {
+        member = value.toBool();
+    } else if constexpr (std::is_same_v<T, qint32> || std::is_same_v<T, quint32>) {
+        member = T(toUint32(value.toNumber()));
+    } else if constexpr (std::is_same_v<T, double>) {
+        member = value.toNumber();
+    } else if constexpr (std::is_same_v<T, QString>) {
+        member = value.toText();
+    } else if (value.isNull()) {
+        member = T();
+    } else if constexpr (isOptional<T>) {
+        typename T::value_type content{};
+        if (!assign(content, value))
+            return false;
+        member = std::move(content);
+    } else if constexpr (std::is_same_v<T, Bytes>) {
+        if (!value.is<QByteArray>())
+            return false;
+        member = makeBytes(*value.as<QByteArray>());
+    } else if constexpr (SharedModel<T>) {
+        if (!value.is<Record>())
+            return false;
+        member = std::make_shared<typename T::element_type>();
+        member->fill(*value.as<Record>());
+    } else if constexpr (ModelList<T>) {
+        if (!value.is<List>())
+            return false;
+        member.clear();
+        for (const Value& item : value.items()) {
+            if (item.is<Record>())
+                assign(member.emplace_back(), item);
+        }
+    } else {
+        if (!value.is<T>())
+            return false;
+        member = *value.as<T>();
+    }
+    return true;
+}
+
+template <class T>
+constexpr Field::Kind kindOf()
+{
+    if constexpr (isOptional<T>)
+        return kindOf<typename T::value_type>();
+    else if constexpr (SharedModel<T>)
+        return Field::Kind::Model;
+    else if constexpr (ModelList<T>)
+        return Field::Kind::ModelList;
+    else if constexpr (std::is_same_v<T, List>)
+        return Field::Kind::PlainList;
+    else
+        return std::is_same_v<T, QDateTime> ? Field::Kind::DateTime : Field::Kind::Scalar;
+}
+
+template <class T>
+Model* nestedIn(T& member)
+{
+    if constexpr (isOptional<T>)
+        return nestedIn(member ? *member : member.emplace());
+    else if constexpr (SharedModel<T>)
+        return member.get();
+    else
+        return member.emplace_back(std::make_shared<typename T::value_type::element_type>()).get();
+}
+
+} // namespace detail
+
+template <class M, class T>
+Field field(const char* name, T M::*member)
+{
+    constexpr Field::Kind kind = detail::kindOf<T>();
+    Field entry{name, kind};
+    entry.read = [member](const Model& model) { return detail::toValue(static_cast<const M&>(model).*member); };
+    entry.write = [member](Model& model, const Value& value) { detail::assign(static_cast<M&>(model).*member, value); };
+    if constexpr (kind == Field::Kind::Model || kind == Field::Kind::ModelList)
+        entry.nested = [member](Model& model) { return detail::nestedIn(static_cast<M&>(model).*member); };
+    return entry;
+}
+
+/// A member that is only read, through its getter.
+template <class M, class T>
+Field property(const char* name, T (M::*getter)() const)
+{
+    Field entry{name, detail::kindOf<std::remove_cvref_t<T>>()};
+    entry.read = [getter](const Model& model) { return detail::toValue((static_cast<const M&>(model).*getter)()); };
+    return entry;
+}
+
+/// A member whose setter derives further state.
+template <class M, class T, class Argument>
+Field property(const char* name, T (M::*getter)() const, void (M::*setter)(Argument))
+{
+    Field entry = property(name, getter);
+    entry.write = [setter](Model& model, const Value& value) {
+        if (std::remove_cvref_t<Argument> converted{}; detail::assign(converted, value))
+            (static_cast<M&>(model).*setter)(std::move(converted));
+    };
+    return entry;
+}
+
+inline Field clientOnly(Field entry)
+{
+    entry.fromAnswers = false;
+    return entry;
+}
+
+} // namespace orvanta

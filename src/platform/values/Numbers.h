@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <cmath>
+#include <limits>
+
+namespace orvanta {
+
+/// The number that stands for "not given".
+inline constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+/// Locale-free: blank text is 0, "0x" starts a hexadecimal number, and anything unreadable is NaN.
+double textToNumber(QStringView text);
+/// The shortest text that reads back as the same number: "5", "0.25", "NaN".
+QString numberToText(double number);
+
+/// Cuts the fraction and wraps at 32 bits; NaN and the infinities give 0.
+qint32 toInt32(double number);
+quint32 toUint32(double number);
+
+inline double roundHalfUp(double number)
+{
+    return std::floor(number + 0.5);
+}
+
+/// Cuts the fraction of a computed size, forgiving the rounding error of 1070 * (768.0 / 1070).
+int truncated(double number);
+
+} // namespace orvanta

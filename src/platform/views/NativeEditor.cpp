@@ -1,0 +1,210 @@
+#include "platform/views/NativeEditor.h"
+
+#include "platform/artwork/Theme.h"
+#include "platform/display/Window.h"
+#include "platform/events/Turn.h"
+#include "platform/text/Fonts.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTextEdit>
+
+namespace orvanta {
+
+/// Passes the widget's focus and key events on, for as long as the editor exists.
+class NativeEditor::Watcher : public QObject {
+public:
+    Watcher(NativeEditor* editor, QObject* parent) : QObject(parent), editor_(editor) {}
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (!editor_)
+            return false;
+        if (event->type() == QEvent::KeyPress) {
+            pressedHere_ = true;
+        } else if (event->type() == QEvent::KeyRelease && pressedHere_) {
+            editor_->send(KeyboardEvent(KeyboardEvent::KEY_UP, keyCodeOf(static_cast<QKeyEvent&>(*event))));
+        } else if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+            pressedHere_ = false;
+            // Switching to another window or opening the context menu does not end an edit.
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                editor_->send(Event(event->type() == QEvent::FocusIn ? FOCUS_IN : FOCUS_OUT));
+        }
+        return false;
+    }
+
+private:
+    Weak<NativeEditor> editor_;
+    /// The release of the key that opened this editor is not its own.
+    bool pressedHere_ = false;
+};
+
+NativeEditor::NativeEditor(bool multiline)
+{
+    if (multiline) {
+        area_ = makeChildWidget<QTextEdit>(frame());
+        area_->setAcceptRichText(false);
+        area_->setFrameShape(QFrame::NoFrame);
+        area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        area_->document()->setDocumentMargin(1);
+    } else {
+        line_ = makeChildWidget<QLineEdit>(frame());
+        line_->setFrame(false);
+    }
+    editor()->setFocusPolicy(Qt::ClickFocus);
+    format_.size = 30;
+    format_.align = TextAlign::Right;
+}
+
+void NativeEditor::init()
+{
+    auto* watcher = std::make_unique<Watcher>(this, editor()).release();
+    editor()->installEventFilter(watcher);
+    const Callback<> onEdit{this, &NativeEditor::edited};
+    if (area_)
+        QObject::connect(area_, &QTextEdit::textChanged, watcher, [onEdit] { onEdit(); });
+    else
+        QObject::connect(line_, &QLineEdit::textEdited, watcher, [onEdit] { onEdit(); });
+
+    const Callback<> onKeyboard{this, [this] {
+                                    if (hasFocus() && !QGuiApplication::inputMethod()->isVisible())
+                                        send(Event(SOFT_KEYBOARD_DEACTIVATE));
+                                }};
+    QObject::connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, watcher,
+                     [onKeyboard] { onKeyboard(); });
+
+    setKeyboardType("default");
+    setContent(editor());
+    setFormat(format_);
+}
+
+QWidget* NativeEditor::editor() const
+{
+    return area_ ? static_cast<QWidget*>(area_) : line_;
+}
+
+bool NativeEditor::multiline() const
+{
+    return !area_.isNull();
+}
+
+QString NativeEditor::text() const
+{
+    return area_ ? area_->toPlainText() : line_->text();
+}
+
+void NativeEditor::setText(const QString& text)
+{
+    const QSignalBlocker notAnEdit(editor());
+    if (area_)
+        area_->setPlainText(text);
+    else
+        line_->setText(text);
+}
+
+void NativeEditor::selectRange(int anchor, int caret)
+{
+    const int length = int(text().size());
+    anchor = std::clamp(anchor, 0, length);
+    caret = std::clamp(caret, 0, length);
+    if (line_) {
+        line_->setCursorPosition(anchor);
+        line_->cursorForward(true, caret - anchor);
+        return;
+    }
+    QTextCursor cursor = area_->textCursor();
+    cursor.setPosition(anchor);
+    cursor.setPosition(caret, QTextCursor::KeepAnchor);
+    area_->setTextCursor(cursor);
+}
+
+void NativeEditor::setFormat(const TextFormat& format)
+{
+    format_ = format;
+    const QSignalBlocker notAnEdit(editor());
+    QPalette palette = editor()->palette();
+    palette.setColor(QPalette::Base, Qt::transparent);
+    palette.setColor(QPalette::Text, format.color);
+    palette.setColor(QPalette::Highlight, Theme::color("primary"));
+    palette.setColor(QPalette::HighlightedText, Theme::color("white"));
+    editor()->setPalette(palette);
+    editor()->setFont(qtFontFor(format, scale()));
+
+    const Qt::LayoutDirection direction = format.isPersianFace() ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::Alignment alignment = Qt::AlignAbsolute | (format.align == TextAlign::Center ? Qt::AlignHCenter
+                                                         : format.align == TextAlign::Left ? Qt::AlignLeft
+                                                                                           : Qt::AlignRight);
+    editor()->setLayoutDirection(direction);
+    if (line_) {
+        line_->setAlignment(alignment | Qt::AlignVCenter);
+        return;
+    }
+    QTextOption option = area_->document()->defaultTextOption();
+    option.setTextDirection(direction);
+    option.setAlignment(alignment);
+    area_->document()->setDefaultTextOption(option);
+}
+
+void NativeEditor::setEditable(bool editable)
+{
+    if (area_)
+        area_->setReadOnly(!editable);
+    else
+        line_->setReadOnly(!editable);
+}
+
+void NativeEditor::setDisplayAsPassword(bool password)
+{
+    if (line_)
+        line_->setEchoMode(password ? QLineEdit::Password : QLineEdit::Normal);
+}
+
+void NativeEditor::setMaxChars(int count)
+{
+    maxChars_ = count;
+    if (line_)
+        line_->setMaxLength(count > 0 ? count : std::numeric_limits<qint16>::max());
+}
+
+void NativeEditor::setKeyboardType(const QString& type)
+{
+    static const QHash<QString, Qt::InputMethodHint> hints{{"number", Qt::ImhPreferNumbers},
+                                                           {"phone", Qt::ImhDialableCharactersOnly},
+                                                           {"url", Qt::ImhUrlCharactersOnly},
+                                                           {"email", Qt::ImhEmailCharactersOnly}};
+    const Qt::InputMethodHints kept =
+        editor()->inputMethodHints() & (Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhMultiLine);
+    editor()->setInputMethodHints(kept | hints.value(type) | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+}
+
+bool NativeEditor::hasFocus() const
+{
+    return Window::current() && Window::current()->focusWidget() == editor();
+}
+
+void NativeEditor::assignFocus()
+{
+    editor()->setFocus(Qt::OtherFocusReason);
+}
+
+void NativeEditor::edited()
+{
+    if (const qsizetype excess = text().size() - maxChars_; area_ && maxChars_ > 0 && excess > 0) {
+        const QSignalBlocker notAnEdit(area_);
+        QTextCursor cursor = area_->textCursor();
+        cursor.setPosition(std::max(0, cursor.position() - int(excess)), QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    send(Event(Event::CHANGE));
+}
+
+void NativeEditor::send(Event&& event)
+{
+    runTurn([&] { dispatch(event); });
+}
+
+} // namespace orvanta
