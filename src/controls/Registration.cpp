@@ -1,0 +1,9 @@
+#include "controls/Registration.h"
+
+#include "platform/artwork/Classes.h"
+
+namespace orvanta {
+
+void registerControlClasses() {}
+
+} // namespace orvanta

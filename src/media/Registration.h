@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvanta {
+
+/// Makes the classes of this layer, and of those below it, known by their names.
+void registerMediaClasses();
+
+} // namespace orvanta
