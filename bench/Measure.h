@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace orvanta::bench {
+
+/// The time that one call takes, over as many calls as a steady figure needs.
+double millisecondsPerCall(const std::function<void()>& work);
+/// The time of a single call.
+double millisecondsOf(const std::function<void()>& work);
+/// 0.5 is the median.
+double percentile(std::vector<double> samples, double share);
+
+/// Prints "name value".
+void report(const char* name, double value);
+
+} // namespace orvanta::bench

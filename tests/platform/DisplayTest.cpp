@@ -1,0 +1,165 @@
+#include "platform/device/Application.h"
+#include "platform/display/Bitmap.h"
+#include "platform/views/NativeEditor.h"
+#include "support/Test.h"
+
+namespace orvanta::test {
+namespace {
+
+using testing::ElementsAre;
+using Display = StageTest;
+
+TEST_F(Display, BoundsCountHiddenChildrenAndSizesRecoverFromZero)
+{
+    Clip& clip =
+        showArt("<rect w='100' h='50' fill='primary'/><hit name='far' x='150' w='50' h='10' visible='false'/>");
+    EXPECT_EQ(clip.width(), 200);
+    clip.part("far").setX(350);
+    EXPECT_EQ(clip.width(), 400);
+    clip.setWidth(0);
+    clip.setWidth(100);
+    EXPECT_EQ(clip.scaleX(), 0.25);
+    clip.graphics().beginStroke({0, 100}, 20, Qt::black);
+    clip.graphics().lineTo({10, 100});
+    EXPECT_EQ(clip.localBounds(), QRectF(-10, 0, 410, 110));
+}
+
+TEST_F(Display, HitsFollowOutlinesMasksAndMouseFlags)
+{
+    Clip& root = showArt(R"(
+            <hit name='ground' w='1000' h='1000'/>
+            <circle name='disc' cx='100' cy='100' r='100' fill='accent'/>
+            <rect name='masked' x='300' w='200' h='200' fill='accent' mask='window'/>
+            <hit name='window' x='300' w='100' h='200'/>
+            <rect name='ghost' x='600' w='100' h='100' fill='accent' mouse='false'/>
+            <clip name='button' x='800'><rect name='face' w='100' h='100' fill='accent'/></clip>)");
+    root.part<Clip>("button").setMouseChildren(false);
+    const std::pair<QPointF, QString> cases[] = {{{100, 100}, "disc"},  {{5, 5}, "ground"},    {{350, 50}, "masked"},
+                                                 {{450, 50}, "ground"}, {{650, 50}, "ground"}, {{850, 50}, "button"},
+                                                 {{500, 1200}, "stage"}};
+    for (const auto& [point, name] : cases)
+        EXPECT_EQ(StageInput::targetAt(point).name(), name);
+    EXPECT_EQ(stage().objectsUnderPoint({650, 50}).size(), 2U);
+    EXPECT_EQ(colorAt({350, 50}), QColor("#F46E31"));
+    EXPECT_EQ(colorAt({450, 50}), QColor("#F3F5F8"));
+}
+
+TEST_F(Display, AClickNeedsPressAndReleaseOnOneObjectAndPrecedesTimers)
+{
+    Clip& root = showArt("<hit name='a' w='200' h='200'/><hit name='b' x='300' w='200' h='200'/>");
+    QStringList heard;
+    for (const EventType type : {MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP, MouseEvent::CLICK})
+        stage().on(type, &root, [&](Event& event) { heard << event.type().c_str(); });
+    stage().on(MouseEvent::MOUSE_UP, &root, [&] { after(0, {&root, [&] { heard << "timer"; }}); });
+
+    tap("a");
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre("mouseDown", "mouseUp", "click", "timer"));
+    drag({100, 100}, {400, 100});
+    EXPECT_THAT(heard, ElementsAre("mouseDown", "mouseUp", "timer"));
+}
+
+TEST_F(Display, TouchesWheelAndDragFollowArriveInStageUnits)
+{
+    resize(1280, 800);
+    Clip& root = showArt("<hit name='pad' x='-500' w='2000' h='1000'/>");
+    std::map<int, double> fingers;
+    int presses = 0;
+    int notches = 0;
+    root.on(TouchEvent::TOUCH_END, &root, [&](TouchEvent& e) { fingers[e.touchPointID] = e.stagePosition.x(); });
+    root.on(MouseEvent::MOUSE_DOWN, &root, [&] { ++presses; });
+    root.on(MouseEvent::MOUSE_WHEEL, &root, [&](MouseEvent& event) { notches += event.delta; });
+
+    pinch({0, 500}, 100, 600);
+    ASSERT_EQ(fingers.size(), 2U);
+    EXPECT_NEAR(fingers.begin()->second, -300, 2);
+    EXPECT_EQ(presses, 1);
+    wheel({-400, 500}, -3);
+    EXPECT_EQ(notches, -3);
+
+    root.startDrag(QRectF(0, 0, 50, 500));
+    moveTo({-200, 600});
+    EXPECT_EQ(root.x(), 50);
+    EXPECT_NEAR(root.y(), 100, 2);
+}
+
+TEST_F(Display, AStillScreenIsNotRepainted)
+{
+    Clip& root = showArt(R"(
+            <rect name='box' w='100' h='100' fill='accent'/>
+            <clip visible='false' frames='9'><hit w='9' h='9'><key frame='1' x='0'/><key frame='9' x='9'/></hit></clip>)");
+    DisplayObject& box = root.part("box");
+    box.setX(300);
+    root.on(Event::ENTER_FRAME, &root, [&] { box.setX(box.x() / 2); });
+    tick(30);
+
+    int frames = 0;
+    window().setPaintObserver({&root, [&] { ++frames; }});
+    for (int count = 0; count < 30; ++count)
+        tick();
+    EXPECT_EQ(frames, 0);
+    box.setAlpha(0.5);
+    tick();
+    EXPECT_EQ(frames, 1);
+}
+
+TEST_F(Display, CapturesEraseTintAndBlur)
+{
+    Clip& root = showArt(R"(
+            <rect w='40' h='40' fill='#FF0000' tint='#0000FF'/>
+            <rect name='rubber' w='10' h='40' fill='white'/>
+            <rect x='30' w='10' h='40' fill='white' visible='false'/>)");
+    root.part("rubber").setBlendMode(BlendMode::Erase);
+    root.setPosition({500, 500});
+    root.setVisible(false);
+
+    const auto picture = BitmapData::create(80, 80);
+    picture->draw(root, QTransform::fromScale(2, 2));
+    EXPECT_EQ(picture->pixel(10, 10).alpha(), 0);
+    EXPECT_EQ(picture->pixel(70, 10), QColor(Qt::blue));
+    picture->blur(9, 9);
+    EXPECT_NEAR(picture->pixel(20, 40).alpha(), 255 * 5 / 9, 2);
+    EXPECT_EQ(BitmapData::create(1070 * (768.0 / 1070), 1, false)->pixel(767, 0), QColor(Qt::black));
+}
+
+TEST_F(Display, AnEditorKeepsItsKeysAndCommitsBeforeAClick)
+{
+    Clip& root = showArt("<hit name='button' y='600' w='200' h='200'/>");
+    const auto editor = make<NativeEditor>(true);
+    editor->setViewport({0, 0, 1024, 400}, QRectF(0, 100, 1024, 1000));
+    editor->setAttached(true);
+    QStringList heard;
+    editor->on(NativeEditor::FOCUS_OUT, &root, [&] { heard << editor->text(); });
+    root.on(MouseEvent::MOUSE_DOWN, &root, [&] { heard << "press"; });
+    Application::events().on(KeyboardEvent::KEY_DOWN, &root,
+                             [&](KeyboardEvent& key) { heard << QString::number(key.keyCode); });
+
+    tap(500, 50);
+    EXPECT_FALSE(editor->hasFocus()) << "The clipped part takes no input";
+    tap(500, 200);
+    type(u"سلامم");
+    pressKey(Qt::Key_Backspace);
+    type(u"\nدو");
+    tap("button");
+    pressKey(Qt::Key_Backspace);
+    EXPECT_THAT(heard, ElementsAre("13", "سلام\nدو", "press", "8"));
+}
+
+TEST_F(Display, ResizingIsReportedOncePausedAndHidingIsBackground)
+{
+    Object owner;
+    int events = 0;
+    stage().on(Event::RESIZE, &owner, [&] { ++events; });
+    window().resize(700, 800);
+    tick(3);
+    resize(2048, 1366);
+    EXPECT_EQ(events, 1);
+    EXPECT_EQ(stage().visibleArea(), QRectF(-512, 0, 2048, 1366));
+
+    window().hide();
+    EXPECT_TRUE(Application::isInBackground());
+    window().show();
+    EXPECT_FALSE(Application::isInBackground());
+}
+
+} // namespace
+} // namespace orvanta::test

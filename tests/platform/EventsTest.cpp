@@ -1,0 +1,148 @@
+#include "platform/events/Turn.h"
+#include "support/Test.h"
+
+namespace orvanta::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Counter : Object {
+    int calls = 0;
+    void count() { ++calls; }
+};
+
+using Events = StageTest;
+
+TEST_F(Events, TravelDownAndUpByPriority)
+{
+    Clip& root = showArt("<clip name='outer'><clip name='inner'/></clip>");
+    Clip& outer = root.part<Clip>("outer");
+    Clip& inner = root.part<Clip>("outer/inner");
+    QStringList heard;
+    const auto note = [&](Clip& clip, const char* what, ListenOptions options = {}) {
+        clip.on(
+            "ping", &root, [&heard, what] { heard << what; }, options);
+    };
+    note(outer, "bubble");
+    note(outer, "capture", {.capture = true});
+    note(inner, "first");
+    note(inner, "urgent", {.priority = 1});
+    outer.on("ping", [](Event& event) {
+        event.preventDefault();
+        event.stopPropagation();
+    });
+    note(outer, "after stop");
+    outer.on("ping", [](Event& event) { event.stopImmediatePropagation(); });
+    note(outer, "after immediate stop");
+    note(root, "root");
+
+    EXPECT_FALSE(inner.dispatch(Event("ping", true, true)));
+    EXPECT_THAT(heard, ElementsAre("capture", "urgent", "first", "bubble", "after stop"));
+}
+
+TEST_F(Events, AListenerIsItsOwnerAndMethod)
+{
+    EventDispatcher source;
+    auto counter = make<Counter>();
+    source.on("ping", counter.get(), &Counter::count);
+    source.on("ping", counter.get(), &Counter::count);
+    source.dispatch("ping");
+    source.off("ping", counter.get(), &Counter::count);
+    source.dispatch("ping");
+    EXPECT_EQ(counter->calls, 1);
+
+    source.on("ping", counter.get(), [] { FAIL() << "The owner is gone"; });
+    counter.reset();
+    source.dispatch("ping");
+    EXPECT_FALSE(source.hasListener("ping"));
+}
+
+TEST_F(Events, AHandlerMayRemoveItselfItsParentAndTheNextOwner)
+{
+    const int before = DisplayObject::liveCount();
+    auto next = make<Counter>();
+    Clip* page = stage().add<Clip>();
+    Clip* button = page->add<Clip>();
+    button->graphics().fillRect({0, 0, 200, 200}, Qt::red);
+    button->on(MouseEvent::CLICK, button, [&] {
+        button->removeFromParent();
+        page->removeFromParent();
+        next.reset();
+        button->setX(page->x() + 1);
+    });
+    button->on(MouseEvent::CLICK, next.get(), [] { FAIL() << "The owner is gone"; });
+    after(500, {button, [] { FAIL() << "The timer outlived its owner"; }});
+
+    tap(*button);
+    wait(1000);
+    EXPECT_EQ(next, nullptr);
+    EXPECT_EQ(DisplayObject::liveCount(), before);
+}
+
+TEST_F(Events, StageEventsReachDescendantsOnceEvenWhenHandlersRemoveAgain)
+{
+    const auto page = make<Clip>();
+    Clip* child = page->add<Clip>();
+    QStringList heard;
+    child->on(Event::ADDED_TO_STAGE, child, [&] { heard << "enter"; });
+    child->on(Event::REMOVED_FROM_STAGE, child, [&] {
+        heard << (child->stage() ? "leave" : "left");
+        page->removeFromParent();
+    });
+    stage().on(Event::ADDED, child, [&](Event& event) { heard << (event.target() == page.get() ? "added" : "?"); });
+
+    stage().addChild(page);
+    stage().addChild(page);
+    page->removeFromParent();
+    EXPECT_THAT(heard, ElementsAre("added", "enter", "leave"));
+    EXPECT_EQ(stage().numChildren(), 0);
+}
+
+TEST_F(Events, TicksReachObjectsOffTheStageAndNewListenersWait)
+{
+    const auto first = make<Clip>();
+    const auto second = make<Clip>();
+    Counter early;
+    Counter late;
+    first->on(Event::ENTER_FRAME, &early, [&] { second->on(Event::ENTER_FRAME, &late, &Counter::count); });
+    second->on(Event::ENTER_FRAME, &early, &Counter::count);
+    wait(1000);
+    EXPECT_EQ(early.calls, 60);
+    EXPECT_EQ(late.calls, 59);
+}
+
+TEST_F(Events, TimersFireInOrderRepeatAndStop)
+{
+    const QDateTime start = Clock::now();
+    Counter counter;
+    Timer repeating;
+    repeating.startRepeating(100, {&counter, [&] {
+                                       if (++counter.calls == 3)
+                                           repeating.stop();
+                                   }});
+    Timer replaced;
+    QStringList fired;
+    replaced.start(10, {&counter, [&] { fired << "replaced"; }});
+    replaced.start(20, {&counter, [&] { fired << "20"; }});
+    after(0, {&counter, [&] { fired << "0"; }});
+    after(40LL * 24 * 3600 * 1000, {&counter, [&] { fired << "40 days"; }});
+    EXPECT_TRUE(fired.isEmpty());
+
+    wait(1000);
+    EXPECT_THAT(fired, ElementsAre("0", "20"));
+    EXPECT_EQ(counter.calls, 3);
+    EXPECT_EQ(Clock::now(), start.addSecs(1));
+}
+
+TEST_F(Events, AnEscapingExceptionEndsOnlyItsTurn)
+{
+    expectWarning("broken handler");
+    Counter counter;
+    after(0, [] { throw std::runtime_error("broken handler"); });
+    after(0, {&counter, &Counter::count});
+    settle();
+    EXPECT_EQ(counter.calls, 1);
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,81 @@
+#include "platform/net/HttpTransfer.h"
+#include "platform/storage/Files.h"
+#include "platform/storage/LocalStore.h"
+#include "support/LocalWeb.h"
+#include "support/Test.h"
+
+namespace orvanta::test {
+namespace {
+
+TEST(Storage, AStoreSurvivesARestartAndIsPrivate)
+{
+    inEarlierRun([] {
+        LocalStore& store = LocalStore::open("a/b");
+        for (int count = 0; count <= 1000; ++count) {
+            store.set("http://x/y", count);
+            ASSERT_TRUE(store.flush());
+        }
+        store.setIn("map", "کلید", "unflushed");
+    });
+    EXPECT_EQ(LocalStore::open("a/b").get("http://x/y"), Value(1000));
+    EXPECT_EQ(LocalStore::open("a/b").getIn("map", "کلید"), Value("unflushed"));
+
+    const QFileInfo file(Files::list(Files::inStorage("stores")).at(0).path);
+    EXPECT_LT(file.size(), 20'000) << "The journal is compacted";
+    for (const QString& path : {file.filePath(), file.path(), Files::inStorage()})
+        EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(path);
+}
+
+TEST(Storage, ACutFlushIsIgnoredAndADamagedStoreOpensEmpty)
+{
+    const QString path = Files::inStorage("store");
+    LocalStore store(path);
+    for (const char* key : {"first", "second"}) {
+        store.set(key, 1);
+        store.flush();
+    }
+    QByteArray bytes = Files::read(path).value();
+
+    ASSERT_TRUE(Files::write(path, bytes.chopped(3)));
+    LocalStore cut(path);
+    cut.set("third", 3);
+    cut.flush();
+    EXPECT_THAT(LocalStore(path).keys(), testing::ElementsAre("first", "third"));
+
+    bytes[bytes.size() - 3] = char(~bytes[bytes.size() - 3]);
+    ASSERT_TRUE(Files::write(path, bytes));
+    EXPECT_TRUE(LocalStore(path).keys().isEmpty());
+}
+
+TEST(Http, OnlyAWholeGoodAnswerIsContent)
+{
+    LocalWeb web;
+    web.serve("/good", "content");
+    web.serve("/fault", "fault", 500);
+    web.serveCutShort("/cut", "0123456789");
+    web.stall("/stalled");
+    struct Case {
+        QString url;
+        QByteArray body;
+        QByteArray errorBody;
+        qint64 afterMs = 0;
+    };
+    for (const Case& expected : {Case{web.url("/good"), "content"}, Case{web.url("/fault"), {}, "fault"},
+                                 Case{web.url("/cut")}, Case{"file:///etc/passwd"}, Case{"http://127.0.0.1:1/"},
+                                 Case{web.url("/stalled"), {}, {}, HttpTransfer::stallLimitMs}}) {
+        SCOPED_TRACE(qPrintable(expected.url));
+        HttpTransfer transfer;
+        std::optional<HttpResult> result;
+        const qint64 startMs = Clock::elapsedMs();
+        transfer.get(expected.url, {&transfer, [&](const HttpResult& answer) { result = answer; }});
+        EXPECT_FALSE(result);
+        waitUntil([&] { return result.has_value(); }, 40'000);
+        EXPECT_EQ(result->ok, !expected.body.isEmpty());
+        EXPECT_EQ(result->body, expected.body);
+        EXPECT_EQ(result->errorBody, expected.errorBody);
+        EXPECT_NEAR(Clock::elapsedMs() - startMs, expected.afterMs, 20);
+    }
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,88 @@
+#include "platform/text/TextField.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/text/Fonts.h"
+#include "support/Test.h"
+
+namespace orvanta::test {
+namespace {
+
+class Field : public StageTest {
+protected:
+    TextField& field = showArt("<text name='field' w='300' h='400' size='40'/>").part<TextField>("field");
+};
+
+TEST_F(Field, DrawsShapedTextLeftToRightWithoutReordering)
+{
+    // Meem, lam-alef, seen: only the meem, on the left, reaches far below the baseline.
+    field.setText(QString::fromUtf16(u"\uFEE1\uFEFC\uFEB3"));
+    const auto picture = BitmapData::create(300, 100);
+    picture->draw(field);
+    const auto reachesDown = [&](int index) {
+        const QRect box = field.charBoundaries(index)->toRect();
+        const int y = int(field.line(0).ascent + 9);
+        for (int x = box.left(); x < box.right(); ++x) {
+            if (picture->pixel(x, y).alpha() > 128)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(reachesDown(0));
+    EXPECT_FALSE(reachesDown(2));
+    EXPECT_NEAR(field.charBoundaries(2)->right(), 298, 0.01);
+
+    field.setVisible(false);
+    stage().add<Bitmap>(picture);
+    EXPECT_TRUE(shows(u"سلام")) << "A capture is still found by its words";
+}
+
+TEST_F(Field, ThePersianFaceDrawsDigitsInPersian)
+{
+    FontFace& persian = FontFace::of({});
+    EXPECT_EQ(persian.glyph(u'5').index, persian.glyph(u'۵').index);
+    EXPECT_EQ(persian.glyph(0xE824).index, persian.glyph(0x064C).index);
+    EXPECT_NE(persian.glyph(u'A').index, 0U);
+    EXPECT_NE(FontFace::of({.font = "Latin"}).glyph(u'5').file, persian.glyph(u'5').file);
+}
+
+TEST_F(Field, WrapsAtBlanksAndInsideLongRuns)
+{
+    field.setWordWrap(true);
+    field.setText("alpha beta gamma\r\n" + QString(30, u'-') + "\n");
+    EXPECT_EQ(field.lineText(0), "alpha beta ");
+    EXPECT_EQ(field.lineText(1), "gamma\n");
+    EXPECT_EQ(field.line(2).offset, 17);
+    EXPECT_EQ(field.numLines(), 5);
+    EXPECT_LE(field.textWidth(), 296);
+    EXPECT_FALSE(field.charBoundaries(16));
+
+    field.setWordWrap(false);
+    field.setScrollH(1e6);
+    EXPECT_EQ(field.numLines(), 3);
+    EXPECT_DOUBLE_EQ(field.scrollH(), field.textWidth() - 296);
+}
+
+TEST_F(Field, MarkupReadsBackAsItWasSet)
+{
+    field.setHtmlText("<p align='center'>a<b>b<font size=\"20\" color='#FF0000'>c</font></b></p>"
+                      "1 < 2 &amp; <img src='x'><i>&#1587;<br/><br><a href='tel:1'>d</a></u>\n");
+    EXPECT_EQ(field.text(), "abc\n1 < 2 & س\n\nd\n");
+    EXPECT_EQ(field.textFormat(2),
+              (TextFormat{.size = 20, .color = Qt::red, .bold = true, .align = TextAlign::Center}));
+
+    const QString markup = field.htmlText();
+    field.setHtmlText(markup);
+    EXPECT_EQ(field.text(), "abc\n1 < 2 & س\n\nd\n");
+    EXPECT_EQ(field.htmlText(), markup);
+}
+
+TEST_F(Field, OnlySafeLinksOpen)
+{
+    field.setHtmlText("<a href='file:///etc/passwd'>bad</a> <a href='https://example.org/'>good</a>");
+    tap(field.charBoundaries(1)->center());
+    tap(field.charBoundaries(5)->center());
+    EXPECT_THAT(Sandbox::openedUrls(), testing::ElementsAre(QUrl("https://example.org/")));
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,81 @@
+#include "support/LocalWeb.h"
+
+#include "support/Time.h"
+
+#include <QTcpSocket>
+#include <QUrl>
+
+namespace orvanta::test {
+
+namespace {
+
+QByteArray response(const QByteArray& body, int status, const QByteArray& contentType)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nConnection: close\r\nContent-Type: " +
+           (contentType.isEmpty() ? "application/octet-stream" : contentType) +
+           "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+}
+
+} // namespace
+
+LocalWeb::LocalWeb()
+{
+    if (!qEnvironmentVariableIsSet("ORVANTA_TEST_RUN")) {
+        server_.listen(QHostAddress::LocalHost);
+        qputenv("ORVANTA_TEST_WEB", "http://127.0.0.1:" + QByteArray::number(server_.serverPort()));
+    }
+    address_ = qEnvironmentVariable("ORVANTA_TEST_WEB");
+    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection())
+            QObject::connect(socket, &QTcpSocket::readyRead, [this, socket] { answer(*socket); });
+    });
+}
+
+LocalWeb::~LocalWeb()
+{
+    if (responses_.values().contains(QByteArray()))
+        setHeldTransfers({});
+}
+
+void LocalWeb::serve(const QString& path, const QByteArray& body, int status, const QByteArray& contentType)
+{
+    responses_[path] = response(body, status, contentType);
+}
+
+void LocalWeb::serveCutShort(const QString& path, const QByteArray& body)
+{
+    responses_[path] = response(body, 200, {}).chopped(body.size() / 2 + 1);
+}
+
+void LocalWeb::stall(const QString& path)
+{
+    responses_[path] = {};
+    setHeldTransfers([this] {
+        return int(std::ranges::count_if(server_.findChildren<QTcpSocket*>(), [](const QTcpSocket* socket) {
+            return socket->property("stalled").toBool() && socket->state() == QTcpSocket::ConnectedState;
+        }));
+    });
+}
+
+void LocalWeb::setReachable(bool reachable)
+{
+    server_.close();
+    if (reachable)
+        server_.listen(QHostAddress::LocalHost, quint16(QUrl(address_).port()));
+}
+
+void LocalWeb::answer(QTcpSocket& socket)
+{
+    if (socket.property("read").toBool() || !socket.peek(socket.bytesAvailable()).contains("\r\n\r\n"))
+        return;
+    socket.setProperty("read", true);
+    requests << QUrl::fromPercentEncoding(socket.readLine().split(' ').value(1));
+    const QByteArray bytes = responses_.value(requests.back().section(u'?', 0, 0), response("Not found", 404, {}));
+    socket.setProperty("stalled", bytes.isEmpty());
+    if (!bytes.isEmpty()) {
+        socket.write(bytes);
+        socket.disconnectFromHost();
+    }
+}
+
+} // namespace orvanta::test

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QHash>
+#include <QTcpServer>
+
+namespace orvanta::test {
+
+/// A web server on loopback that gives canned answers. A path that it was not told of is a 404.
+class LocalWeb {
+public:
+    LocalWeb();
+    ~LocalWeb();
+
+    /// An earlier run of a test uses the server of the process that started it.
+    QString url(const QString& path) const { return address_ + path; }
+
+    void serve(const QString& path, const QByteArray& body, int status = 200, const QByteArray& contentType = {});
+    /// Announces the whole body but sends only half of it.
+    void serveCutShort(const QString& path, const QByteArray& body);
+    /// Takes requests for the path and never answers; virtual time does not wait for them.
+    void stall(const QString& path);
+    /// Closes the port, or opens it again.
+    void setReachable(bool reachable);
+
+    /// The paths asked for so far, with their queries.
+    QStringList requests;
+
+private:
+    void answer(QTcpSocket& socket);
+
+    QTcpServer server_;
+    QString address_;
+    /// Whole responses; an empty one stalls.
+    QHash<QString, QByteArray> responses_;
+};
+
+} // namespace orvanta::test
