@@ -1,0 +1,101 @@
+#pragma once
+
+#include "platform/events/Clock.h"
+#include "service/webService/WebEvent.h"
+
+namespace orvanta {
+
+/// How a request uses the offline cache.
+enum class Policy {
+    /// Always asks the server and stores nothing.
+    Live,
+    /// Always asks the server and stores the answer; after a failure, serves a stored answer of any age.
+    Fallback,
+    /// Like Fallback, but a stored answer newer than the limit is served without a call.
+    CacheFirst,
+    /// Like Live, but a stored answer newer than the limit is served without a call.
+    CacheFirstLive,
+};
+
+/// The base of every request. Make one with make<T>(), listen, then call the subclass's load().
+///
+/// Event::COMPLETE: the results are ready. A cache-first answer sends it before load() returns.
+/// Event::UNLOAD: the call failed and there is nothing to show.
+/// WebEvent::NO_CONNECTTION: a request that stores nothing sends this before UNLOAD, with the code and the hint.
+///
+/// A shared request keeps itself alive while it is under way or waiting to repeat.
+class WebServiceCaller : public EventDispatcher {
+public:
+    static constexpr quint32 defaultRepeatDelayMs = 20'000;
+
+    /// Announces a NO_CONNECTTION for every failure that the cache could not make up for.
+    static inline EventDispatcher globalEventDispatcher;
+
+    ~WebServiceCaller() override;
+
+    /// Sends the arguments of the last load again, unless a log-out or a new sign-in has happened since that load.
+    void reLoad(quint32 delay = defaultRepeatDelayMs);
+    /// No event follows.
+    void cansel();
+
+    bool justLoadOffline() const { return justLoadOffline_; }
+    /// Switching on keeps a limit that is present and else sets the default one; switching off removes the limit.
+    void setJustLoadOffline(bool cacheFirst);
+    /// None means any age.
+    void changeOfflineDate(std::optional<QDateTime> newDate = {}) { offlineDate_ = std::move(newDate); }
+
+    /// The name under which the answers are stored.
+    const QString& className() const { return className_; }
+    const QString& serviceName() const { return serviceName_; }
+
+    /// The failure of the last call.
+    std::optional<WebEvent> connectinError;
+
+protected:
+    /// `maximomOfflineData` is the cache-first limit; without it, a cache-first request takes the default one.
+    WebServiceCaller(QString className, QString webServiceName, Policy policy = Policy::Fallback,
+                     std::optional<QDateTime> maximomOfflineData = {});
+
+    static QDateTime minutesAgo(int minutes);
+    /// The ticket and the position id, followed by the given arguments.
+    template <class... Arguments>
+    static List withSession(Arguments&&... arguments)
+    {
+        List params = sessionParams();
+        (params.emplace_back(std::forward<Arguments>(arguments)), ...);
+        return params;
+    }
+
+    /// Starts the call with the operation's arguments in their order, in place of any earlier one.
+    void loadParams(List params);
+    /// An answer of the server that is refused here fails like an answer of false.
+    virtual bool accepts(const List& /*pureData*/) const { return true; }
+    /// Builds the results from a normalised answer, live or stored.
+    virtual void manageData(const List& /*pureData*/) {}
+
+private:
+    static List sessionParams();
+
+    bool sessionHasEnded() const;
+    void repeat();
+    void start();
+    void send();
+    void takeResult(WebEvent& event);
+    void takeFault(WebEvent& event);
+    void takeNoConnection();
+    void fail(quint32 code, const QString& hint);
+    void complete(const List& pureData);
+
+    QString className_;
+    QString serviceName_;
+    bool offlineDataIsOK_;
+    bool justLoadOffline_;
+    std::optional<QDateTime> offlineDate_;
+    List myParam_;
+    /// The session in which the arguments were taken; none before the first load.
+    std::optional<quint64> session_;
+    CallToken token_ = CallToken::None;
+    Timer delayedStart_;
+};
+
+} // namespace orvanta
