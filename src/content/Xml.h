@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDomDocument>
+
+#include <stdexcept>
+#include <vector>
+
+namespace orvanta {
+
+/// One of the application's own data files is missing or malformed. The message names it.
+class DataFileError : public std::runtime_error {
+public:
+    explicit DataFileError(const QString& message) : runtime_error(message.toStdString()) {}
+};
+
+/// Reading the data files, in which whatever is absent counts as the empty text.
+namespace Xml {
+
+/// Parses a file of the application folder; throws DataFileError.
+QDomDocument loadDataFile(const QString& relativePath);
+
+/// The direct child elements of that name, or all of them.
+std::vector<QDomElement> children(const QDomElement& parent, const QString& name = {});
+/// Trimmed.
+QString text(const QDomElement& element);
+QString childText(const QDomElement& parent, const QString& name);
+/// NaN when the attribute is absent, empty or no number.
+double optionalNumber(const QDomElement& element, const QString& attribute);
+
+} // namespace Xml
+
+} // namespace orvanta
