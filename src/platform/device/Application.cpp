@@ -6,8 +6,8 @@
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
 
-#include <QCoreApplication>
 #include <QDomDocument>
+#include <QGuiApplication>
 
 namespace orvanta {
 
@@ -59,6 +59,7 @@ void Application::setInBackground(bool background)
 void Application::prepare()
 {
     QCoreApplication::setApplicationName("orvanta");
+    QGuiApplication::setDesktopFileName("org.orvanta.Orvanta");
     // The web engine, which is loaded later if at all, insists on this.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
