@@ -10,6 +10,8 @@ struct DeviceProfile {
     QString operatingSystem;
     QSize screenResolution;
     double screenDpi = 96;
+    /// Fingers, or a mouse with its wheel in their place.
+    bool takesGestures = true;
 };
 
 /// The machine that the program runs on. Tests replace the profile and seed the random source.
