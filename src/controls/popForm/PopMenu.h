@@ -1,0 +1,73 @@
+#pragma once
+
+#include "controls/popForm/PopMenuContent.h"
+#include "controls/popForm/PopMenuEvent.h"
+#include "platform/display/Clip.h"
+#include "platform/events/Clock.h"
+
+namespace orvanta {
+
+class PopMenuContenDisplay;
+class TextField;
+
+/// A dialog window: closed on its first frame, open on its last. It shows one dialog at a time; opening another
+/// replaces it, and the replaced one never answers. A dialog answers at most once.
+class PopMenu : public Clip {
+public:
+    /// The title, or id, of the button that the back key and a tap beside the dialog choose.
+    static void backEnable(const QString& title);
+    /// A dialog with a button of one of these titles shows its cancel button, which chooses that button.
+    static void staticCanselEnabled(const QStringList& titles);
+
+    /// The pop-up that was built last, and the operations on it.
+    static PopMenu* last();
+    static void popUp(const QString& title = {}, PopMenuTypes type = {}, PopMenuContent content = {},
+                      qint64 closeOnTime = 0);
+    static void closeLast();
+    static bool isOpen();
+
+    /// Opens the dialog. Unless 0, `closeOnTime` closes it without an answer after that many milliseconds.
+    /// The pop-up is already closing when `onButtonSelects` runs, which may open the next dialog.
+    void popUp2(const QString& title = {}, PopMenuTypes type = {}, PopMenuContent content = {}, qint64 closeOnTime = 0,
+                PopAnswer onButtonSelects = {});
+    /// Starts closing, without an answer.
+    void close();
+
+    /// From opening until closing starts.
+    bool show = false;
+    PopMenuContenDisplay* myContent = nullptr;
+    PopMenuDispatcher popDispatcher;
+
+protected:
+    void init() override;
+
+    /// Makes a card end where the content does, and keeps its dialog centred. `growth` is room beyond the drawn one.
+    void fitCard(double growth = 0);
+    void setCard(Clip* card);
+
+private:
+    void showHeading(const QString& title, PopMenuTypes type);
+    void findCancelAnswer();
+    void animate();
+    void finishClosing();
+    void checkKey(KeyboardEvent& key);
+    void chooseBack();
+    void cancel();
+    void answer(const PopMenuEvent& choice);
+
+    Clip* dialog_ = nullptr;
+    Clip* card_ = nullptr;
+    Clip* background_ = nullptr;
+    Clip* icon_ = nullptr;
+    Clip* cancelButton_ = nullptr;
+    TextField* title_ = nullptr;
+    double drawnCardHeight_ = 0;
+    double minBackgroundHeight_ = 0;
+
+    PopEntries buttonList_;
+    PopAnswer onButtonSelects_;
+    std::optional<PopMenuEvent> cancelAnswer_;
+    Timer closeTimer_;
+};
+
+} // namespace orvanta
