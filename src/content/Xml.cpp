@@ -1,22 +1,27 @@
 #include "content/Xml.h"
 
+#include "content/TextFile.h"
 #include "platform/storage/Files.h"
 #include "platform/values/Numbers.h"
 
 namespace orvanta::Xml {
 
-QDomDocument loadDataFile(const QString& relativePath)
+QDomDocument parse(const QString& text, const QString& source)
 {
-    const auto bytes = Files::read(Files::inApplication(relativePath));
-    if (!bytes)
-        throw DataFileError(relativePath + " is missing or cannot be read");
-
     QDomDocument document;
     QString problem;
     int line = 0;
-    if (!document.setContent(*bytes, &problem, &line))
-        throw DataFileError(QString("%1 is malformed at line %2: %3").arg(relativePath).arg(line).arg(problem));
+    if (!document.setContent(text, &problem, &line))
+        throw DataFileError(QString("%1 is malformed at line %2: %3").arg(source).arg(line).arg(problem));
     return document;
+}
+
+QDomDocument loadDataFile(const QString& relativePath)
+{
+    const QString text = TextFile::load(Files::inApplication(relativePath));
+    if (text.isEmpty())
+        throw DataFileError(relativePath + " is missing or empty");
+    return parse(text, relativePath);
 }
 
 std::vector<QDomElement> children(const QDomElement& parent, const QString& name)

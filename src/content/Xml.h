@@ -16,7 +16,9 @@ public:
 /// Reading the data files, in which whatever is absent counts as the empty text.
 namespace Xml {
 
-/// Parses a file of the application folder; throws DataFileError.
+/// Throws DataFileError, which names the source.
+QDomDocument parse(const QString& text, const QString& source);
+/// The same for a file of the application folder, which must be there.
 QDomDocument loadDataFile(const QString& relativePath);
 
 /// The direct child elements of that name, or all of them.
