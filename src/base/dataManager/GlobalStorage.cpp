@@ -25,4 +25,20 @@ void GlobalStorage::save(const QString& id, const Value& value, bool flush)
         store().flush();
 }
 
+std::optional<std::vector<quint32>> GlobalStorage::loadObject2(const QString& id)
+{
+    const std::optional<Value> json = JSONParser::read(load(id).toText());
+    if (!json)
+        return std::nullopt;
+
+    std::vector<quint32> numbers;
+    for (const Value& item : json->items())
+        numbers.push_back(toUint32(item.toNumber()));
+    if (const auto* record = json->as<Record>()) {
+        for (const auto& member : *record)
+            numbers.push_back(toUint32(member.second.toNumber()));
+    }
+    return numbers;
+}
+
 } // namespace orvanta

@@ -78,14 +78,19 @@ std::optional<QByteArray> Files::read(const QString& path)
     return content;
 }
 
-bool Files::write(const QString& path, const QByteArray& content)
+bool Files::write(const QString& path, const QByteArray& content, QString* error)
 {
     QSaveFile file(path);
-    if (path.isEmpty() || !makeFolder(QFileInfo(path).absolutePath()) || !file.open(QIODevice::WriteOnly))
-        return false;
-    if (isPrivate(path))
-        file.setPermissions(ownerOnly);
-    return file.write(content) == content.size() && file.commit();
+    if (!path.isEmpty() && makeFolder(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)) {
+        if (isPrivate(path))
+            file.setPermissions(ownerOnly);
+        // commit() alone overlooks a failure to write what is still buffered.
+        if (file.write(content) == content.size() && file.flush() && file.commit())
+            return true;
+    }
+    if (error)
+        *error = file.error() == QFile::NoError ? "Cannot create the file's folder" : file.errorString();
+    return false;
 }
 
 bool Files::makeFolder(const QString& path)

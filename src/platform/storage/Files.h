@@ -26,8 +26,8 @@ public:
     /// Nothing when the path is no readable, regular file.
     static std::optional<QByteArray> read(const QString& path);
     /// Writes a temporary file and renames it, so that a failure keeps the old file. Creates missing folders.
-    /// What lies in the private folder is made owner-only.
-    [[nodiscard]] static bool write(const QString& path, const QByteArray& content);
+    /// What lies in the private folder is made owner-only. After a failure `error` receives its message.
+    [[nodiscard]] static bool write(const QString& path, const QByteArray& content, QString* error = nullptr);
     /// Creates the folder and its parents; inside the private folder they are owner-only.
     static bool makeFolder(const QString& path);
 

@@ -99,6 +99,8 @@ constexpr Field::Kind kindOf()
         return Field::Kind::ModelList;
     else if constexpr (std::is_same_v<T, List>)
         return Field::Kind::PlainList;
+    else if constexpr (std::is_same_v<T, QString>)
+        return Field::Kind::Text;
     else
         return std::is_same_v<T, QDateTime> ? Field::Kind::DateTime : Field::Kind::Scalar;
 }
@@ -137,15 +139,24 @@ Field property(const char* name, T (M::*getter)() const)
     return entry;
 }
 
-/// A member whose setter derives further state.
-template <class M, class T, class Argument>
-Field property(const char* name, T (M::*getter)() const, void (M::*setter)(Argument))
+/// A member that is only written, through its setter.
+template <class M, class Argument>
+Field property(const char* name, void (M::*setter)(Argument))
 {
-    Field entry = property(name, getter);
+    Field entry{name, detail::kindOf<std::remove_cvref_t<Argument>>()};
     entry.write = [setter](Model& model, const Value& value) {
         if (std::remove_cvref_t<Argument> converted{}; detail::assign(converted, value))
             (static_cast<M&>(model).*setter)(std::move(converted));
     };
+    return entry;
+}
+
+/// A member whose setter derives further state.
+template <class M, class T, class Argument>
+Field property(const char* name, T (M::*getter)() const, void (M::*setter)(Argument))
+{
+    Field entry = property(name, setter);
+    entry.read = property(name, getter).read;
     return entry;
 }
 

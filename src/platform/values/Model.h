@@ -13,7 +13,7 @@ class Model;
 
 /// One member of a model, as parsing, plain copies and JSON see it.
 struct Field {
-    enum class Kind { Scalar, DateTime, PlainList, Model, ModelList };
+    enum class Kind { Scalar, Text, DateTime, PlainList, Model, ModelList };
 
     QString name;
     Kind kind = Kind::Scalar;
