@@ -1,0 +1,57 @@
+#include "service/webService/types/LetterReceiverModel.h"
+
+#include "base/BitmapEffects.h"
+#include "content/LinkData.h"
+#include "platform/values/Fields.h"
+
+namespace orvanta {
+
+void LetterReceiverModel::setPenRefferContent(const BitmapData& penContent)
+{
+    if (PenReferContent)
+        PenReferContent->clear();
+    auto note = BitmapData::create(penContent.width(), penContent.height(), false, Qt::white);
+    note->draw(penContent);
+    PenReferContent = makeBytes(BitmapEffects::createJPG(*note));
+    penNote_ = std::move(note);
+}
+
+SharedLink LetterReceiverModel::linkData()
+{
+    if (isLeader_)
+        return nullptr;
+    auto link = std::make_shared<LinkData>();
+    link->dynamicData = shared_from_this();
+    return link;
+}
+
+const FieldTable& LetterReceiverModel::fields() const
+{
+    using M = LetterReceiverModel;
+    static const FieldTable table{
+        field("AnswerDate", &M::AnswerDate),
+        field("Code", &M::Code),
+        field("ContactName", &M::ContactName),
+        field("ContactPositionId", &M::ContactPositionId),
+        field("DepartmentId", &M::DepartmentId),
+        field("EmployeePositionId", &M::EmployeePositionId),
+        field("EmployeePositionRecieverGroupId", &M::EmployeePositionRecieverGroupId),
+        field("HideAttachment", &M::HideAttachment),
+        field("Id", &M::Id),
+        field("IsConfidential", &M::IsConfidential),
+        field("LetterId", &M::LetterId),
+        field("LetterReferSendTypeId", &M::LetterReferSendTypeId),
+        field("LetterReferSendTypeName", &M::LetterReferSendTypeName),
+        field("LetterReferTypeId", &M::LetterReferTypeId),
+        field("LetterReferTypeName", &M::LetterReferTypeName),
+        field("PenReferContent", &M::PenReferContent),
+        field("ReferText", &M::ReferText),
+        field("SendDate", &M::SendDate),
+        field("SendDateStandard", &M::SendDateStandard),
+        field("CopyTypeKind", &M::CopyTypeKind),
+        field("PenTypeKind", &M::PenTypeKind),
+    };
+    return table;
+}
+
+} // namespace orvanta

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/values/Model.h"
+
+namespace orvanta {
+
+/// A reminder.
+class NotifyModel : public Model {
+public:
+    const FieldTable& fields() const override;
+
+    OptionalText EmployeeId;
+    OptionalText EmployeePositionId;
+    std::optional<QDateTime> FireDate;
+    /// The reminder is done.
+    bool IsFinal = false;
+    OptionalText LetterCode;
+    qint32 NotifyId = 0;
+    OptionalText NotifyText;
+};
+
+/// Someone who can be reminded.
+class NotifyReceiverModel : public Model {
+public:
+    const FieldTable& fields() const override;
+
+    OptionalText ReceiverType;
+    OptionalText Code;
+    OptionalText ContactName;
+};
+
+} // namespace orvanta
