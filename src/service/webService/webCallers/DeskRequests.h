@@ -1,0 +1,45 @@
+#pragma once
+
+#include "service/webService/types/DeskModels.h"
+#include "service/webService/webCallers/Requests.h"
+
+/// What the desk page shows.
+namespace orvanta {
+
+class GetDashboardReq : public ListRequest<DashboardItemModel> {
+public:
+    explicit GetDashboardReq(Policy policy = Policy::Fallback) : ListRequest("GetDashboardReq", "GetDashboard", policy)
+    {
+    }
+    void load() { loadParams(withSession()); }
+
+    quint32 UnreadCount = 0;
+
+protected:
+    void manageData(const List& pureData) override;
+};
+
+class GetDayTips : public WebServiceCaller {
+public:
+    explicit GetDayTips(bool offlineDataIsOK = true)
+        : WebServiceCaller("GetDayTips", "GetDayTips", offlineDataIsOK ? Policy::Fallback : Policy::Live)
+    {
+    }
+    void load(quint32 itemCount = 10) { loadParams(withSession(itemCount)); }
+
+    QStringList data;
+
+protected:
+    void manageData(const List& pureData) override;
+};
+
+class GetAnnouncement : public ListRequest<AnnouncementModel> {
+public:
+    explicit GetAnnouncement(Policy policy = Policy::Fallback)
+        : ListRequest("GetAnnouncement", "GetAnnouncement", policy)
+    {
+    }
+    void load() { loadParams(withSession()); }
+};
+
+} // namespace orvanta
