@@ -53,8 +53,11 @@ void tellContainersInside(const DisplayObject& object, Event& event)
 } // namespace
 
 ScrollZK::ScrollZK(DisplayObject* target, const QRectF& maskArea, const ScrollOptions& options)
-    : target_(target), maskArea_(maskArea), contentOrigin_(options.targetArea.value_or(QRectF()).topLeft()),
-      activeEffect_(options.activeEffect), horizontal_(layoutOf(Qt::Horizontal, *target, maskArea, options)),
+    : target_(target),
+      maskArea_(maskArea),
+      contentOrigin_(options.targetArea.value_or(QRectF()).topLeft()),
+      activeEffect_(options.activeEffect),
+      horizontal_(layoutOf(Qt::Horizontal, *target, maskArea, options)),
       vertical_(layoutOf(Qt::Vertical, *target, maskArea, options))
 {
 }
