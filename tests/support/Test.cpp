@@ -77,7 +77,8 @@ namespace {
 
 std::mutex warningsMutex;
 QStringList awaitedWarnings;
-QStringList allowedWarnings{"This plugin does not support"};
+/// What Qt and the web engine say of a run without a display.
+QStringList allowedWarnings{"This plugin does not support", "No suitable graphics backend found"};
 QStringList unexpectedWarnings;
 
 void watchMessage(QtMsgType type, const QMessageLogContext&, const QString& message)

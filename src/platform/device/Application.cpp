@@ -60,8 +60,6 @@ void Application::prepare()
 {
     QCoreApplication::setApplicationName("orvanta");
     QGuiApplication::setDesktopFileName("org.orvanta.Orvanta");
-    // The web engine, which is loaded later if at all, insists on this.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 }
 
 void Application::exit(int status)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/display/ScrollOffset.h"
+
+#include <QPdfDocument>
+#include <QPointerEvent>
+#include <QWidget>
+
+namespace orvanta {
+
+/// The pages of a PDF file, one below the other and as wide as the widget. It is laid out as if it were as wide as the
+/// design area, so that a new size keeps the place that is being read.
+class PdfPages final : public QWidget, public Object {
+public:
+    explicit PdfPages(QWidget* parent);
+
+    /// When the file cannot be read, the widget says so in place of the pages.
+    bool load(const QString& path);
+    int pageCount() const { return int(pages_.size()); }
+    double scrollPosition() const { return scroll_.value(); }
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    struct Page {
+        QRectF area;
+        /// In device pixels; kept only near the view.
+        QImage picture;
+    };
+
+    double unit() const;
+    double viewHeight() const { return height() / unit(); }
+    void layOut();
+    void updateScrollLimit();
+    void follow(const QPointerEvent& pointer);
+    void paintPage(QPainter& painter, int index);
+    void paintScrollMark(QPainter& painter) const;
+    void paintFailure(QPainter& painter) const;
+
+    QPdfDocument document_;
+    std::vector<Page> pages_;
+    double length_ = 0;
+    ScrollOffset scroll_;
+};
+
+} // namespace orvanta

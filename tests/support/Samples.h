@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QColor>
+#include <QList>
+#include <QSize>
+
+/// Real files of the kinds that the client shows.
+namespace orvanta::test {
+
+/// One A4 page for each colour, filled with it.
+QByteArray samplePdf(const QList<QColor>& pages);
+/// Upright stripes of equal width, from the left.
+QByteArray samplePicture(QSize size, const QList<QColor>& stripes = {Qt::red}, const char* format = "PNG");
+
+} // namespace orvanta::test
