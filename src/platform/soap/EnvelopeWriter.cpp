@@ -1,0 +1,85 @@
+#include "platform/soap/Envelope.h"
+#include "platform/soap/SimpleValues.h"
+
+namespace orvanta::soap {
+
+namespace {
+
+/// Leaves out the characters that XML cannot carry at all, and keeps a carriage return from becoming a line feed.
+QString escaped(const QString& text)
+{
+    QString markup = text.toHtmlEscaped();
+    markup.removeIf([](QChar character) {
+        const char16_t code = character.unicode();
+        return code >= 0xFFFE || (code < u' ' && code != u'\t' && code != u'\n' && code != u'\r');
+    });
+    return markup.replace(u'\r', "&#xD;");
+}
+
+/// Each function gives the markup of an element that stands where `outer` is the default namespace.
+QString member(const Element& element, const Value* value, const QString& outer);
+
+QString tag(const Element& element, const QString& outer, const QString& content, const QString& attributes = {})
+{
+    const QString declaration = element.space == outer ? QString() : " xmlns=\"" + escaped(element.space) + u'"';
+    return u'<' + element.name + declaration + attributes + u'>' + content + "</" + element.name + u'>';
+}
+
+QString notGiven(const Element& element, const QString& outer)
+{
+    if (element.nillable)
+        return tag(element, outer, {}, " i:nil=\"true\"");
+    return element.optional ? QString() : tag(element, outer, escaped(defaultText(*element.type)));
+}
+
+QString single(const Element& element, const Value& value, const QString& outer)
+{
+    const Type& type = *element.type;
+    if (type.kind == Type::Kind::List && !value.isNull())
+        return tag(element, outer, member(type.members.front(), &value, element.space));
+    if (const auto* record = value.as<Record>(); record && type.kind == Type::Kind::Record) {
+        QString content;
+        for (const Element& inner : type.members)
+            content += member(inner, record->find(inner.name), element.space);
+        return tag(element, outer, content);
+    }
+    const OptionalText text = writeSimple(element, value);
+    return text ? tag(element, outer, escaped(*text)) : notGiven(element, outer);
+}
+
+QString member(const Element& element, const Value* value, const QString& outer)
+{
+    if (element.repeated && value && value->is<List>()) {
+        QString items;
+        for (const Value& item : value->items())
+            items += single(element, item, outer);
+        return items;
+    }
+    if (element.repeated && (!value || value->isNull()))
+        return {};
+    if (!value)
+        return element.optional ? QString() : notGiven(element, outer);
+    // A type that is a list of itself would take one value apart for ever.
+    if (element.repeated && element.type->kind == Type::Kind::List)
+        throw Malformed("the value of " + element.name + " is no list");
+    return single(element, *value, outer);
+}
+
+} // namespace
+
+QByteArray writeCall(const Operation& operation, const List& arguments)
+{
+    QString body;
+    if (const auto& wrapper = operation.request) {
+        const std::vector<Element>& parameters = wrapper->type->members;
+        for (std::size_t index = 0; index < parameters.size(); ++index)
+            body += member(parameters[index], index < arguments.size() ? &arguments[index] : nullptr, wrapper->space);
+        body = tag(*wrapper, {}, body);
+    }
+    return QString(R"(<?xml version="1.0" encoding="utf-8"?><s:Envelope xmlns:s="%1" xmlns:i="%2">)"
+                   "<s:Body>%3</s:Body></s:Envelope>")
+        .arg(xmlns::envelope, xmlns::instance, body)
+        .toUtf8();
+}
+
+} // namespace orvanta::soap

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/soap/XmlNode.h"
+
+#include <deque>
+#include <map>
+
+namespace orvanta::soap {
+
+struct Type;
+
+/// An element as a schema declares it.
+struct Element {
+    QString space;
+    QString name;
+    const Type* type = nullptr;
+    bool nillable = false;
+    bool optional = false;
+    bool repeated = false;
+};
+
+struct Type {
+    enum class Kind { Untyped, Text, Boolean, Integer, Real, DateTime, Date, Bytes, Enumeration, Record, List };
+
+    Kind kind = Kind::Untyped;
+    /// In the order in which they travel, those of the base type first. A list has one, which repeats.
+    std::vector<Element> members;
+    /// An enumeration's names, each with its number.
+    std::vector<std::pair<QString, double>> names;
+};
+
+/// The types and elements of all the schemas in one description. What it does not know is untyped.
+class Schema {
+public:
+    /// `types` is the description's element that holds the schemas.
+    explicit Schema(const XmlNode& types);
+    Schema(const Schema&) = delete;
+    Schema& operator=(const Schema&) = delete;
+
+    const Type& type(const QualifiedName& name) const;
+    Element element(const QualifiedName& name) const;
+
+private:
+    class Builder;
+
+    /// Types refer to each other by address, also in circles.
+    std::deque<Type> types_;
+    std::map<QualifiedName, Type*> named_;
+    std::map<QualifiedName, Element> elements_;
+};
+
+} // namespace orvanta::soap

@@ -1,0 +1,87 @@
+#include "platform/soap/SoapClient.h"
+
+#include "platform/device/Log.h"
+
+namespace orvanta::soap {
+
+namespace {
+
+Outcome outcomeOf(const HttpResult& result, const Schema& schema, const Operation& operation)
+{
+    if (result.ok)
+        return readAnswer(schema, operation, result.body);
+    if (result.errorBody.isEmpty())
+        return NoAnswer();
+    Outcome outcome = readAnswer(schema, operation, result.errorBody);
+    if (!std::holds_alternative<Fault>(outcome))
+        return NoAnswer();
+    return outcome;
+}
+
+} // namespace
+
+void SoapClient::loadDescription(const QUrl& address, Callback<> loaded)
+{
+    if (address != address_)
+        forgetDescription();
+    address_ = address;
+    attempts_.remove_if([](const HttpTransfer& attempt) { return !attempt.isRunning(); });
+    attempts_.emplace_back().get(address,
+                                 {this, [this, loaded](const HttpResult& result) { takeDescription(result, loaded); }});
+}
+
+void SoapClient::forgetDescription()
+{
+    attempts_.clear();
+    description_.reset();
+}
+
+void SoapClient::takeDescription(const HttpResult& result, const Callback<>& loaded)
+{
+    if (!result.ok)
+        return;
+    try {
+        description_ = std::make_shared<const ServiceDescription>(result.body, address_);
+    } catch (const Malformed& error) {
+        trace(QString("The service description was refused: ") + error.what());
+        return;
+    }
+    attempts_.clear();
+    loaded();
+}
+
+CallToken SoapClient::call(const QString& operation, const List& arguments, Done done)
+{
+    static quint64 lastToken = 0;
+    const auto token = CallToken(++lastToken);
+    calls_[token].done = std::move(done);
+    try {
+        send(token, operation, arguments);
+    } catch (const Malformed& error) {
+        const Fault fault{operation + ": " + error.what(), "Client"};
+        after(0, {this, [this, token, fault] { finish(token, fault); }});
+    }
+    return token;
+}
+
+void SoapClient::send(CallToken token, const QString& name, const List& arguments)
+{
+    const Operation* operation = description_ ? description_->operation(name) : nullptr;
+    if (!operation)
+        throw Malformed("the service has no such operation");
+
+    const HttpTransfer::Headers headers{{"Content-Type", "text/xml; charset=utf-8"},
+                                        {"SOAPAction", '"' + operation->action.toUtf8() + '"'}};
+    const auto answered = [this, token, operation, description = description_](const HttpResult& result) {
+        finish(token, outcomeOf(result, description->schema(), *operation));
+    };
+    calls_[token].transfer.post(description_->endpoint(), headers, writeCall(*operation, arguments), {this, answered});
+}
+
+void SoapClient::finish(CallToken token, const Outcome& outcome)
+{
+    if (const auto call = calls_.extract(token))
+        call.mapped().done(outcome);
+}
+
+} // namespace orvanta::soap
