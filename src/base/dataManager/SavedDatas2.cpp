@@ -69,8 +69,7 @@ public:
             return !limit || item->date > *limit ? item->data : Value();
         if (!reader_)
             return {};
-        const SqlResult result =
-            reader_->run({"SELECT VALUE, DATE FROM SAVED_DATA WHERE ID = :id", {{":id", id}}});
+        const SqlResult result = reader_->run({"SELECT VALUE, DATE FROM SAVED_DATA WHERE ID = :id", {{":id", id}}});
         if (!check(result) || result.rows.empty())
             return {};
         const List& row = result.rows.front();

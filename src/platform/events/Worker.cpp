@@ -20,7 +20,8 @@ void Worker::run(std::function<void()> job, Callback<> done)
     running_.emplace_back(std::move(done), PendingIo());
     thread_.start([this, job = std::move(job)] {
         job();
-        QMetaObject::invokeMethod(&thread_, [this] { reportOldest(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &thread_, [this] { reportOldest(); }, Qt::QueuedConnection);
     });
 }
 

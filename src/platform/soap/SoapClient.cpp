@@ -81,7 +81,7 @@ void SoapClient::send(CallToken token, const QString& name, const List& argument
 void SoapClient::finish(CallToken token, const Outcome& outcome)
 {
     if (const auto call = calls_.extract(token))
-        call.mapped().done(outcome);
+        call.mapped().done(token, outcome);
 }
 
 } // namespace orvanta::soap

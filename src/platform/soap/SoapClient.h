@@ -12,7 +12,7 @@ namespace orvanta::soap {
 /// Every callback comes on a later turn.
 class SoapClient : public Object {
 public:
-    using Done = Callback<void(const Outcome&)>;
+    using Done = Callback<void(CallToken, const Outcome&)>;
 
     /// One attempt, which is silent when it fails. Earlier attempts at the same address go on; the first to succeed
     /// ends the others.

@@ -23,15 +23,14 @@ enum class Policy {
 /// Event::UNLOAD: the call failed and there is nothing to show.
 /// WebEvent::NO_CONNECTTION: a request that stores nothing sends this before UNLOAD, with the code and the hint.
 ///
-/// A shared request keeps itself alive while it is under way or waiting to repeat.
+/// A shared request keeps itself alive while it is under way or waiting to repeat. Once its session has ended it is
+/// not sent any more, leaves the cache alone, and fails with nothing but UNLOAD.
 class WebServiceCaller : public EventDispatcher {
 public:
     static constexpr quint32 defaultRepeatDelayMs = 20'000;
 
     /// Announces a NO_CONNECTTION for every failure that the cache could not make up for.
     static inline EventDispatcher globalEventDispatcher;
-
-    ~WebServiceCaller() override;
 
     /// Sends the arguments of the last load again, unless a log-out or a new sign-in has happened since that load.
     void reLoad(quint32 delay = defaultRepeatDelayMs);
@@ -77,7 +76,6 @@ private:
     static List sessionParams();
 
     bool sessionHasEnded() const;
-    void repeat();
     void start();
     void send();
     void takeResult(WebEvent& event);

@@ -1,0 +1,90 @@
+#include "service/webService/AnswerRules.h"
+
+#include "base/Constants.h"
+#include "platform/device/Log.h"
+
+namespace orvanta {
+
+namespace {
+
+using soap::XmlNode;
+
+/// In an answer that the description does not type, these are lists even when they stand alone.
+const QStringList listElementNames{"EmployeePositionModel", "InboxModel"};
+const QStringList loginProblemTexts{"Ticket Is not Valid", "FailedAuthentication", "تعریف نشده است"};
+
+WebEvent result(List answer)
+{
+    return WebEvent(WebEvent::RESULT, std::move(answer));
+}
+
+WebEvent failure(quint32 code, const QString& hint = {})
+{
+    return WebEvent(WebEvent::NO_CONNECTTION, {}, CallToken::None, code, hint);
+}
+
+Value rawValue(const XmlNode& element)
+{
+    if (element.children.empty() || !element.text.isEmpty())
+        return element.text;
+    std::map<QString, List> byName;
+    for (const XmlNode& child : element.children)
+        byName[child.name].push_back(rawValue(child));
+    Record record;
+    for (const XmlNode& child : element.children) {
+        List values = std::exchange(byName[child.name], {});
+        if (values.size() == 1 && !listElementNames.contains(child.name))
+            record.append(child.name, std::move(values.front()));
+        else if (!values.empty())
+            record.append(child.name, std::move(values));
+    }
+    return record;
+}
+
+WebEvent eventOf(const soap::NoAnswer&)
+{
+    return failure(WebEvent::error_connection_problem);
+}
+
+WebEvent eventOf(const Value& answer)
+{
+    if (answer.isNull()) {
+        trace("The server answered with no value");
+        return result({});
+    }
+    if (answer == false)
+        return failure(WebEvent::error_not_done);
+    return result(answer.is<List>() ? answer.items() : List(1, answer));
+}
+
+WebEvent eventOf(const XmlNode& wrapper)
+{
+    if (wrapper.children.empty())
+        return failure(WebEvent::error_loginProblem);
+    const Value answer = rawValue(wrapper.children.front());
+    const auto* record = answer.as<Record>();
+    const bool isList = record && record->size() == 1 && record->begin()->second.is<List>();
+    return result(isList ? record->begin()->second.items() : List(1, answer));
+}
+
+WebEvent eventOf(const soap::Fault& fault)
+{
+    const std::optional<XmlNode> markup = XmlNode::parse(fault.detail.toUtf8());
+    const QString hint = markup && markup->children.empty() ? markup->text : fault.detail;
+    const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n').trimmed();
+    if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
+        return failure(WebEvent::error_loginProblem, hint);
+    return failure(WebEvent::error_connection_problem,
+                   hint.isEmpty() && Constants::prompt_server_errors ? fullText : hint);
+}
+
+} // namespace
+
+WebEvent eventOfOutcome(const soap::Outcome& outcome, CallToken token)
+{
+    WebEvent event = std::visit([](const auto& kind) { return eventOf(kind); }, outcome);
+    event.token = token;
+    return event;
+}
+
+} // namespace orvanta

@@ -1,0 +1,181 @@
+#include "service/webService/WebServiceCaller.h"
+
+#include "base/Constants.h"
+#include "platform/device/Application.h"
+#include "platform/events/Turn.h"
+#include "service/webService/WebServiceSaver.h"
+#include "service/webService/myWebService.h"
+
+#include <set>
+
+namespace orvanta {
+
+namespace {
+
+/// The shared requests that are under way or waiting to repeat.
+std::set<std::shared_ptr<Object>> busyRequests;
+
+void dropBusyRequests()
+{
+    std::exchange(busyRequests, {}).clear();
+}
+
+void keepAlive(Object& request)
+{
+    if (auto shared = request.weak_from_this().lock())
+        busyRequests.insert(std::move(shared));
+    Application::events().on(Application::EXITING, dropBusyRequests);
+}
+
+void letGo(Object& request)
+{
+    if (auto shared = request.weak_from_this().lock(); busyRequests.erase(shared))
+        keepForTurn(std::move(shared));
+}
+
+} // namespace
+
+WebServiceCaller::WebServiceCaller(QString className, QString webServiceName, Policy policy,
+                                   std::optional<QDateTime> maximomOfflineData)
+    : className_(std::move(className)),
+      serviceName_(std::move(webServiceName)),
+      offlineDataIsOK_(policy == Policy::Fallback || policy == Policy::CacheFirst),
+      justLoadOffline_(false),
+      offlineDate_(std::move(maximomOfflineData))
+{
+    if (policy == Policy::CacheFirst || policy == Policy::CacheFirstLive)
+        setJustLoadOffline(true);
+    myWebService::setOperation(serviceName_);
+}
+
+QDateTime WebServiceCaller::minutesAgo(int minutes)
+{
+    return Clock::now().addSecs(-60LL * minutes);
+}
+
+List WebServiceCaller::sessionParams()
+{
+    return {myWebService::ticket(), myWebService::employeePositionId()};
+}
+
+void WebServiceCaller::setJustLoadOffline(bool cacheFirst)
+{
+    justLoadOffline_ = cacheFirst;
+    if (!cacheFirst)
+        offlineDate_.reset();
+    else if (!offlineDate_)
+        offlineDate_ = minutesAgo(Constants::max_available_service_data);
+}
+
+void WebServiceCaller::loadParams(List params)
+{
+    connectinError.reset();
+    myParam_ = std::move(params);
+    session_ = myWebService::sessionNumber();
+    start();
+}
+
+void WebServiceCaller::reLoad(quint32 delay)
+{
+    if (delay == 0) {
+        start();
+        return;
+    }
+    keepAlive(*this);
+    delayedStart_.start(delay, {this, &WebServiceCaller::start});
+}
+
+void WebServiceCaller::cansel()
+{
+    delayedStart_.stop();
+    myWebService::eventListen.off(WebEvent::RESULT, this, &WebServiceCaller::takeResult);
+    myWebService::eventListen.off(WebEvent::NO_CONNECTTION, this, &WebServiceCaller::takeFault);
+    myWebService::Disconnect({this, &WebServiceCaller::send}, {this, &WebServiceCaller::takeNoConnection});
+    myWebService::CanselThisToken(std::exchange(token_, CallToken::None));
+    letGo(*this);
+}
+
+bool WebServiceCaller::sessionHasEnded() const
+{
+    return session_ != myWebService::sessionNumber();
+}
+
+void WebServiceCaller::start()
+{
+    // A listener of a cached answer may drop the last share.
+    const auto self = weak_from_this().lock();
+    cansel();
+    if (sessionHasEnded())
+        return;
+    if (const auto stored = justLoadOffline_ ? WebServiceSaver::load(*this, myParam_, offlineDate_) : std::nullopt) {
+        complete(*stored);
+        return;
+    }
+    keepAlive(*this);
+    myWebService::Connect({this, &WebServiceCaller::send}, {this, &WebServiceCaller::takeNoConnection});
+}
+
+void WebServiceCaller::send()
+{
+    if (sessionHasEnded()) {
+        takeNoConnection();
+        return;
+    }
+    myWebService::eventListen.on(WebEvent::RESULT, this, &WebServiceCaller::takeResult);
+    myWebService::eventListen.on(WebEvent::NO_CONNECTTION, this, &WebServiceCaller::takeFault);
+    token_ = myWebService::sentParamsToOperation(serviceName_, myParam_);
+}
+
+void WebServiceCaller::takeResult(WebEvent& event)
+{
+    if (token_ == CallToken::None || event.token != token_)
+        return;
+    if (!accepts(event.pureData)) {
+        fail(WebEvent::error_not_done, {});
+        return;
+    }
+    cansel();
+    if (offlineDataIsOK_ && !sessionHasEnded())
+        WebServiceSaver::save(*this, myParam_, event.pureData);
+    complete(event.pureData);
+}
+
+void WebServiceCaller::takeFault(WebEvent& event)
+{
+    if (token_ != CallToken::None && event.token == token_)
+        fail(event.connectionProblemCode, event.problemHint);
+}
+
+void WebServiceCaller::takeNoConnection()
+{
+    fail(WebEvent::error_connection_problem, {});
+}
+
+void WebServiceCaller::fail(quint32 code, const QString& hint)
+{
+    cansel();
+    const WebEvent error(WebEvent::NO_CONNECTTION, {}, CallToken::None, code, hint);
+    connectinError = error;
+
+    if (sessionHasEnded()) {
+        // A refusal of the dead ticket must not log the next session out.
+        dispatch(Event::UNLOAD);
+    } else if (!offlineDataIsOK_) {
+        dispatch(error.clone());
+        globalEventDispatcher.dispatch(error.clone());
+        dispatch(Event::UNLOAD);
+    } else if (const auto stored = WebServiceSaver::load(*this, myParam_)) {
+        complete(*stored);
+    } else {
+        dispatch(Event::UNLOAD);
+        globalEventDispatcher.dispatch(error.clone());
+    }
+}
+
+void WebServiceCaller::complete(const List& pureData)
+{
+    manageData(pureData);
+    dispatch(Event::COMPLETE);
+}
+
+} // namespace orvanta
