@@ -1,26 +1,13 @@
 #pragma once
 
+#include "service/webService/webCallers/ChoiceRequests.h"
+#include "service/webService/webCallers/DeskRequests.h"
+#include "service/webService/webCallers/FolderRequests.h"
+#include "service/webService/webCallers/ReminderRequests.h"
+#include "service/webService/webCallers/SessionRequests.h"
 #include "service/webServiceManager/WebManagerEvent.h"
 
-#include <QString>
-
 namespace orvanta {
-
-class ClientConfigurationModel;
-class EmployeePositionModel;
-class Folder;
-class GetAllArchiveListReq;
-class GetClientConfigurationReq;
-class GetDashboardReq;
-class GetEmployeePositionFolderReq;
-class GetEmployeePositionReminder;
-class GetInboxEmployeePositionFolderItemCountReq;
-class GetInboxLetterReferItemCountReq;
-class GetLetterReferSendTypeReq;
-class GetLetterReferTypeReq;
-class GetPersonalArchiveReq;
-class GetUserEmployeePositionReq;
-class SignInReq;
 
 /// How the session tells the user of a failure.
 struct SessionHints {
