@@ -1,5 +1,6 @@
 #include "base/Constants.h"
 
+#include "base/dates/MyShamsi.h"
 #include "platform/device/Log.h"
 
 namespace orvanta {
@@ -40,6 +41,11 @@ QStringList Constants::splitThese(const QString& joined)
 QString Constants::createImage(const QString& path)
 {
     return path.isEmpty() ? path : http + IP + port + path;
+}
+
+QString Constants::dateToShamsiString(const QDateTime& date, bool showTimeTo, bool showSeconds)
+{
+    return MyShamsi::miladiToShamsi(date).showStringFormat(showTimeTo, showSeconds);
 }
 
 } // namespace orvanta

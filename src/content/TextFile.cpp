@@ -1,5 +1,6 @@
 #include "content/TextFile.h"
 
+#include "base/FileManager.h"
 #include "platform/device/Log.h"
 #include "platform/storage/Files.h"
 
@@ -17,8 +18,7 @@ QString TextFile::load(const QString& path)
 
 void TextFile::save(const QString& path, const QString& text)
 {
-    if (!Files::write(path, text.toUtf8()))
-        trace("Cannot write " + path);
+    FileManager::seveFile(path, text.toUtf8());
 }
 
 } // namespace orvanta

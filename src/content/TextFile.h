@@ -9,7 +9,7 @@ class TextFile {
 public:
     /// Without a byte-order mark; empty when there is no such file.
     static QString load(const QString& path);
-    /// A failure is only logged.
+    /// A failure is not reported.
     static void save(const QString& path, const QString& text);
 };
 
