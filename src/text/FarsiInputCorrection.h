@@ -62,6 +62,7 @@ private:
     void attach();
     void addDisplayCopy();
     void addEditor();
+    void listen(EventDispatcher& source, EventType type, void (FarsiInputCorrection::*handler)());
     void followValue();
     void refreshDisplay();
     void place();
@@ -79,7 +80,6 @@ private:
     std::unique_ptr<Object> attachment_;
     Timer doneCall_;
     bool editing_ = false;
-    bool copyingLive_ = false;
 };
 
 } // namespace orvanta

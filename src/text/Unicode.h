@@ -8,8 +8,9 @@
 
 namespace orvanta {
 
-class RichText;
 class TextField;
+struct ShapedText;
+struct TextFormat;
 
 /// The shaping engine: logical text in, visual order with joined letter forms out. Use it through UnicodeStatic.
 class Unicode {
@@ -48,8 +49,14 @@ public:
 private:
     enum class Direction : char { Unknown, LeftToRight, RightToLeft };
 
+    /// Whether the text holds a right-to-left letter.
+    static bool readsRightToLeft(QStringView text);
+
     bool KelisEnglish(char16_t character);
-    std::vector<RichText> shapedParagraphs(const QString& markup, const TextField& field);
+    /// Appends a text that is part of a paragraph with right-to-left letters, or of one without.
+    void shape(ShapedText& shaped, const QString& text, const TextFormat& format, bool inRightToLeft);
+    std::vector<bool> directionsOf(QString& text, bool inRightToLeft);
+    std::vector<ShapedText> shapedParagraphs(const QString& markup, const TextFormat& base);
 
     bool correctsDigits_;
     /// By character, for the range in which the direction can vary.

@@ -1,0 +1,159 @@
+#include "text/TextPutter.h"
+
+#include "base/CaptueBitmap.h"
+#include "base/Obj.h"
+#include "text/StringFunctions.h"
+#include "text/Unicode.h"
+#include "text/UnicodeStatic.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr QLatin1String pictureName("removeThis");
+/// A line that leaves less than this of its field free is shrunk, to the second margin.
+constexpr double leastLineMargin = 5;
+constexpr double shrunkLineMargin = 10;
+/// What a growing block is taller than its text.
+constexpr double areaSlack = 20;
+/// Pictures of a taller block would take hundreds of megabytes; the field itself looks the same.
+constexpr double tallestCapturedArea = 8000;
+
+double resolutionOf(double requested)
+{
+    return requested > 0 ? requested : TextPutter::defaultResolution;
+}
+
+void noteMeasures(const TextField& field)
+{
+    TextPutter::lastInfo_numLines = field.numLines();
+    TextPutter::lastInfo_textWidth = field.textWidth();
+    TextPutter::lastInfo_textHeidth = field.textHeight();
+}
+
+void removePicture(TextField& field)
+{
+    field.setVisible(true);
+    if (Container* parent = field.parent())
+        parent->removeChild(parent->findPart(QString(pictureName)));
+}
+
+void replaceWithPicture(TextField& field, double resolution)
+{
+    Container* parent = field.parent();
+    if (!parent)
+        return;
+    const auto pixels =
+        BitmapData::create((field.x() + field.width()) * resolution, (field.y() + field.height()) * resolution);
+    pixels->draw(*parent, QTransform::fromScale(resolution, resolution));
+    auto picture = make<Bitmap>(pixels);
+    picture->setName(pictureName);
+    picture->setScale(1 / resolution);
+    parent->addChild(picture);
+    field.setVisible(false);
+}
+
+void replaceWithStrips(TextField& field, const TextAreaOptions& options)
+{
+    if (!field.parent() || field.height() > tallestCapturedArea)
+        return;
+    Bitmap* lastStrip = CaptueBitmap::captureBigTextFields(&field, resolutionOf(options.captureResolution));
+    const double boxHeight = options.VerticalAlign_verticalHeight;
+    if (const bool isOnlyStrip = lastStrip->y() == field.y(); boxHeight != 0 && isOnlyStrip)
+        lastStrip->setY((boxHeight - TextPutter::lastInfo_realTextHeight) / 2 - field.line(0).descent);
+}
+
+void shrinkToFit(TextField& field)
+{
+    const QSizeF designed(field.width(), field.height());
+    field.setWidth(field.textWidth() + shrunkLineMargin);
+    field.setScale(designed.width() / field.width());
+    field.setY((designed.height() - field.height()) / 2);
+}
+
+bool namesColor(const QString& text)
+{
+    return text.contains(u'<') && text.contains(u'>') && text.contains(u"color", Qt::CaseInsensitive);
+}
+
+qsizetype trailingLineBreaks(const QString& text)
+{
+    return std::find_if(text.rbegin(), text.rend(), [](QChar character) { return character != u'\n'; }) - text.rbegin();
+}
+
+} // namespace
+
+TextPutter::TextPutter(Container* clip) : target(clip), txt(Obj::findThisClass<TextField>(clip)) {}
+
+void TextPutter::OnButton(TextField* textField, const OptionalText& text, const ButtonTextOptions& options)
+{
+    TextField& field = *textField;
+    field.setMultiline(false);
+    field.setWordWrap(false);
+    const double designedWidth = field.width();
+    field.setScale(1);
+    field.setWidth(designedWidth);
+    field.setPosition({0, 0});
+    removePicture(field);
+
+    const auto write = [&](const OptionalText& line) {
+        if (options.arabic)
+            field.setText(UnicodeStatic::convert(line, options.useCash, options.arabicNumber));
+        else
+            field.setText(options.arabicNumber ? UnicodeStatic::arabicNumber(line) : line.value_or(QString()));
+    };
+    write(text);
+    if (field.textWidth() > std::max(0.0, designedWidth - leastLineMargin)) {
+        if (options.splitTheExtraText)
+            write(StringFunctions::shorten(text, toInt32(designedWidth / field.textWidth() * double(text->size()))));
+        shrinkToFit(field);
+    }
+    noteMeasures(field);
+    if (options.replaceWithBitmap)
+        replaceWithPicture(field, resolutionOf(options.captureResolution));
+}
+
+double TextPutter::onTextArea(TextField* textField, const OptionalText& text, const TextAreaOptions& options)
+{
+    TextField& field = *textField;
+    lastInfo_realTextHeight = 0;
+    QString content = text.value_or(QString());
+    if (options.convertSerevHTML) {
+        content = Unicode::htmlCorrect(content, options.linksColor, !options.replaceWithBitmap,
+                                       field.defaultTextFormat().size);
+    }
+    if (options.generateLinksForURLs)
+        content = StringFunctions::generateLinks(content, options.linksColor);
+
+    CaptueBitmap::deleteCapturedBigText(&field);
+    if (options.arabic) {
+        const QColor color = field.textColor();
+        UnicodeStatic::htmlText(&field, content, options.useCash, true, options.align);
+        if (!namesColor(content))
+            field.setTextColor(color);
+    } else {
+        field.setText(content);
+    }
+
+    lastInfo_realTextHeight = field.line(0).height() * double(field.numLines() - trailingLineBreaks(field.text()));
+    noteMeasures(field);
+    field.setHeight(field.textHeight() + areaSlack);
+    if (options.replaceWithBitmap || options.VerticalAlign_verticalHeight != 0)
+        replaceWithStrips(field, options);
+    return field.textWidth();
+}
+
+void TextPutter::onStaticArea(TextField* textField, const OptionalText& text, const StaticAreaOptions& options)
+{
+    TextField& field = *textField;
+    removePicture(field);
+    if (options.arabic)
+        UnicodeStatic::htmlText(&field, text, options.useCash, false, options.justify);
+    else
+        field.setText(text.value_or(QString()));
+    noteMeasures(field);
+    if (options.replaceWithBitmap)
+        replaceWithPicture(field, resolutionOf(options.captureResolution));
+}
+
+} // namespace orvanta
