@@ -206,15 +206,6 @@ QString StringFunctions::htmlCorrect(const QString& markup, std::optional<QColor
     return Unicode::htmlCorrect(markup, linkColor, replacePwithEnter, fontSizeIs);
 }
 
-QString URLCorrector::correct(QString address)
-{
-    while (address.endsWith(u' '))
-        address.chop(1);
-    while (address.startsWith(u' '))
-        address.remove(0, 1);
-    return address.replace(u'\\', u'/');
-}
-
 QString PhoneNumberEditor::clearPhoneNumber(const QString& text)
 {
     constexpr qsizetype nationalLength = 10;

@@ -37,12 +37,6 @@ public:
                                bool replacePwithEnter = false, double fontSizeIs = 20);
 };
 
-class URLCorrector {
-public:
-    /// Without blanks at its ends, and with slashes for backslashes.
-    static QString correct(QString address);
-};
-
 class PhoneNumberEditor {
 public:
     /// A mobile number in its international form, a fixed-line number as it is, or the text "false".

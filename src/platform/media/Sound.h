@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/events/EventDispatcher.h"
+#include "platform/net/HttpTransfer.h"
+
+class QAudioFormat;
+
+namespace orvanta {
+
+/// A sound file, decoded into memory. It needs no sound device; a SoundChannel plays it, also while it is decoded.
+///
+/// Sends PROGRESS as samples are added, then Event::COMPLETE or FAILED, never from inside its construction.
+class Sound : public EventDispatcher {
+public:
+    static constexpr EventType PROGRESS = "progress";
+    static constexpr EventType FAILED = "failed";
+    static constexpr int samplesPerSecond = 44100;
+
+    /// That of samples(): 16 bits, left then right.
+    static QAudioFormat format();
+
+    /// A web address, a file address, or a path, which may be relative to the application folder.
+    explicit Sound(QString address);
+    ~Sound() override;
+
+    const QString& address() const { return address_; }
+    qint64 bytesLoaded() const { return bytesLoaded_; }
+    /// 0 until it is known.
+    qint64 bytesTotal() const { return bytesTotal_; }
+    bool isComplete() const { return complete_; }
+    /// Empty unless loading has failed.
+    const QString& error() const { return error_; }
+
+    /// What has been decoded so far.
+    const QByteArray& samples() const { return samples_; }
+    double lengthMs() const;
+    /// Pairs of 32-bit floats, left then right.
+    QByteArray floatSamples() const;
+
+protected:
+    void init() override;
+
+private:
+    struct Decoding;
+
+    void decode(const QByteArray& file);
+    void takeSamples();
+    void finishSoon(const QString& error);
+
+    QString address_;
+    HttpTransfer transfer_;
+    std::unique_ptr<Decoding> decoding_;
+    Timer finish_;
+    QByteArray samples_;
+    qint64 bytesLoaded_ = 0;
+    qint64 bytesTotal_ = 0;
+    bool complete_ = false;
+    QString error_;
+};
+
+} // namespace orvanta
