@@ -11,6 +11,9 @@ protected:
     void takeSnapshot();
 
     Clip* fadeArea_ = nullptr;
+
+private:
+    void dropSnapshot();
 };
 
 } // namespace orvanta

@@ -1,0 +1,63 @@
+#include "controls/Capture.h"
+
+#include "controls/PopMenu1.h"
+#include "controls/PopMenu2.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr int blurUnits = 15;
+constexpr int unitsPerBlurredPixel = 3;
+
+Weak<Stage> capturedStage;
+/// In stage coordinates.
+QRectF capturedArea{QPointF(), Stage::designSize};
+
+void setLayersAlpha(double alpha)
+{
+    for (Clip* layer : std::initializer_list<Clip*>{PopMenu1::ME1, PopMenu2::ME2}) {
+        if (layer)
+            layer->setAlpha(alpha);
+    }
+}
+
+std::shared_ptr<Bitmap> snapshot(double unitsPerPixel)
+{
+    const auto data = BitmapData::create(std::ceil(capturedArea.width() / unitsPerPixel),
+                                         std::ceil(capturedArea.height() / unitsPerPixel), false, Qt::white);
+    QTransform transform =
+        QTransform::fromScale(data->width() / capturedArea.width(), data->height() / capturedArea.height());
+    transform.translate(-capturedArea.x(), -capturedArea.y());
+
+    setLayersAlpha(0);
+    data->draw(capturedStage ? *capturedStage : Stage::instance(), transform);
+    setLayersAlpha(1);
+
+    auto picture = make<Bitmap>(data);
+    picture->setWidth(capturedArea.width());
+    picture->setHeight(capturedArea.height());
+    return picture;
+}
+
+} // namespace
+
+void Capture::setUp(Stage& stage, double OW, double OH, double W, double H)
+{
+    capturedStage = &stage;
+    capturedArea = {(OW - W) / 2, (OH - H) / 2, W, H};
+}
+
+std::shared_ptr<Bitmap> Capture::captueStage()
+{
+    return snapshot(1);
+}
+
+std::shared_ptr<Bitmap> Capture::fadeStage()
+{
+    auto picture = snapshot(unitsPerBlurredPixel);
+    picture->bitmapData()->blur(blurUnits / unitsPerBlurredPixel, blurUnits / unitsPerBlurredPixel);
+    return picture;
+}
+
+} // namespace orvanta

@@ -1,0 +1,29 @@
+#include "controls/PopMenu1.h"
+
+#include "controls/Tones.h"
+
+namespace orvanta {
+
+void PopMenu1::popUp(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime,
+                     PopAnswer onButtonSelects)
+{
+    if (!ME1)
+        return;
+    ME1->popUp2(title, type, std::move(content), closeOnTime, std::move(onButtonSelects));
+    ME1->takeSnapshot();
+    Tones::pop1Tone();
+}
+
+void PopMenu1::close()
+{
+    if (ME1)
+        ME1->PopMenu::close();
+}
+
+void PopMenu1::init()
+{
+    PopSkin::init();
+    ME1 = this;
+}
+
+} // namespace orvanta

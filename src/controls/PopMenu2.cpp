@@ -1,0 +1,69 @@
+#include "controls/PopMenu2.h"
+
+#include "base/Obj.h"
+#include "controls/PopMenu1.h"
+#include "controls/Tones.h"
+#include "controls/popForm/PopMenuContenDisplay.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr double maxRise = 265;
+
+} // namespace
+
+void PopMenu2::popUp(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime,
+                     PopAnswer onButtonSelects)
+{
+    if (!ME2)
+        return;
+    ME2->stayAboveFirstSkin();
+    ME2->rise(0);
+    ME2->popUp2(title, type, std::move(content), closeOnTime, std::move(onButtonSelects));
+    ME2->takeSnapshot();
+    ME2->growForContent();
+    Tones::pop2Tone();
+}
+
+void PopMenu2::close()
+{
+    if (ME2)
+        ME2->PopMenu::close();
+}
+
+void PopMenu2::init()
+{
+    PopSkin::init();
+    Clip* fakeBack = Obj::getDeep("popfakeBack_mc", this);
+    if (!fakeBack)
+        throw DesignError("The pop-up " + name() + " has no popfakeBack_mc");
+    setCard(fakeBack);
+    ME2 = this;
+}
+
+void PopMenu2::rise(double distance)
+{
+    setY(-distance);
+    fadeArea_->setY(distance);
+    myContent->localHeight(2 * distance);
+}
+
+void PopMenu2::growForContent()
+{
+    const double distance = std::min(maxRise, (myContent->height() - myContent->height0) / 2);
+    if (distance <= 0)
+        return;
+    rise(distance);
+    myContent->updateScrollheight();
+    fitCard(2 * distance);
+}
+
+/// This skin is built first, so that it gets the back key first; that leaves it below the other one.
+void PopMenu2::stayAboveFirstSkin()
+{
+    if (parent() && parent()->childIndex(PopMenu1::ME1) > parent()->childIndex(this))
+        parent()->swapChildren(this, PopMenu1::ME1);
+}
+
+} // namespace orvanta

@@ -1,0 +1,134 @@
+#include "controls/popForm/PopButton.h"
+
+#include "base/Obj.h"
+#include "platform/device/Application.h"
+#include "platform/display/Stage.h"
+#include "text/TextPutter.h"
+
+namespace orvanta {
+
+namespace {
+
+/// The stage y above which a button is drawn, unless the screen reaches further down.
+constexpr double drawLimit = 1400;
+/// Above and below a title of several lines.
+constexpr double titlePadding = 24;
+
+QStringList backTitles;
+
+} // namespace
+
+void PopButton::addBackTitleTrigger(const QString& title)
+{
+    backTitles << title;
+}
+
+PopButton::PopButton(QString newTitle, Value id, int frame)
+    : PopButton(PopButtonData{.title = std::move(newTitle), .buttonFrame = frame, .id = std::move(id)})
+{
+}
+
+PopButton::PopButton(PopButtonData data) : initialData_(std::move(data)) {}
+
+void PopButton::init()
+{
+    stop();
+    setButtonMode(true);
+    setMouseChildren(false);
+    on(MouseEvent::CLICK, this, &PopButton::playSound);
+    on(Event::ADDED_TO_STAGE, this, &PopButton::enterStage);
+    on(Event::REMOVED_FROM_STAGE, this, &PopButton::leaveStage);
+    if (const auto data = std::exchange(initialData_, {}))
+        setUp(*data);
+    if (stage())
+        enterStage();
+}
+
+void PopButton::setUp(const PopButtonData& data)
+{
+    setMouseEnabled(data.selectable);
+    setUp(data.title, data.id, data.buttonFrame, data.buttonImage);
+}
+
+void PopButton::setUp(const QString& newTitle, const Value& id, int frame, const OptionalText& imageURL)
+{
+    gotoAndStop(frame);
+    ID = id;
+    title = newTitle;
+    myTitle_ = newTitle;
+    buttonImageURL_ = imageURL;
+
+    titleField_ = &part<TextField>("txt_txt/txt_txt");
+    if (titleField_->multiline())
+        fitAroundTitle();
+    titleField_->setText({});
+    // The holder may still show the picture of an earlier title.
+    titleField_->parent()->setVisible(false);
+    if (stage())
+        drawWhenInView();
+}
+
+/// A look with a title of several lines is as high as its title needs, which must be known before it is drawn.
+void PopButton::fitAroundTitle()
+{
+    Clip* background = findPart<Clip>("back_mc");
+    if (!background)
+        return;
+    TextPutter::onTextArea(titleField_, myTitle_, {.arabic = true, .align = false});
+    const double textHeight = titleField_->textHeight() + 2 * TextLayout::gutter;
+    titleField_->parent()->setY(-textHeight / 2);
+    background->setScaleY(1);
+    background->setHeight(std::max(background->height(), textHeight + 2 * titlePadding));
+    background->setY(-background->height() / 2);
+}
+
+void PopButton::enterStage()
+{
+    Application::events().on(KeyboardEvent::KEY_DOWN, this, &PopButton::checkKey);
+    // Also on a return to the stage: leaving it frees the title's picture.
+    if (titleField_)
+        drawWhenInView();
+}
+
+void PopButton::leaveStage()
+{
+    Application::events().off(KeyboardEvent::KEY_DOWN, this, &PopButton::checkKey);
+    off(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
+}
+
+void PopButton::drawWhenInView()
+{
+    if (localToGlobal().y() >= std::max(drawLimit, Stage::instance().visibleArea().bottom())) {
+        on(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
+        return;
+    }
+    off(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
+    if (!myTitle_.isEmpty())
+        drawTitle();
+}
+
+void PopButton::drawTitle()
+{
+    titleField_->parent()->setVisible(true);
+    if (titleField_->multiline())
+        TextPutter::onTextArea(titleField_, myTitle_, {.arabic = true, .replaceWithBitmap = true, .align = false});
+    else
+        TextPutter::OnButton(titleField_, myTitle_, {.arabic = true, .replaceWithBitmap = true});
+}
+
+void PopButton::playSound()
+{
+    if (Clip* sound = findPart<Clip>("sound_mc"))
+        sound->play();
+}
+
+void PopButton::checkKey(KeyboardEvent& key)
+{
+    if ((key.keyCode != Keyboard::BACK && key.keyCode != ' ') || !backTitles.contains(title) || !Obj::getVisible(this))
+        return;
+    key.preventDefault();
+    for (const EventType type : {MouseEvent::CLICK, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP})
+        dispatch(MouseEvent(type, localToGlobal()));
+}
+
+} // namespace orvanta

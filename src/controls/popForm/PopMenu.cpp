@@ -1,0 +1,238 @@
+#include "controls/popForm/PopMenu.h"
+
+#include "base/Obj.h"
+#include "controls/popForm/PopMenuContenDisplay.h"
+#include "platform/device/Application.h"
+#include "text/TextPutter.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr double backgroundMargin = 50;
+constexpr double maxBackgroundHeight = 600;
+constexpr int closingFramesPerTick = 3;
+constexpr int titledFrame = 1;
+constexpr int untitledFrame = 2;
+
+OptionalText backLabel;
+QStringList cancelTitles;
+Weak<PopMenu> lastBuilt;
+
+/// An entry as the back key and the cancel button see it.
+struct EntryNames {
+    QString title;
+    OptionalText id;
+};
+
+EntryNames namesOf(const PopEntry& entry)
+{
+    if (const auto* data = std::get_if<PopButtonData>(&entry))
+        return {data->title, data->id.toOptionalText()};
+    return {std::get<QString>(entry), std::get<QString>(entry)};
+}
+
+PopMenuEvent choiceOf(const OptionalText& id, const QString& title)
+{
+    return PopMenuEvent(PopMenuEvent::POP_BUTTON_SELECTED, id, {}, title);
+}
+
+} // namespace
+
+void PopMenu::backEnable(const QString& title)
+{
+    backLabel = title;
+}
+
+void PopMenu::staticCanselEnabled(const QStringList& titles)
+{
+    cancelTitles = titles;
+}
+
+PopMenu* PopMenu::last()
+{
+    return lastBuilt;
+}
+
+void PopMenu::popUp(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime)
+{
+    if (lastBuilt)
+        lastBuilt->popUp2(title, type, std::move(content), closeOnTime);
+}
+
+void PopMenu::closeLast()
+{
+    if (lastBuilt)
+        lastBuilt->close();
+}
+
+bool PopMenu::isOpen()
+{
+    return lastBuilt && lastBuilt->show;
+}
+
+void PopMenu::init()
+{
+    lastBuilt = this;
+    myContent = Obj::findThisClass<PopMenuContenDisplay>(this, true);
+    if (!myContent)
+        throw DesignError("The pop-up " + name() + " has no content column");
+    myContent->on(PopMenuEvent::POP_BUTTON_SELECTED, this, &PopMenu::answer);
+
+    dialog_ = Obj::getDeep("dialog_mc", this);
+    const Clip& window = dialog_ ? *dialog_ : *this;
+    title_ = window.findPart<TextField>("title_container/title_txt");
+    icon_ = window.findPart<Clip>("icon_mc");
+    if (icon_)
+        icon_->stop();
+    background_ = window.findPart<Clip>("backGround_mc/backGround_mc");
+    minBackgroundHeight_ = background_ ? background_->height() : 0;
+    setCard(Obj::getDeep("card_mc", this));
+
+    cancelButton_ = Obj::getDeep("cancel_mc", this);
+    Obj::setButton(cancelButton_, {this, &PopMenu::cancel});
+    if (Clip* surroundings = Obj::getDeep("main_back_mc", this))
+        surroundings->on(MouseEvent::CLICK, this, &PopMenu::chooseBack);
+
+    on(Event::ENTER_FRAME, this, &PopMenu::animate);
+    Application::events().on(KeyboardEvent::KEY_DOWN, this, &PopMenu::checkKey);
+    gotoAndStop(1);
+    setVisible(false);
+}
+
+void PopMenu::popUp2(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime,
+                     PopAnswer onButtonSelects)
+{
+    buttonList_ = content.buttonList;
+    onButtonSelects_ = std::move(onButtonSelects);
+    closeTimer_.stop();
+    if (closeOnTime != 0)
+        closeTimer_.start(closeOnTime, {this, &PopMenu::close});
+
+    show = true;
+    setVisible(true);
+    setMouseChildren(true);
+    showHeading(title, type);
+    myContent->setUp(content);
+    if (background_) {
+        const double wanted = std::min(myContent->height() + backgroundMargin, maxBackgroundHeight);
+        background_->setHeight(std::max(wanted, minBackgroundHeight_));
+    }
+    fitCard();
+    findCancelAnswer();
+}
+
+void PopMenu::close()
+{
+    show = false;
+    // The buttons of an inner object must not act a second time either.
+    setMouseChildren(false);
+    if (currentFrame() == 1)
+        gotoAndStop(2);
+}
+
+void PopMenu::setCard(Clip* card)
+{
+    card_ = card;
+    drawnCardHeight_ = card ? card->height() : 0;
+}
+
+void PopMenu::fitCard(double growth)
+{
+    if (!card_)
+        return;
+    const double unused = myContent->unusedHeight();
+    card_->setHeight(drawnCardHeight_ + growth - unused);
+    if (dialog_)
+        dialog_->setY(unused / 2);
+}
+
+void PopMenu::showHeading(const QString& title, PopMenuTypes type)
+{
+    if (dialog_) {
+        dialog_->gotoAndStop(title.isEmpty() ? untitledFrame : titledFrame);
+        myContent->setTextAlign(title.isEmpty() ? TextAlign::Center : TextAlign::Right);
+    }
+    if (title_)
+        TextPutter::OnButton(title_, title, {.arabic = true, .replaceWithBitmap = true});
+    if (icon_)
+        icon_->gotoAndStop(type.frame);
+}
+
+void PopMenu::findCancelAnswer()
+{
+    cancelAnswer_.reset();
+    for (const PopEntry& entry : buttonList_) {
+        if (const auto [title, id] = namesOf(entry); cancelTitles.contains(title))
+            cancelAnswer_ = choiceOf(id, title);
+    }
+    if (cancelButton_)
+        cancelButton_->setVisible(cancelAnswer_.has_value());
+}
+
+void PopMenu::animate()
+{
+    if (show) {
+        if (currentFrame() == totalFrames() - 1)
+            popDispatcher.dispatch(PopMenuEvent(PopMenuEvent::POP_SHOWS));
+        nextFrame();
+        return;
+    }
+    for (int step = 0; step < closingFramesPerTick && !show && currentFrame() > 1; ++step) {
+        prevFrame();
+        if (currentFrame() == 1)
+            finishClosing();
+    }
+}
+
+void PopMenu::finishClosing()
+{
+    setVisible(false);
+    popDispatcher.dispatch(PopMenuEvent(PopMenuEvent::POP_CLOSED));
+    // A listener may have opened the next dialog.
+    if (show)
+        return;
+    onButtonSelects_ = nullptr;
+    myContent->setUp();
+}
+
+void PopMenu::checkKey(KeyboardEvent& key)
+{
+    const bool goesBack =
+        key.keyCode == Keyboard::BACK || key.keyCode == Keyboard::BACKSPACE || key.keyCode == Keyboard::PAGE_UP;
+    if (!goesBack || !show || !stage())
+        return;
+    key.preventDefault();
+    key.stopImmediatePropagation();
+    chooseBack();
+}
+
+void PopMenu::chooseBack()
+{
+    if (!backLabel)
+        return;
+    for (const PopEntry& entry : buttonList_) {
+        if (const auto [title, id] = namesOf(entry); title == backLabel || id == backLabel) {
+            answer(choiceOf(id, *backLabel));
+            return;
+        }
+    }
+}
+
+void PopMenu::cancel()
+{
+    if (cancelAnswer_)
+        answer(*cancelAnswer_);
+}
+
+void PopMenu::answer(const PopMenuEvent& choice)
+{
+    if (!show)
+        return;
+    close();
+    PopMenuEvent event(choice.type(), choice.buttonID, choice.field, choice.buttonTitle);
+    onButtonSelects_(event);
+    popDispatcher.dispatch(event);
+}
+
+} // namespace orvanta

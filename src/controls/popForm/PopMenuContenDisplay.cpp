@@ -1,0 +1,313 @@
+#include "controls/popForm/PopMenuContenDisplay.h"
+
+#include "base/DevicePrefrence.h"
+#include "base/Obj.h"
+#include "controls/ScrollZK.h"
+#include "controls/popForm/PopButton.h"
+#include "controls/popForm/PopField.h"
+#include "controls/popForm/PopFieldDate.h"
+#include "controls/popForm/PopFieldTime.h"
+#include "controls/popForm/PopMenuEvent.h"
+#include "platform/artwork/Artwork.h"
+#include "text/UnicodeStatic.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr double spacing = 10;
+constexpr double gapHeight = 20;
+constexpr double phoneFontIncrease = 10;
+/// Content that is at most this much higher than the view does not scroll.
+constexpr double scrollTolerance = 10;
+/// After a layout the marker is this much lower than drawn, so that short content counts as lower than the area.
+constexpr double markerInset = 5;
+
+double sharedExtraHeight = 0;
+
+/// Single-line buttons that stand side by side, spread from the column's left edge to its right.
+class ButtonRow {
+public:
+    explicit ButtonRow(double width) : width_(width) {}
+
+    void close() { buttons_.clear(); }
+
+    /// Moves the button up into the open row when it may join and fits; otherwise it opens a new row where it is.
+    void add(PopButton& button, bool ignoreFrame)
+    {
+        const bool mayJoin =
+            !buttons_.empty() && (ignoreFrame || button.currentFrame() == buttons_.back()->currentFrame());
+        if (!mayJoin || double(buttons_.size() + 1) * button.width() >= width_)
+            close();
+        buttons_.push_back(&button);
+        if (buttons_.size() > 1)
+            spread(width_ - button.width());
+    }
+
+private:
+    void spread(double span)
+    {
+        const double step = span / double(buttons_.size() - 1);
+        for (std::size_t place = 0; place < buttons_.size(); ++place)
+            buttons_[place]->setPosition({-span / 2 + double(place) * step, buttons_.front()->y()});
+    }
+
+    double width_;
+    std::vector<PopButton*> buttons_;
+};
+
+} // namespace
+
+void PopMenuContenDisplay::addMoreHeight(double height)
+{
+    sharedExtraHeight = height;
+}
+
+void PopMenuContenDisplay::init()
+{
+    marker_ = &part<Clip>("maxArea_mc");
+    area_ = {x() - marker_->width() / 2, y(), marker_->width(), marker_->height()};
+    marker_->removeAllChildren();
+    marker_->setScale(1);
+    marker_->setPosition({});
+    marker_->graphics().fillRect({-area_.width() / 2, 0, area_.width(), area_.height()}, Qt::transparent);
+    // It only gives the column its size; a tap below a short dialog belongs to what lies there.
+    marker_->setVisible(false);
+
+    fieldSample_ = Obj::findThisClass<PopField>(this);
+    buttonSample_ = Obj::findThisClass<PopButton>(this);
+    Obj::remove(fieldSample_);
+    Obj::remove(buttonSample_);
+
+    mainText_ = &part<TextField>("main_txt");
+    minTextHeight_ = mainText_->height();
+    if (!DevicePrefrence::isTablet()) {
+        TextFormat format = mainText_->defaultTextFormat();
+        format.size += phoneFontIncrease;
+        mainText_->setDefaultTextFormat(format);
+    }
+    mainText_->setText({});
+    height0 = height();
+}
+
+void PopMenuContenDisplay::setTextAlign(TextAlign align)
+{
+    TextFormat format = mainText_->defaultTextFormat();
+    format.align = align;
+    mainText_->setDefaultTextFormat(format);
+}
+
+void PopMenuContenDisplay::setUp()
+{
+    // Makes the scroller detach.
+    dispatch(Event::REMOVED_FROM_STAGE);
+    for (const auto& row : std::exchange(fields_, {}))
+        removeChild(row.get());
+    removeChild(std::exchange(innerObject_, nullptr).get());
+    for (const auto& button : std::exchange(buttons_, {}))
+        removeChild(button.get());
+    mainText_->setText({});
+    graphics().clear();
+}
+
+void PopMenuContenDisplay::setUp(const PopMenuContent& content)
+{
+    const double offset = y() - area_.y();
+    setUp();
+    // Whether a button is in view is judged from where the column will be.
+    setY(area_.y() + (content.resetScroll ? 0 : offset));
+
+    double top = placeText(content);
+    if (content.displayObject)
+        top = placeInnerObject(content.displayObject, top);
+    if (content.fieldDatas)
+        top = placeFields(*content.fieldDatas, top) + spacing;
+    contentHeight_ = placeButtons(content, top);
+
+    viewHeight_ = fixedViewHeight_.value_or(area_.height() + addedHeight());
+    marker_->setHeight(area_.height() - markerInset);
+    startScroller(content.resetScroll);
+}
+
+double PopMenuContenDisplay::placeText(const PopMenuContent& content)
+{
+    if (content.justify)
+        UnicodeStatic::htmlText(mainText_, content.mainTXT, false, true, true);
+    else
+        UnicodeStatic::fastUnicodeOnLines(mainText_, content.mainTXT, true);
+    if (!content.displayObject)
+        mainText_->setHeight(std::max(mainText_->height(), minTextHeight_));
+    return mainText_->y() + (content.mainTXT.isEmpty() ? 0 : mainText_->height());
+}
+
+double PopMenuContenDisplay::placeInnerObject(const std::shared_ptr<DisplayObject>& object, double top)
+{
+    innerObject_ = object;
+    object->setPosition({0, top});
+    addChild(object);
+    return top + object->height() + spacing;
+}
+
+double PopMenuContenDisplay::placeFields(const PopMenuFields& fields, double top)
+{
+    for (const PopFieldData& data : fields.entries) {
+        PopFieldInterface* row = addChild(fields_.emplace_back(createField(data)));
+        row->setY(top);
+        top += row->height() + spacing;
+    }
+    return top;
+}
+
+std::shared_ptr<PopFieldInterface> PopMenuContenDisplay::createField(const PopFieldData& data)
+{
+    using Kind = PopMenuFieldTypes;
+    switch (data.popFieldType) {
+    case Kind::DATE:
+        return make<PopFieldDate>(data.tagName, data.fieldDefaultDate, data.isArabic, data.languageDirection,
+                                  data.backColor);
+    case Kind::TIME:
+        return make<PopFieldTime>(data.tagName, data.fieldDefaultDate, data.isArabic, data.languageDirection,
+                                  data.backColor);
+    case Kind::STRING:
+    case Kind::CLICK:
+    case Kind::PHONE:
+    case Kind::RadioButton:
+        const auto row = fieldSample_ ? makeLike(*fieldSample_) : make<PopField>();
+        row->setUp(data, {.radioMode = data.popFieldType == Kind::RadioButton});
+        row->phoneControl = data.popFieldType == Kind::PHONE;
+        if (data.popFieldType == Kind::CLICK)
+            Obj::setButton(row.get(), {this, &PopMenuContenDisplay::fieldTapped});
+        return row;
+    }
+    throw std::invalid_argument("This is undefined type of PopMenuField");
+}
+
+double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double top)
+{
+    ButtonRow row(area_.width());
+    for (std::size_t place = 0; place < content.buttonList.size(); ++place) {
+        const auto* data = std::get_if<PopButtonData>(&content.buttonList[place]);
+        const auto* plainTitle = std::get_if<QString>(&content.buttonList[place]);
+        if (data && data->buttonFrame == PopLook::hidden)
+            continue;
+        if (!data || !data->singleLine)
+            row.close();
+        if (plainTitle && plainTitle->isEmpty()) {
+            top += gapHeight;
+            continue;
+        }
+
+        PopButton& button = addButton(top);
+        if (data)
+            button.setUp(*data);
+        else
+            button.setUp(*plainTitle, place, content.frameAt(place));
+        button.setY(top + button.height() / 2);
+        if (data && data->singleLine)
+            row.add(button, data->ignoreButtonFrameOnLining);
+        top = button.y() + button.height() / 2 + spacing;
+    }
+    return content.buttonList.empty() ? top : top + gapHeight;
+}
+
+PopButton& PopMenuContenDisplay::addButton(double top)
+{
+    const auto& button = buttons_.emplace_back(buttonSample_ ? makeLike(*buttonSample_) : make<PopButton>());
+    // Near its place already, so that its set-up can tell whether it is in view.
+    button->setY(top);
+    Obj::setButton(button.get(), {this, &PopMenuContenDisplay::buttonTapped});
+    return *addChild(button);
+}
+
+double PopMenuContenDisplay::addedHeight() const
+{
+    return sharedExtraHeight + localHeight_;
+}
+
+double PopMenuContenDisplay::unusedHeight() const
+{
+    return area_.height() + addedHeight() - std::min(contentHeight_, viewHeight_);
+}
+
+/// Takes the pointer, so that a drag anywhere in the column scrolls it.
+void PopMenuContenDisplay::drawExtent(double height)
+{
+    graphics().clear();
+    graphics().fillRect({-area_.width() / 2, 0, area_.width(), height}, Qt::transparent);
+}
+
+void PopMenuContenDisplay::startScroller(bool resetScroll)
+{
+    const bool fits = contentHeight_ <= viewHeight_ + scrollTolerance;
+    const double extent = fits ? contentHeight_ : contentHeight_ + viewHeight_ / 2;
+    drawExtent(extent);
+
+    const double offset = y() - area_.y();
+    const QRectF view(area_.topLeft(), QSizeF(area_.width(), viewHeight_));
+    scroller_ = make<ScrollZK>(
+        this, view,
+        ScrollOptions{.targetArea = QRectF(-area_.width() / 2, 0, area_.width(), extent), .activeEffect = resetScroll});
+    if (!resetScroll)
+        scroller_->setPose(NaN, offset);
+    lockWhenShort();
+}
+
+void PopMenuContenDisplay::updateScrollheight()
+{
+    viewHeight_ = marker_->height() + addedHeight();
+    // Content that now shows whole needs no free room below it.
+    if (contentHeight_ <= viewHeight_ + scrollTolerance)
+        drawExtent(contentHeight_);
+
+    const QRectF view(area_.topLeft(), QSizeF(area_.width(), viewHeight_));
+    scroller_ = make<ScrollZK>(this, view,
+                               ScrollOptions{.targetArea = QRectF(-area_.width() / 2, 0, area_.width(), spacing),
+                                             .freeScrollOnTarget_TD = true});
+    lockWhenShort();
+}
+
+void PopMenuContenDisplay::lockWhenShort()
+{
+    if (height() <= viewHeight_ + scrollTolerance) {
+        scroller_->reset();
+        scroller_->lock();
+    }
+}
+
+PopFieldInterface* PopMenuContenDisplay::fieldTitled(const QString& title) const
+{
+    const auto found = std::ranges::find(fields_, title, &PopFieldInterface::title);
+    return found == fields_.end() ? nullptr : found->get();
+}
+
+void PopMenuContenDisplay::update(const PopMenuFields& fields)
+{
+    for (const PopFieldData& data : fields.entries) {
+        if (PopFieldInterface* row = fieldTitled(data.tagName))
+            row->update(dynamic_cast<PopFieldDate*>(row) ? Value(data.fieldDefaultDate) : Value(data.fieldDefault));
+    }
+}
+
+Value PopMenuContenDisplay::getFieldValue(const QString& title) const
+{
+    const PopFieldInterface* row = fieldTitled(title);
+    return row ? row->data() : Value();
+}
+
+void PopMenuContenDisplay::buttonTapped(Event& click)
+{
+    Record values;
+    for (const auto& row : fields_)
+        values.set(row->title(), row->data());
+    const auto* button = click.currentTargetAs<PopButton>();
+    dispatch(PopMenuEvent(PopMenuEvent::POP_BUTTON_SELECTED, button->ID, values, button->title));
+}
+
+void PopMenuContenDisplay::fieldTapped(Event& click)
+{
+    const auto* row = click.currentTargetAs<PopField>();
+    const Record value{{row->title(), row->data()}};
+    dispatch(PopMenuEvent(PopMenuEvent::FIELD_SELECTED, row->title(), value, row->title(), true));
+}
+
+} // namespace orvanta

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "controls/popForm/PopMenuContent.h"
+#include "platform/display/Clip.h"
+#include "platform/text/TextFormat.h"
+
+namespace orvanta {
+
+class PopButton;
+class PopField;
+class PopFieldInterface;
+class ScrollZK;
+class TextField;
+
+/// The scrolling column of a pop-up, with its origin at the top centre. It lays a PopMenuContent out, and dispatches
+/// PopMenuEvent::POP_BUTTON_SELECTED and PopMenuEvent::FIELD_SELECTED.
+class PopMenuContenDisplay : public Clip {
+public:
+    /// Adds to the visible height of every column.
+    static void addMoreHeight(double height);
+
+    /// Replaces the content.
+    void setUp(const PopMenuContent& content);
+    /// Only clears.
+    void setUp();
+    /// Adds to this column's visible height, from the next setUp() or updateScrollheight().
+    void localHeight(double height) { localHeight_ = height; }
+    /// Fixes the visible height for setUp(); the column is never scaled.
+    void setHeight(double height) override { fixedViewHeight_ = height; }
+    void updateScrollheight();
+    /// How much less than the drawn and added heights the content shows.
+    double unusedHeight() const;
+    /// Of the main text, from the next setUp().
+    void setTextAlign(TextAlign align);
+
+    /// Gives the rows new values, by title.
+    void update(const PopMenuFields& fields);
+    std::vector<std::shared_ptr<PopFieldInterface>> getFields() const { return fields_; }
+    /// Null when no row has that title.
+    Value getFieldValue(const QString& title) const;
+
+    /// The height as drawn.
+    double height0 = 0;
+
+protected:
+    void init() override;
+
+private:
+    /// These four give the y at which the next thing goes.
+    double placeText(const PopMenuContent& content);
+    double placeInnerObject(const std::shared_ptr<DisplayObject>& object, double top);
+    double placeFields(const PopMenuFields& fields, double top);
+    double placeButtons(const PopMenuContent& content, double top);
+    std::shared_ptr<PopFieldInterface> createField(const PopFieldData& data);
+    PopButton& addButton(double top);
+    double addedHeight() const;
+    void drawExtent(double height);
+    void startScroller(bool resetScroll);
+    void lockWhenShort();
+    PopFieldInterface* fieldTitled(const QString& title) const;
+    void buttonTapped(Event& click);
+    void fieldTapped(Event& click);
+
+    TextField* mainText_ = nullptr;
+    Clip* marker_ = nullptr;
+    PopField* fieldSample_ = nullptr;
+    PopButton* buttonSample_ = nullptr;
+    double minTextHeight_ = 0;
+    /// The visible area as drawn, in the parent's units.
+    QRectF area_;
+    double localHeight_ = 0;
+    std::optional<double> fixedViewHeight_;
+
+    double viewHeight_ = 0;
+    double contentHeight_ = 0;
+    std::shared_ptr<DisplayObject> innerObject_;
+    std::vector<std::shared_ptr<PopFieldInterface>> fields_;
+    std::vector<std::shared_ptr<PopButton>> buttons_;
+    std::shared_ptr<ScrollZK> scroller_;
+};
+
+} // namespace orvanta
