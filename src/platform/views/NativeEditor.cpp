@@ -50,7 +50,6 @@ NativeEditor::NativeEditor(bool multiline)
         area_->setFrameShape(QFrame::NoFrame);
         area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         area_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area_->document()->setDocumentMargin(1);
     } else {
         line_ = makeChildWidget<QLineEdit>(frame());
         line_->setFrame(false);
@@ -147,6 +146,13 @@ void NativeEditor::setFormat(const TextFormat& format)
     option.setTextDirection(direction);
     option.setAlignment(alignment);
     area_->document()->setDefaultTextOption(option);
+    area_->document()->setDocumentMargin(std::max(1.0, roundHalfUp(padding_ * scale())));
+}
+
+void NativeEditor::setPadding(double padding)
+{
+    padding_ = padding;
+    setFormat(format_);
 }
 
 void NativeEditor::setEditable(bool editable)

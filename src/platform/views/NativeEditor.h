@@ -30,6 +30,8 @@ public:
     /// The face, size in stage units, colour and alignment.
     const TextFormat& format() const { return format_; }
     void setFormat(const TextFormat& format);
+    /// Room around the text of a multi-line editor, in stage units.
+    void setPadding(double padding);
     void setEditable(bool editable);
     /// Only a single-line editor can mask its text.
     void setDisplayAsPassword(bool password);
@@ -57,6 +59,7 @@ private:
     QPointer<QLineEdit> line_;
     QPointer<QTextEdit> area_;
     TextFormat format_;
+    double padding_ = 0;
     int maxChars_ = 0;
 };
 

@@ -1,0 +1,173 @@
+#include "content/Lang.h"
+#include "controls/PopMenu1.h"
+#include "controls/popForm/PopButton.h"
+#include "controls/popForm/PopField.h"
+#include "media/fileBrowser/FileBrowser.h"
+#include "media/fileBrowser/FileSearch.h"
+#include "platform/device/Device.h"
+#include "support/Test.h"
+
+#include <QDir>
+
+namespace orvanta::test {
+namespace {
+
+using testing::ElementsAre;
+
+class FileBrowserTest : public StageTest {
+protected:
+    void SetUp() override
+    {
+        Lang::load();
+        PopMenu::backEnable(Lang::t("back"));
+        stage().addChild(make<PopMenu1>())->setPosition({512, 683});
+    }
+
+    void create(const QStringList& names) const
+    {
+        for (const QString& name : names)
+            ASSERT_TRUE(name.endsWith('/') ? Files::makeFolder(in(name)) : Files::write(in(name), name.toUtf8()));
+    }
+    QString in(const QString& name) const { return folder + '/' + name; }
+    static void open(const QString& path)
+    {
+        FileBrowser::showBrowser(path);
+        tick(30);
+    }
+    void browseToLoad()
+    {
+        FileBrowser::browsToLoad({&stage(), [this] { ++picks; }});
+        tick(30);
+    }
+    static QStringList titles()
+    {
+        QStringList titles;
+        for (const PopButton* button : findAll<PopButton>())
+            titles << button->title;
+        return titles;
+    }
+    /// The last of that title.
+    void pick(const QString& title) { tap(*findAll<PopButton>().at(titles().lastIndexOf(title))); }
+
+    const QString folder = Files::inDocuments("letters");
+    int picks = 0;
+};
+
+TEST_F(FileBrowserTest, ScreensOfPickingAFileAndComingBackToItsFolder)
+{
+    create({"report.pdf", u"قراردادها/پیوست ۱.txt"_qs, "empty/"});
+    browseToLoad();
+    pick(Lang::t("back"));
+    EXPECT_TRUE(titles().contains("usr"));
+
+    open(folder);
+    savePicture("files-folder");
+    pick("empty");
+    EXPECT_EQ(titles().back(), Lang::t("no_file_here"));
+    pressKey(Qt::Key_Escape);
+    pick(u"قراردادها"_qs);
+    pick(u"پیوست ۱.txt"_qs);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(FileBrowser::selectedFile, in(u"قراردادها/پیوست ۱.txt"_qs));
+    EXPECT_EQ(*FileBrowser::selectedFileBytes, u"قراردادها/پیوست ۱.txt"_qs.toUtf8());
+
+    browseToLoad();
+    QFile::remove(in(u"قراردادها/پیوست ۱.txt"_qs));
+    pick(u"پیوست ۱.txt"_qs);
+    EXPECT_EQ(picks, 2);
+    EXPECT_EQ(FileBrowser::selectedFileBytes, nullptr);
+
+    browseToLoad();
+    pick(Lang::t("cansel"));
+    EXPECT_EQ(picks, 2);
+    EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+TEST_F(FileBrowserTest, SavingNeverOverwritesNorLeavesTheFolder)
+{
+    create({"photo.jpg", "photo_1.jpg", "report"});
+    QFile::link(in("../elsewhere"), in("link.txt"));
+    const std::pair<QString, QString> cases[] = {{"photo.jpg", "photo_2.jpg"}, {"report", "_1report"},
+                                                 {"../../x", "x"},             {"..\\y.txt", "y.txt"},
+                                                 {"a/..", Lang::t("no_name")}, {"", "_1" + Lang::t("no_name")},
+                                                 {"link.txt", "link_1.txt"}};
+    for (const auto& [asked, written] : cases) {
+        FileBrowser::browsToSave(makeBytes("new"), asked);
+        open(folder);
+        EXPECT_THAT(titles(), ElementsAre(Lang::t("cansel"), Lang::t("back"), Lang::t("save")));
+        pick(Lang::t("save"));
+        EXPECT_EQ(Files::read(in(written)), "new") << asked.toStdString();
+    }
+    EXPECT_EQ(Files::read(in("photo.jpg")), "photo.jpg");
+}
+
+TEST_F(FileBrowserTest, FailedSaveShowsTheFolderAgainAndKeepsTheBytes)
+{
+    create({"file"});
+    FileBrowser::browsToSave(makeBytes("new"), "a.txt");
+    open(in("file/below"));
+    pick(Lang::t("save"));
+    ASSERT_TRUE(PopMenu1::isOpen());
+    pick(Lang::t("back"));
+    pick(Lang::t("back"));
+    pick(Lang::t("save"));
+    EXPECT_EQ(Files::read(in("a.txt")), "new");
+}
+
+TEST_F(FileBrowserTest, FolderNamedLikeAButtonIsAFolder)
+{
+    const QStringList names{Lang::t("save"), Lang::t("back"), Lang::t("cansel"), Lang::t("search")};
+    create({names.join('/') + '/'});
+    FileBrowser::browsToSave(makeBytes("new"), "a.txt");
+    open(folder);
+    for (const QString& name : names)
+        pick(name);
+    pick(Lang::t("save"));
+    EXPECT_EQ(Files::read(in(names.join('/') + "/a.txt")), "new");
+}
+
+TEST_F(FileBrowserTest, PhoneThatHidesItsFilesIsConfinedToOneFolder)
+{
+    Device::setProfile({.operatingSystem = "iPhone OS"});
+    browseToLoad();
+    EXPECT_THAT(titles(), ElementsAre(Lang::t("cansel"), Lang::t("search"), Lang::t("no_file_here")));
+    EXPECT_FALSE(shows(u"FileManager"));
+    EXPECT_TRUE(QDir(Files::inStorage("FileManager")).exists());
+}
+
+TEST_F(FileBrowserTest, SearchGoesDepthFirstAndNotThroughLinks)
+{
+    create({"a/b/xabcx.txt", "a/empty/", "a/z-abc", "ABC.txt", "abc/other", "last-abc", "../outside-abc"});
+    QFile::link(folder, in("a/loop"));
+    FileSearch search(folder, "abc");
+    for (int step = 0; step < 20 && !search.isDone(); ++step)
+        search.step();
+    EXPECT_TRUE(search.isDone());
+    QStringList names;
+    for (const Files::Entry& entry : search.found())
+        names << entry.name;
+    EXPECT_THAT(names, ElementsAre("xabcx.txt", "z-abc", "last-abc"));
+}
+
+TEST_F(FileBrowserTest, ScreensOfSearchingKeepTheTextAndPickAResult)
+{
+    create({"a/xabcx.txt", "other.txt"});
+    browseToLoad();
+    open(folder);
+    pick(Lang::t("search"));
+    pick(Lang::t("search"));
+    fill(find<PopField>(), u"abc");
+    savePicture("files-search");
+    pick(Lang::t("search"));
+    EXPECT_THAT(titles(), ElementsAre(Lang::t("back"), "xabcx.txt"));
+    savePicture("files-results");
+
+    pick(Lang::t("back"));
+    pick(Lang::t("search"));
+    pick("xabcx.txt");
+    EXPECT_EQ(FileBrowser::selectedFile, in("a/xabcx.txt"));
+    EXPECT_EQ(picks, 1);
+}
+
+} // namespace
+} // namespace orvanta::test
