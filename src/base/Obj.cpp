@@ -1,5 +1,6 @@
 #include "base/Obj.h"
 
+#include "base/ClickBlocker.h"
 #include "platform/display/Stage.h"
 #include "platform/text/TextField.h"
 
@@ -31,6 +32,8 @@ bool covers(const DisplayObject& candidate, const DisplayObject& object, bool ig
 {
     const auto* container = dynamic_cast<const Container*>(&object);
     if (&candidate == &object || (container && container->contains(&candidate)))
+        return false;
+    if (dynamic_cast<const ClickBlocker*>(&candidate))
         return false;
     const Container* common = object.parent();
     while (common && (common == &candidate || !common->contains(&candidate)))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/ClickBlocker.h"
 #include "controls/ScrollAxis.h"
 #include "controls/ScrollZKEvent.h"
 #include "platform/display/Clip.h"
@@ -119,7 +120,7 @@ private:
     ScrollAxis vertical_;
     std::shared_ptr<Shape> mask_ = make<Shape>();
     /// Covers the content during a drag, so that the release clicks nothing.
-    std::shared_ptr<Clip> clickBlocker_ = make<Clip>();
+    std::shared_ptr<Clip> clickBlocker_ = make<ClickBlocker>();
     Timer maskTimer_;
     std::optional<Press> press_;
     /// The owner's lock outlasts the locks that gestures around or inside the target put on and take off.
