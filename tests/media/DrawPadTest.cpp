@@ -229,7 +229,7 @@ TEST_F(DrawPadTest, MovingThePaperUnlocksOnlyADrawerThatItLocked)
 TEST_F(DrawPadTest, DrawingDoesNotScrollThePageAroundThePad)
 {
     DrawPad& pad = show();
-    const auto scroller = make<ScrollZK>(&page, QRectF(0, 0, 1024, 900), QRectF(0, 0, 1024, 2000));
+    const auto scroller = make<ScrollZK>(&page, QRectF(0, 0, 1024, 900), ScrollOptions{.targetArea = QRectF(0, 0, 1024, 2000)});
     draw({300, 600}, {300, 100});
     EXPECT_EQ(page.y(), 0);
     EXPECT_GT(pad.exportBitmap()->height(), 495);
