@@ -1,8 +1,9 @@
+#include "media/drawPad/DrawPad.h"
+
 #include "base/BitmapEffects.h"
 #include "content/Lang.h"
 #include "controls/ScrollZK.h"
 #include "controls/sliderMenu/SliderManager.h"
-#include "media/drawPad/DrawPad.h"
 #include "media/drawPad/FullScreenDrawPad.h"
 #include "media/drawPad/Paper.h"
 #include "platform/device/Device.h"
@@ -229,7 +230,8 @@ TEST_F(DrawPadTest, MovingThePaperUnlocksOnlyADrawerThatItLocked)
 TEST_F(DrawPadTest, DrawingDoesNotScrollThePageAroundThePad)
 {
     DrawPad& pad = show();
-    const auto scroller = make<ScrollZK>(&page, QRectF(0, 0, 1024, 900), ScrollOptions{.targetArea = QRectF(0, 0, 1024, 2000)});
+    const auto scroller =
+        make<ScrollZK>(&page, QRectF(0, 0, 1024, 900), ScrollOptions{.targetArea = QRectF(0, 0, 1024, 2000)});
     draw({300, 600}, {300, 100});
     EXPECT_EQ(page.y(), 0);
     EXPECT_GT(pad.exportBitmap()->height(), 495);
@@ -265,7 +267,7 @@ TEST_F(DrawPadTest, OverlayAnswersOnlyItsLatestEditAndTheBackKeyKeepsTheDrawing)
     tap("full_screen_mc");
     draw({300, 700}, {500, 700});
     tap("minimizel_screen_mc");
-    EXPECT_EQ(colorAt(area.topLeft() + QPointF(100, 88 + 7)), QColor(Qt::black));
+    EXPECT_EQ(colorAt(area.topLeft() + QPointF(100, 88 + 5)), QColor(Qt::black));
     EXPECT_GT(pad.exportBitmap()->width(), 200);
 }
 

@@ -1,8 +1,9 @@
+#include "media/fileBrowser/FileBrowser.h"
+
 #include "content/Lang.h"
 #include "controls/PopMenu1.h"
 #include "controls/popForm/PopButton.h"
 #include "controls/popForm/PopField.h"
-#include "media/fileBrowser/FileBrowser.h"
 #include "media/fileBrowser/FileSearch.h"
 #include "platform/device/Device.h"
 #include "support/Test.h"
@@ -20,7 +21,7 @@ protected:
     {
         Lang::load();
         PopMenu::backEnable(Lang::t("back"));
-        stage().addChild(make<PopMenu1>())->setPosition({512, 683});
+        stage().addChild(make<PopMenu1>());
     }
 
     void create(const QStringList& names) const
@@ -87,10 +88,10 @@ TEST_F(FileBrowserTest, SavingNeverOverwritesNorLeavesTheFolder)
 {
     create({"photo.jpg", "photo_1.jpg", "report"});
     QFile::link(in("../elsewhere"), in("link.txt"));
-    const std::pair<QString, QString> cases[] = {{"photo.jpg", "photo_2.jpg"}, {"report", "_1report"},
-                                                 {"../../x", "x"},             {"..\\y.txt", "y.txt"},
-                                                 {"a/..", Lang::t("no_name")}, {"", "_1" + Lang::t("no_name")},
-                                                 {"link.txt", "link_1.txt"}};
+    const std::pair<QString, QString> cases[] = {
+        {"photo.jpg", "photo_2.jpg"}, {"report", "_1report"},       {"../../x", "x"},
+        {"..\\y.txt", "y.txt"},       {"a/..", Lang::t("no_name")}, {"", "_1" + Lang::t("no_name")},
+        {"link.txt", "link_1.txt"}};
     for (const auto& [asked, written] : cases) {
         FileBrowser::browsToSave(makeBytes("new"), asked);
         open(folder);

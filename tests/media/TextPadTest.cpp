@@ -1,6 +1,7 @@
+#include "media/textPad/TextPad.h"
+
 #include "content/Lang.h"
 #include "controls/ScrollZK.h"
-#include "media/textPad/TextPad.h"
 #include "media/textPad/TextPadTopMenu.h"
 #include "platform/storage/LocalStore.h"
 #include "support/Test.h"
@@ -94,7 +95,8 @@ TEST_F(TextPadTest, TextWaitsForTheStageAndLeavesWithIt)
 TEST_F(TextPadTest, EditorFollowsAScrollingListAndIsClippedToIt)
 {
     TextPad& pad = show();
-    const auto scroller = make<ScrollZK>(&list, QRectF(0, 400, 1024, 900), ScrollOptions{.targetArea = QRectF(0, 0, 1024, 2000)});
+    const auto scroller =
+        make<ScrollZK>(&list, QRectF(0, 400, 1024, 900), ScrollOptions{.targetArea = QRectF(0, 0, 1024, 2000)});
     press({60, 1200});
     for (int step = 1; step <= 30; ++step) {
         moveTo({60, 1200 - 15.0 * step});

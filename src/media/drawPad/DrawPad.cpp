@@ -17,7 +17,9 @@ constexpr double highestZoom = 5;
 } // namespace
 
 DrawPad::DrawPad(quint32 backGroundColor, const QRectF& area, PadPicture backGroundBitmap, PadPicture lastDrawnShape)
-    : backColor_(backGroundColor), area_(area), background_(std::move(backGroundBitmap)),
+    : backColor_(backGroundColor),
+      area_(area),
+      background_(std::move(backGroundBitmap)),
       lastDrawnShape_(std::move(lastDrawnShape))
 {
 }

@@ -2,6 +2,7 @@
 
 #include "base/Obj.h"
 #include "content/Lang.h"
+#include "controls/PopMenu2.h"
 #include "controls/popForm/PopButton.h"
 #include "media/drawPad/DrawPad.h"
 #include "platform/device/Application.h"
@@ -76,7 +77,9 @@ void FullScreenDrawPad::hide()
 void FullScreenDrawPad::onKey(KeyboardEvent& key)
 {
     const int code = key.keyCode;
-    if (!visible() || (code != Keyboard::BACK && code != Keyboard::BACKSPACE && code != Keyboard::PAGE_UP))
+    const bool goesBack = code == Keyboard::BACK || code == Keyboard::BACKSPACE || code == Keyboard::PAGE_UP;
+    // Messages lie above the overlay.
+    if (!goesBack || !visible() || PopMenu2::isOpen())
         return;
     key.preventDefault();
     key.stopImmediatePropagation();
