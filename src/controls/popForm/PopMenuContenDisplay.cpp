@@ -135,6 +135,8 @@ double PopMenuContenDisplay::placeText(const PopMenuContent& content)
         UnicodeStatic::htmlText(mainText_, content.mainTXT, false, true, true);
     else
         UnicodeStatic::fastUnicodeOnLines(mainText_, content.mainTXT, true);
+    // Text with spaced lines needs more than that spacing below it, or the first button seems one of its lines.
+    mainText_->setHeight(mainText_->height() + 2 * mainText_->defaultTextFormat().leading);
     if (!content.displayObject)
         mainText_->setHeight(std::max(mainText_->height(), minTextHeight_));
     return mainText_->y() + (content.mainTXT.isEmpty() ? 0 : mainText_->height());
