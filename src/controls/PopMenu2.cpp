@@ -18,7 +18,6 @@ void PopMenu2::popUp(const QString& title, PopMenuTypes type, PopMenuContent con
 {
     if (!ME2)
         return;
-    ME2->stayAboveFirstSkin();
     ME2->rise(0);
     ME2->popUp2(title, type, std::move(content), closeOnTime, std::move(onButtonSelects));
     ME2->takeSnapshot();
@@ -40,6 +39,9 @@ void PopMenu2::init()
         throw DesignError("The pop-up " + name() + " has no popfakeBack_mc");
     setCard(fakeBack);
     ME2 = this;
+    // This skin lies above the other, and so is built after it, yet must get the back key first.
+    if (PopMenu1::ME1)
+        PopMenu1::ME1->queueForKeys();
 }
 
 void PopMenu2::rise(double distance)
@@ -57,13 +59,6 @@ void PopMenu2::growForContent()
     rise(distance);
     myContent->updateScrollheight();
     fitCard(2 * distance);
-}
-
-/// This skin is built first, so that it gets the back key first; that leaves it below the other one.
-void PopMenu2::stayAboveFirstSkin()
-{
-    if (parent() && parent()->childIndex(PopMenu1::ME1) > parent()->childIndex(this))
-        parent()->swapChildren(this, PopMenu1::ME1);
 }
 
 } // namespace orvanta

@@ -24,7 +24,6 @@ protected:
 private:
     void rise(double distance);
     void growForContent();
-    void stayAboveFirstSkin();
 };
 
 } // namespace orvanta

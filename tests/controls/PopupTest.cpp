@@ -36,8 +36,8 @@ protected:
         showArt(R"(<rect x="-far" y="-far" w="2*far" h="2*far" fill="ground"/>
                    <rect x="-far" y="-far" w="2*far" h="far+topBar" fill="primary"/>
                    <label text="کارتابل" style="title" color="white" right="990" w="400" h="topBar"/>
-                   <use symbol="PopMenu2"/>
-                   <use symbol="PopMenu1"/>)");
+                   <use symbol="PopMenu1"/>
+                   <use symbol="PopMenu2"/>)");
     }
 
     static void measureStage()
@@ -430,7 +430,8 @@ TEST_F(Popup, Screens)
     PopEntries looks;
     for (const int look : {2, 4, 5, 7, 9, 15, 21, 23})
         looks.emplace_back(PopButtonData{QString("گزینهٔ شمارهٔ %1").arg(look), look});
-    const QString note = "با سلام؛ خواهشمند است دستور فرمایید اعتبار مورد نیاز سه‌ماهه چهارم سال جاری، به شرح "
+    const QString note = "با سلام؛ خواهشمند است دستور فرمایید اعتبار مورد نیاز سه‌ماهه چهارم سال جاری، به "
+                         "شرح "
                          "جدول "
                          "پیوست، بررسی و تأمین شود.";
     looks.emplace_back(PopButtonData{note, PopLook::note});
@@ -457,7 +458,8 @@ TEST_F(Popup, Screens)
     Hints::pleaseWait();
     picture("wait");
     Hints::ask("حذف",
-               "آیا از حذف نامهٔ «درخواست تأمین اعتبار سه‌ماهه چهارم» از کارتابل اطمینان "
+               "آیا از حذف نامهٔ «درخواست تأمین اعتبار سه‌ماهه چهارم» از کارتابل "
+               "اطمینان "
                "دارید؟",
                {});
     picture("question");

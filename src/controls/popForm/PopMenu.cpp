@@ -95,7 +95,7 @@ void PopMenu::init()
         surroundings->on(MouseEvent::CLICK, this, &PopMenu::chooseBack);
 
     on(Event::ENTER_FRAME, this, &PopMenu::animate);
-    Application::events().on(KeyboardEvent::KEY_DOWN, this, &PopMenu::checkKey);
+    queueForKeys();
     gotoAndStop(1);
     setVisible(false);
 }
@@ -129,6 +129,12 @@ void PopMenu::close()
     setMouseChildren(false);
     if (currentFrame() == 1)
         gotoAndStop(2);
+}
+
+void PopMenu::queueForKeys()
+{
+    Application::events().off(KeyboardEvent::KEY_DOWN, this, &PopMenu::checkKey);
+    Application::events().on(KeyboardEvent::KEY_DOWN, this, &PopMenu::checkKey);
 }
 
 void PopMenu::setCard(Clip* card)

@@ -32,6 +32,8 @@ public:
                 PopAnswer onButtonSelects = {});
     /// Starts closing, without an answer.
     void close();
+    /// The back key goes to the first open pop-up in a queue, whose end each joins when it is built, or again here.
+    void queueForKeys();
 
     /// From opening until closing starts.
     bool show = false;
