@@ -163,6 +163,18 @@ TEST_F(FileBrowserTest, ScreensOfSearchingKeepTheTextAndPickAResult)
     EXPECT_THAT(titles(), ElementsAre(Lang::t("back"), "xabcx.txt"));
     savePicture("files-results");
 
+    // With no tick in between, the search is answered before its first step.
+    pick(Lang::t("back"));
+    const int usualTicks = std::exchange(ticksAfterAction, 0);
+    pick(Lang::t("search"));
+    savePicture("files-progress");
+    ticksAfterAction = usualTicks;
+    const QPointF seeResult = areaOf(Lang::t("see_the_result")).center();
+    press(seeResult);
+    release(seeResult);
+    tick(30);
+    EXPECT_THAT(titles(), ElementsAre(Lang::t("back")));
+
     pick(Lang::t("back"));
     pick(Lang::t("search"));
     pick("xabcx.txt");

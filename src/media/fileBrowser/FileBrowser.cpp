@@ -62,13 +62,21 @@ public:
         if (!location && roots.size() == 1)
             location = roots.front().absoluteFilePath();
 
-        PopMenuContent content{.buttonList = {Lang::t("cansel"), QString()}};
+        PopMenuContent content;
+        const auto addButton = [&](const QString& title, int look) {
+            content.buttonList.emplace_back(title);
+            content.buttonsInterface.push_back(look);
+        };
+        addButton(Lang::t("cansel"), PopLook::ordinary);
+        addButton({}, PopLook::ordinary);
         if (location) {
             content.mainTXT = QDir::toNativeSeparators(QString(*location).remove(base.value_or(QString())));
             if (location != base)
-                content.buttonList.emplace_back(Lang::t("back"));
-            if (mode != Mode::None)
-                content.buttonList.emplace_back(Lang::t(mode == Mode::Save ? "save" : "search"));
+                addButton(Lang::t("back"), PopLook::back);
+            if (mode == Mode::Save)
+                addButton(Lang::t("save"), PopLook::send);
+            else if (mode == Mode::Load)
+                addButton(Lang::t("search"), PopLook::search);
         }
         if (!hint.isEmpty())
             content.mainTXT.prepend(hint + u'\n');
@@ -226,7 +234,8 @@ private:
     void showResults()
     {
         PopMenuContent content{.mainTXT = Lang::t("founded_files_with") + searchText_,
-                               .buttonList = {Lang::t("back"), QString()}};
+                               .buttonList = {Lang::t("back"), QString()},
+                               .buttonsInterface = {PopLook::back}};
         for (const Files::Entry& entry : search_->found())
             content.buttonList.emplace_back(rowFor(entry));
         PopMenu1::popUp(Lang::t("search"), {}, std::move(content), 0, {this, &Browser::onResultsAnswer});
