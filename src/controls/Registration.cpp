@@ -8,6 +8,8 @@
 #include "controls/popForm/PopFieldDate.h"
 #include "controls/popForm/PopFieldTime.h"
 #include "controls/popForm/PopMenuContenDisplay.h"
+#include "controls/TextParag.h"
+#include "controls/TitleText.h"
 #include "controls/sliderMenu/SliderManager.h"
 #include "platform/artwork/Classes.h"
 
@@ -25,6 +27,8 @@ void registerControlClasses()
     Classes::add<PopMenu2>("PopMenu2");
     Classes::add<PreLoaderQV>("orvanta.PreLoaderQV");
     Classes::add<SliderButtonSwitcher>("sliderMenu.SliderButtonSwitcher");
+    Classes::add<TextParag>("TextParag");
+    Classes::add<TitleText>("TitleText");
 }
 
 } // namespace orvanta

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/dates/TimeToString.h"
 #include "platform/values/Numbers.h"
 #include "platform/values/Value.h"
 
@@ -35,6 +36,8 @@ public:
     static QString utfToUnicode(const QString& text);
     static QString htmlCorrect(const QString& markup, std::optional<QColor> linkColor = {},
                                bool replacePwithEnter = false, double fontSizeIs = 20);
+    static QString timeInString(double seconds) { return TimeToString::timeInString(seconds); }
+    static QString numToString(const Value& value, int length = 2) { return TimeToString::numToString(value, length); }
 };
 
 class PhoneNumberEditor {
