@@ -16,11 +16,27 @@ constexpr double titlePadding = 24;
 
 QStringList backTitles;
 
+void tapBackButtons(KeyboardEvent& key)
+{
+    if (key.keyCode != Keyboard::BACK && key.keyCode != ' ')
+        return;
+    const std::vector<PopButton*> onStage = Obj::findAllClass<PopButton>(&Stage::instance());
+    // A tap may remove any of the others.
+    for (PopButton* button : std::vector<Weak<PopButton>>(onStage.begin(), onStage.end())) {
+        if (!button || !button->stage() || !backTitles.contains(button->title) || !Obj::getVisible(button))
+            continue;
+        key.preventDefault();
+        for (const EventType type : {MouseEvent::CLICK, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP})
+            button->dispatch(MouseEvent(type, button->localToGlobal()));
+    }
+}
+
 } // namespace
 
 void PopButton::addBackTitleTrigger(const QString& title)
 {
     backTitles << title;
+    Application::events().on(KeyboardEvent::KEY_DOWN, tapBackButtons);
 }
 
 PopButton::PopButton(QString newTitle, Value id, int frame)
@@ -40,8 +56,6 @@ void PopButton::init()
     on(Event::REMOVED_FROM_STAGE, this, &PopButton::leaveStage);
     if (const auto data = std::exchange(initialData_, {}))
         setUp(*data);
-    if (stage())
-        enterStage();
 }
 
 void PopButton::setUp(const PopButtonData& data)
@@ -84,7 +98,6 @@ void PopButton::fitAroundTitle()
 
 void PopButton::enterStage()
 {
-    Application::events().on(KeyboardEvent::KEY_DOWN, this, &PopButton::checkKey);
     // Also on a return to the stage: leaving it frees the title's picture.
     if (titleField_)
         drawWhenInView();
@@ -92,7 +105,6 @@ void PopButton::enterStage()
 
 void PopButton::leaveStage()
 {
-    Application::events().off(KeyboardEvent::KEY_DOWN, this, &PopButton::checkKey);
     off(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
 }
 
@@ -120,15 +132,6 @@ void PopButton::playSound()
 {
     if (Clip* sound = findPart<Clip>("sound_mc"))
         sound->play();
-}
-
-void PopButton::checkKey(KeyboardEvent& key)
-{
-    if ((key.keyCode != Keyboard::BACK && key.keyCode != ' ') || !backTitles.contains(title) || !Obj::getVisible(this))
-        return;
-    key.preventDefault();
-    for (const EventType type : {MouseEvent::CLICK, MouseEvent::MOUSE_DOWN, MouseEvent::MOUSE_UP})
-        dispatch(MouseEvent(type, localToGlobal()));
 }
 
 } // namespace orvanta

@@ -37,7 +37,6 @@ private:
     void drawTitle();
     void fitAroundTitle();
     void playSound();
-    void checkKey(KeyboardEvent& key);
 
     /// From the constructor to init().
     std::optional<PopButtonData> initialData_;

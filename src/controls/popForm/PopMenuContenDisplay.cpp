@@ -199,7 +199,7 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
             continue;
         }
 
-        PopButton& button = addButton(top);
+        PopButton& button = createButton();
         if (data)
             button.setUp(*data);
         else
@@ -207,18 +207,18 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         button.setY(top + button.height() / 2);
         if (data && data->singleLine)
             row.add(button, data->ignoreButtonFrameOnLining);
+        // Only now that it has its place can it tell whether it is in view.
+        addChild(share(&button));
         top = button.y() + button.height() / 2 + spacing;
     }
     return content.buttonList.empty() ? top : top + gapHeight;
 }
 
-PopButton& PopMenuContenDisplay::addButton(double top)
+PopButton& PopMenuContenDisplay::createButton()
 {
     const auto& button = buttons_.emplace_back(buttonSample_ ? makeLike(*buttonSample_) : make<PopButton>());
-    // Near its place already, so that its set-up can tell whether it is in view.
-    button->setY(top);
     Obj::setButton(button.get(), {this, &PopMenuContenDisplay::buttonTapped});
-    return *addChild(button);
+    return *button;
 }
 
 double PopMenuContenDisplay::addedHeight() const

@@ -52,7 +52,7 @@ private:
     double placeFields(const PopMenuFields& fields, double top);
     double placeButtons(const PopMenuContent& content, double top);
     std::shared_ptr<PopFieldInterface> createField(const PopFieldData& data);
-    PopButton& addButton(double top);
+    PopButton& createButton();
     double addedHeight() const;
     void drawExtent(double height);
     void startScroller(bool resetScroll);
