@@ -10,6 +10,7 @@
 namespace orvanta {
 
 /// Runs jobs that would block, in order, on one thread of its own, which starts with the first job.
+/// It is for work that needs that order or that thread; other work takes inBackground().
 /// A job must touch nothing that the main thread uses meanwhile.
 class Worker {
 public:

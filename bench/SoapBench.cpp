@@ -1,0 +1,67 @@
+// Turning an answer of 1,000 letters into records, beside merely reading its XML.
+
+#include "Measure.h"
+#include "server/StandInServer.h"
+#include "service/webService/AnswerRules.h"
+#include "service/webService/myWebService.h"
+#include "service/webService/webCallers/LetterListRequests.h"
+#include "service/webService/webCallers/SessionRequests.h"
+#include "support/Sandbox.h"
+#include "support/Time.h"
+
+using namespace orvanta;
+using namespace orvanta::bench;
+
+namespace {
+
+constexpr quint32 rowCount = 1000;
+const QString operationName = "GetInboxByFolder";
+
+struct Traffic {
+    QByteArray description;
+    QByteArray answer;
+};
+
+Traffic recordTraffic()
+{
+    Traffic traffic;
+    server::StandInServer office;
+    if (!office.start())
+        qFatal("%s", qPrintable(office.error()));
+    office.fillInbox(server::sample::demoPosition, rowCount);
+    office.rewrite(server::description, [&](server::Answer& answer) { traffic.description = answer.body; });
+    office.rewrite(operationName, [&](server::Answer& answer) { traffic.answer = answer.body; });
+
+    myWebService::resetConnectin(office.address());
+    const auto signIn = make<SignInReq>();
+    signIn->load("demo", server::sample::password);
+    test::waitUntil([&] { return signIn->data != nullptr; });
+    myWebService::setTicket(signIn->data->Ticket);
+    myWebService::setEmployeePositionId(QString::number(server::sample::demoPosition));
+    make<GetInboxByFolderReq>(Policy::Live)->load(std::nullopt, 0, rowCount);
+    test::settle();
+    return traffic;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const test::Sandbox sandbox(argc, argv);
+    const Traffic traffic = recordTraffic();
+    const soap::ServiceDescription description(traffic.description, {});
+
+    const double referenceMs = millisecondsPerCall([&] {
+        for (QXmlStreamReader reader(traffic.answer); !reader.atEnd();)
+            reader.readNext();
+    });
+    const double clientMs = millisecondsPerCall([&] {
+        const WebEvent event = eventOfOutcome(
+            soap::readAnswer(description.schema(), *description.operation(operationName), traffic.answer), {});
+        if (toModels<InboxModel>(firstValue(event.pureData)[u"GetInboxByFolderResult"].items()).size() != rowCount)
+            qFatal("The answer did not give all its rows");
+    });
+    report("soap_reference_ms", referenceMs);
+    report("soap_ms", clientMs);
+    report("soap_ratio", clientMs / referenceMs);
+}

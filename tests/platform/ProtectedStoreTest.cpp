@@ -1,0 +1,91 @@
+#include "platform/storage/Files.h"
+#include "platform/storage/ProtectedStore.h"
+#include "support/Test.h"
+
+#include <QProcess>
+
+namespace orvanta::test {
+namespace {
+
+const QString secret = "گذرواژه pass-4711";
+
+void storeInEarlierRun()
+{
+    inEarlierRun([] {
+        ProtectedStore::set("kept", "replaced");
+        ProtectedStore::set("removed", "x");
+        ProtectedStore::set("kept", secret);
+        ProtectedStore::remove("removed");
+        EXPECT_EQ(ProtectedStore::get("kept"), secret);
+    });
+}
+
+QStringList secretFiles()
+{
+    return QDir(Files::inStorage("secrets")).entryList(QDir::Files);
+}
+
+TEST(ProtectedStore, FallsBackToASealedOwnerOnlyFile)
+{
+    if (!isEarlierRun())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + Files::inHome("no-bus").toUtf8());
+    storeInEarlierRun();
+    EXPECT_EQ(ProtectedStore::get("kept"), secret);
+    EXPECT_EQ(ProtectedStore::get("removed"), std::nullopt);
+
+    ASSERT_THAT(secretFiles(), testing::ElementsAre("key", "sealed"));
+    for (const Files::Entry& file : Files::list(Files::inStorage("secrets")))
+        EXPECT_FALSE(QFile::permissions(file.path) & (QFile::ReadGroup | QFile::ReadOther));
+    EXPECT_FALSE(Files::read(Files::inStorage("secrets/sealed"))->contains("kept"));
+}
+
+TEST(ProtectedStore, AChangedFileHoldsNothing)
+{
+    storeInEarlierRun();
+    QByteArray sealed = Files::read(Files::inStorage("secrets/sealed")).value();
+    sealed.back() = char(~sealed.back());
+    ASSERT_TRUE(Files::write(Files::inStorage("secrets/sealed"), sealed));
+    EXPECT_EQ(ProtectedStore::get("kept"), std::nullopt);
+}
+
+/// Runs the current test again on a session bus of its own, with a new keyring in the sandbox.
+int runWithOwnKeyring()
+{
+    const QString script = R"(
+        printf unlock | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+        daemon=$!
+        until dbus-send --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner \
+            string:org.freedesktop.secrets >/dev/null 2>&1; do kill -0 $daemon || exit 1; sleep 0.05; done
+        ORVANTA_TEST_BUS=$DBUS_SESSION_BUS_ADDRESS "$@"
+        status=$?
+        kill $daemon
+        exit $status)";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove("GNOME_KEYRING_CONTROL");
+    environment.insert("HOME", Files::inHome());
+    environment.insert("XDG_DATA_HOME", Files::inHome("data"));
+
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start("dbus-run-session", {"--", "sh", "-c", script, "sh", QCoreApplication::applicationFilePath(),
+                                       QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
+    return process.waitForFinished(120'000) ? process.exitCode() : EXIT_FAILURE;
+}
+
+TEST(ProtectedStore, UsesTheDesktopsKeyring)
+{
+    if (!qEnvironmentVariableIsSet("ORVANTA_TEST_BUS")) {
+        EXPECT_EQ(runWithOwnKeyring(), EXIT_SUCCESS);
+        EXPECT_TRUE(QFile::exists(Files::inHome("data/keyrings/login.keyring")));
+        return;
+    }
+    storeInEarlierRun();
+    EXPECT_THAT(secretFiles(), testing::ElementsAre("in-keyring"));
+    EXPECT_EQ(ProtectedStore::get("kept"), secret);
+    EXPECT_EQ(ProtectedStore::get("removed"), std::nullopt);
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,286 @@
+#include "base/dataManager/SavedDatas2.h"
+#include "service/webService/AnswerRules.h"
+#include "service/webService/WebServiceParser.h"
+#include "service/webService/WebServiceSaver.h"
+#include "service/webService/myWebService.h"
+#include "service/webService/webCallers/SessionRequests.h"
+#include "support/TestServer.h"
+
+namespace orvanta::test {
+namespace {
+
+using namespace std::chrono_literals;
+using server::Times;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr int minuteMs = 60'000;
+const QString tips = "GetDayTips";
+
+class Tips : public WebServiceCaller {
+public:
+    explicit Tips(Policy policy, const QString& operation = tips) : WebServiceCaller("Tips", operation, policy) {}
+    void load(const Value& count) { loadParams(withSession(count)); }
+
+    List data;
+
+protected:
+    void manageData(const List& pureData) override { data = pureData; }
+};
+
+class Connection : public testing::Test, public Object {
+protected:
+    Connection()
+    {
+        myWebService::resetConnectin(office.address());
+        WebServiceCaller::globalEventDispatcher.on(WebEvent::NO_CONNECTTION, this, [this](WebEvent& event) {
+            log << QString("global %1 %2").arg(event.connectionProblemCode).arg(event.problemHint).trimmed();
+        });
+    }
+
+    void signIn()
+    {
+        const auto request = make<SignInReq>();
+        request->load("demo", server::sample::password);
+        settle();
+        ASSERT_TRUE(request->data);
+        myWebService::setTicket(request->data->Ticket);
+        myWebService::setEmployeePositionId(QString::number(server::sample::demoPosition));
+    }
+
+    /// A request whose events go to the log.
+    std::shared_ptr<Tips> watched(const QString& name, Policy policy, const QString& operation = tips)
+    {
+        const auto request = make<Tips>(policy, operation);
+        for (const EventType type : {Event::COMPLETE, Event::UNLOAD, WebEvent::NO_CONNECTTION})
+            request->on(type, this, [this, name](Event& event) { log << name + u' ' + event.type().c_str(); });
+        return request;
+    }
+
+    QStringList heardAfter(double milliseconds = 0)
+    {
+        wait(milliseconds);
+        return std::exchange(log, {});
+    }
+
+    TestServer office;
+    QStringList log;
+};
+
+TEST_F(Connection, WaitingRequestsFailTogetherFiveSecondsAfterTheLastOne)
+{
+    office.stop();
+    myWebService::eventListen.on(WebEvent::NO_CONNECTTION, this, [this] { log << "bus"; });
+    watched("first", Policy::Fallback)->load(1);
+    wait(3000);
+    watched("second", Policy::Live)->load(1);
+    EXPECT_THAT(heardAfter(4999), IsEmpty());
+    EXPECT_THAT(heardAfter(1),
+                ElementsAre("first unload", "global 0", "second NO_CONNECTTION", "global 0", "second unload", "bus"));
+    EXPECT_THAT(heardAfter(minuteMs), IsEmpty());
+}
+
+TEST_F(Connection, TheFailurePassSkipsWhatAnEarlierCallbackCancelsOrRestarts)
+{
+    office.fault(server::description, Times::UntilCleared);
+    const auto first = watched("first", Policy::Fallback);
+    const auto cancelled = watched("cancelled", Policy::Fallback);
+    const auto restarted = watched("restarted", Policy::Fallback, "GetServerDateTime");
+    first->on(Event::UNLOAD, this, [&] {
+        cancelled->cansel();
+        restarted->reLoad(0);
+    });
+    for (const auto& request : {first, cancelled, restarted})
+        request->load(1);
+    EXPECT_THAT(heardAfter(5000), ElementsAre("first unload", "global 0"));
+
+    office.clear();
+    EXPECT_THAT(heardAfter(1000), ElementsAre("restarted complete"));
+    EXPECT_EQ(office.calls().size(), 1);
+}
+
+TEST_F(Connection, ASlowDescriptionCountsUnlessTheAddressHasChanged)
+{
+    office.delay(server::description, 2500ms, Times::UntilCleared);
+    watched("slow", Policy::Live, "GetServerDateTime")->load(0);
+    EXPECT_THAT(heardAfter(2600), ElementsAre("slow complete"));
+    EXPECT_EQ(office.calls(server::description).size(), 3);
+
+    myWebService::setUp();
+    watched("former", Policy::Live, "GetServerDateTime")->load(0);
+    settle();
+    myWebService::resetConnectin("not an address");
+    watched("later", Policy::Fallback, "GetServerDateTime")->load(0);
+    EXPECT_THAT(heardAfter(5000), ElementsAre("former unload", "later unload", "global 0"));
+    EXPECT_EQ(office.calls().size(), 1);
+}
+
+TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
+{
+    signIn();
+    const auto answer = [&](const server::Answer& given) {
+        office.rewrite(tips, [given](server::Answer& sent) { sent = given; });
+    };
+    const auto fault = [&](const server::Fault& given) { office.fault(tips, Times::Once, given); };
+    const std::vector<std::pair<std::function<void()>, QString>> cases{
+        {[&] { fault(server::Fault::badTicket()); }, "global 1"},
+        {[&] { fault({"FailedAuthentication", "رمز"}); }, "global 1 رمز"},
+        {[&] { fault({"", "کاربر تعریف نشده است"}); }, "global 1 کاربر تعریف نشده است"},
+        {[&] { fault({"No", "<a>نشد</a>"}); }, "global 0 نشد"},
+        {[&] { fault({"No", "1 < 2"}); }, "global 0 1 < 2"},
+        {[&] { fault({"Broken", ""}); }, "global 0 Broken\ns:Client"},
+        {[&] { office.answerFalse(tips); }, "global 2"},
+        {[&] { office.cutShort(tips); }, "global 0"},
+        {[&] { answer({"<html>Bad gateway<br></html>", 502, "text/html"}); }, "global 0"},
+        {[&] { office.rewrite(tips, [](server::Answer& sent) { sent.status = 500; }); }, "global 0"},
+        {[&] { office.hold(tips); }, "global 0"},
+        {[&] { office.stop(); }, "global 0"},
+    };
+    for (const auto& [arrange, expected] : cases) {
+        arrange();
+        watched("tips", Policy::Live)->load(1);
+        EXPECT_THAT(heardAfter(30'000), ElementsAre("tips NO_CONNECTTION", expected, "tips unload"));
+    }
+
+    watched("unknown", Policy::Fallback, "Dance")->load(1);
+    EXPECT_THAT(log, IsEmpty());
+    EXPECT_THAT(heardAfter(), ElementsAre("unknown unload", "global 0 Dance: the service has no such operation\nClient"));
+}
+
+TEST(Answers, EveryAnswerBecomesOneList)
+{
+    const auto raw = [](const QByteArray& result) { return soap::XmlNode::parse("<w>" + result + "</w>").value(); };
+    const Record row{{"a", "1"}};
+    const std::vector<std::pair<soap::Outcome, List>> cases{
+        {Value(), {}},
+        {Value(true), {true}},
+        {Value(0), {0}},
+        {Value(List{1, 2}), {1, 2}},
+        {Value(row), {row}},
+        {raw("<p:r xmlns:p='urn:p' n='1'>text<dropped/></p:r>"), {"text"}},
+        {raw("<r/>"), {""}},
+        {raw("<r> <x><a>1</a></x> <x><a>1</a></x> </r>"), {row, row}},
+        {raw("<r><InboxModel><a>1</a></InboxModel></r>"), {row}},
+        {raw("<r><x><a>1</a></x></r>"), {Record{{"x", row}}}},
+        {raw("<r><y>1</y><x/><y>2</y></r>"), {Record{{"y", List{"1", "2"}}, {"x", ""}}}},
+    };
+    for (const auto& [outcome, expected] : cases) {
+        const WebEvent event = eventOfOutcome(outcome, CallToken::None);
+        EXPECT_EQ(event.type(), WebEvent::RESULT);
+        EXPECT_EQ(event.pureData, expected);
+    }
+    EXPECT_EQ(eventOfOutcome(raw(""), CallToken::None).connectionProblemCode, WebEvent::error_loginProblem);
+
+    const auto records = WebServiceParser::pars<SignIn>({List(), Record{{"Ticket", 5}, {"Other", 1}}});
+    EXPECT_EQ(records.at(0), nullptr);
+    EXPECT_EQ(records.at(1)->Ticket, "5");
+}
+
+TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
+{
+    signIn();
+    watched("live", Policy::Live)->load(1);
+    watched("stored", Policy::Fallback)->load(2);
+    EXPECT_EQ(heardAfter(2 * minuteMs).size(), 2);
+
+    const auto early = watched("early", Policy::CacheFirst);
+    early->load(2);
+    EXPECT_THAT(log, ElementsAre("early complete")) << "Before load() returns";
+    EXPECT_EQ(early->data.size(), 2u);
+    heardAfter(4 * minuteMs);
+
+    office.fault(tips, Times::UntilCleared);
+    office.forgetCalls();
+    early->setJustLoadOffline(true);
+    early->load(2);
+    EXPECT_THAT(heardAfter(), ElementsAre("early complete"));
+    EXPECT_THAT(office.calls(), IsEmpty()) << "The limit does not move";
+
+    early->setJustLoadOffline(false);
+    early->setJustLoadOffline(true);
+    early->load(2);
+    EXPECT_THAT(heardAfter(), ElementsAre("early complete")) << "A failure serves any age, in silence";
+    EXPECT_EQ(office.calls().size(), 1);
+
+    watched("not stored", Policy::Fallback)->load(1);
+    EXPECT_THAT(heardAfter(), testing::Contains("not stored unload"));
+    watched("too old", Policy::CacheFirstLive)->load(2);
+    EXPECT_THAT(heardAfter(), testing::Contains("too old unload"));
+}
+
+TEST_F(Connection, EntriesAreKeptApartByUserPositionTicketAndServer)
+{
+    const Tips request(Policy::Fallback);
+    const auto stored = [&](const char* ticket = "ticket") { return WebServiceSaver::load(request, {ticket, 1}); };
+    WebServiceSaver::save(request, {"ticket", 1}, {"answer"});
+    EXPECT_FALSE(stored("other"));
+    for (const auto change : {WebServiceSaver::changeGlobalIndex1, WebServiceSaver::changeGlobalIndex2}) {
+        change("other");
+        EXPECT_FALSE(stored());
+        change("");
+        EXPECT_EQ(stored(), List{"answer"});
+    }
+    myWebService::resetConnectin("other");
+    EXPECT_FALSE(stored());
+
+    WebServiceSaver::save(request, {}, {"answer"});
+    SavedDatas2::save("Tips::other", QByteArray("\x06\xFF\xFF"));
+    EXPECT_FALSE(WebServiceSaver::load(request, {})) << "Unreadable bytes";
+}
+
+TEST_F(Connection, ANewStartReplacesTheEarlierOne)
+{
+    signIn();
+    const auto request = watched("tips", Policy::CacheFirst);
+    myWebService::setUp();
+    request->load(1);
+    request->load(2);
+    EXPECT_THAT(heardAfter(), ElementsAre("tips complete"));
+    EXPECT_EQ(office.calls(tips).size(), 1) << "While connecting";
+
+    office.hold(tips);
+    request->load(3);
+    settle();
+    request->reLoad();
+    request->load(2);
+    office.release();
+    EXPECT_THAT(heardAfter(minuteMs), ElementsAre("tips complete"));
+    EXPECT_EQ(request->data.size(), 2u) << "The late answer is not taken for the cached one";
+    EXPECT_EQ(office.calls(tips).size(), 2);
+}
+
+TEST_F(Connection, ARepeatKeepsItsRequestAliveButNotItsSession)
+{
+    signIn();
+    const Weak<Tips> request = [&] {
+        const auto shared = watched("tips", Policy::Live);
+        shared->load(1);
+        shared->on(Event::COMPLETE, this, [repeated = shared.get()] {
+            repeated->reLoad(1000);
+            repeated->reLoad();
+        });
+        return shared;
+    }();
+    EXPECT_THAT(heardAfter(19'999), ElementsAre("tips complete"));
+    EXPECT_THAT(heardAfter(1), ElementsAre("tips complete"));
+
+    myWebService::endSession();
+    EXPECT_THAT(heardAfter(minuteMs), IsEmpty());
+    EXPECT_EQ(office.calls(tips).size(), 2);
+    EXPECT_EQ(request.get(), nullptr);
+}
+
+TEST_F(Connection, ALateRefusalOfAnEndedSessionIsNotAnnounced)
+{
+    signIn();
+    office.expireTickets();
+    office.hold(tips);
+    watched("tips", Policy::Live)->load(1);
+    settle();
+    myWebService::resetConnectin(office.address());
+    office.release();
+    EXPECT_THAT(heardAfter(), ElementsAre("tips unload"));
+}
+
+} // namespace
+} // namespace orvanta::test

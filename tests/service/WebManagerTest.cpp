@@ -1,0 +1,248 @@
+#include "platform/storage/Files.h"
+#include "platform/storage/ProtectedStore.h"
+#include "service/webService/myWebService.h"
+#include "service/webService/webCallers/LetterListRequests.h"
+#include "service/webServiceManager/WebManager.h"
+#include "support/TestServer.h"
+
+#include <QDirIterator>
+
+namespace orvanta::test {
+namespace {
+
+using server::Times;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Session : public testing::Test, public Object {
+protected:
+    Session()
+    {
+        WebManager::setUp({.isOpen = {this, [this] { return popUpIsOpen; }},
+                           .show = {this, [this](const QString& hint) { log << "hint " + hint; }},
+                           .text = [](const QString& key) { return key; }});
+        for (const EventType type : {WebManagerEvent::LOGED_IN, WebManagerEvent::LOGED_OUT,
+                                     WebManagerEvent::POSITION_CHANGED, WebManagerEvent::CLIENT_CONFIG_UPDATED})
+            WebManager::webDispatcher.on(type, this, [this](Event& event) { log << event.type().c_str(); });
+    }
+
+    Callback<> note(const QString& line)
+    {
+        return {this, [this, line] { log << line; }};
+    }
+
+    QStringList heardAfter(double milliseconds = 0)
+    {
+        wait(milliseconds);
+        return std::exchange(log, {});
+    }
+
+    QStringList login(const QString& user = "demo", const QString& password = server::sample::password)
+    {
+        WebManager::login(user, password, office.address(), note("done"), note("failed"));
+        return heardAfter();
+    }
+
+    bool loginSilently() { return WebManager::controllLoginIfLoged(note("done"), note("failed"), note("skipped")); }
+
+    /// As the login page does it.
+    void choosePosition()
+    {
+        WebManager::data_employeeList = make<GetUserEmployeePositionReq>();
+        WebManager::data_employeeList->load();
+        wait(5000);
+        WebManager::setSelectedPosition(WebManager::getSelectedPosition());
+        log.clear();
+    }
+
+    static std::size_t firstPageOfInbox()
+    {
+        const auto request = make<GetInboxByFolderReq>();
+        request->load(std::nullopt, 0, 10);
+        wait(5000);
+        return request->data.size();
+    }
+
+    TestServer office;
+    QStringList log;
+    bool popUpIsOpen = false;
+};
+
+TEST_F(Session, SignsInAndOut)
+{
+    EXPECT_FALSE(loginSilently());
+    EXPECT_THAT(login(), ElementsAre("LOGED_IN", "done", "CLIENT_CONFIG_UPDATED"));
+    EXPECT_TRUE(WebManager::isLogedIn());
+    choosePosition();
+    const auto configuration = WebManager::clientConfigData();
+    ASSERT_TRUE(configuration) << "Although it was stored before a position was chosen";
+    EXPECT_TRUE(configuration->CompanyLogoUrl);
+
+    WebManager::logOut();
+    WebManager::logOut();
+    EXPECT_THAT(heardAfter(), ElementsAre("LOGED_OUT", "LOGED_OUT"));
+    EXPECT_EQ(office.calls("SignOut").size(), 1);
+    EXPECT_FALSE(loginSilently());
+    EXPECT_THAT((QStringList{WebManager::user(), WebManager::pass(), WebManager::ip()}),
+                ElementsAre("demo", "demo", office.address()));
+}
+
+TEST_F(Session, AFailedFormSignInSaysWhyAndKeepsNothingOfTheFormerSession)
+{
+    login();
+    office.fault("SignIn", Times::Once, {"Busy", "بعدا"});
+    EXPECT_THAT(login("demo2"), ElementsAre("hint بعدا", "failed"));
+    EXPECT_FALSE(WebManager::isLogedIn());
+    EXPECT_EQ(ProtectedStore::get("ticket_webManager"), std::nullopt);
+
+    EXPECT_THAT(login("demo", "wrong"), ElementsAre("LOGED_OUT", "hint login_values_are_wrong", "failed"));
+    office.answerWith("SignIn", {});
+    EXPECT_THAT(login(), ElementsAre("LOGED_OUT", "hint login_values_are_wrong"));
+    office.answerFalse("SignIn");
+    EXPECT_THAT(login(), ElementsAre("hint server_activity_problem", "failed"));
+    office.stop();
+    EXPECT_THAT(login(), ElementsAre("failed"));
+}
+
+TEST_F(Session, ARestartWithoutTheServerSignsInFromStoredValuesAndServesStoredLists)
+{
+    inEarlierRun([&] {
+        login();
+        choosePosition();
+        EXPECT_EQ(firstPageOfInbox(), 10u);
+    });
+    office.stop();
+    EXPECT_TRUE(loginSilently());
+    EXPECT_THAT(heardAfter(5000), ElementsAre("skipped", "LOGED_IN"));
+    EXPECT_TRUE(WebManager::clientConfigData());
+    choosePosition();
+    EXPECT_EQ(firstPageOfInbox(), 10u);
+
+    ASSERT_TRUE(office.restart());
+    WebManager::data_dashboardLoader->load();
+    settle();
+    EXPECT_GT(WebManager::data_dashboardLoader->UnreadCount, 0u) << "The stored ticket is still good";
+}
+
+TEST_F(Session, ASilentSignInRenewsTheTicketOrEndsTheSession)
+{
+    login();
+    const QString ticket = myWebService::ticket();
+    loginSilently();
+    EXPECT_THAT(heardAfter(), ElementsAre("LOGED_IN", "done", "CLIENT_CONFIG_UPDATED"));
+    EXPECT_NE(myWebService::ticket(), ticket);
+
+    office.fault("SignIn", Times::Once, server::Fault::wrongPassword());
+    loginSilently();
+    EXPECT_THAT(heardAfter(), ElementsAre("failed", "LOGED_OUT", "hint login_values_are_wrong"));
+}
+
+TEST_F(Session, NeitherPasswordNorTicketReachesTheDiskOrTheLog)
+{
+    static QString logged;
+    qputenv("ORVANTA_LOG", "1");
+    const QtMessageHandler former =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& line) { logged += line; });
+    login();
+    choosePosition();
+    firstPageOfInbox();
+    std::vector<QByteArray> contents;
+    const auto readFiles = [&] {
+        for (QDirIterator file(Files::inHome(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();)
+            contents.push_back(Files::read(file.next()).value().replace('\0', QByteArrayView()));
+    };
+    readFiles();
+    const QByteArray ticket = myWebService::ticket().toUtf8();
+    // The sample accounts' own password is also a user name.
+    login("demo", "pass-4711");
+    readFiles();
+    qInstallMessageHandler(former);
+    contents.push_back(logged.toUtf8());
+
+    const auto isFound = [&](const QByteArray& text) {
+        return std::ranges::any_of(contents, [&](const QByteArray& bytes) { return bytes.contains(text); });
+    };
+    EXPECT_TRUE(isFound("demo_101_GetInboxByFolderReq:") && isFound("Calling SignIn"));
+    EXPECT_FALSE(isFound(ticket));
+    EXPECT_FALSE(isFound("pass-4711"));
+}
+
+TEST_F(Session, ADeadTicketLogsOutUnlessAPopUpIsOpen)
+{
+    login();
+    choosePosition();
+    office.expireTickets();
+    popUpIsOpen = true;
+    WebManager::data_dashboardLoader->load();
+    EXPECT_THAT(heardAfter(), IsEmpty());
+
+    popUpIsOpen = false;
+    WebManager::data_dashboardLoader->load();
+    EXPECT_THAT(heardAfter(), ElementsAre("LOGED_OUT", "hint login_values_are_wrong"));
+}
+
+TEST_F(Session, ConfigurationAndRemindersRepeatUntilTheyArriveOrTheSessionEnds)
+{
+    office.cutShort("GetClientConfiguration");
+    EXPECT_THAT(login(), ElementsAre("LOGED_IN", "done"));
+    EXPECT_THAT(heardAfter(20'000), ElementsAre("CLIENT_CONFIG_UPDATED"));
+    choosePosition();
+
+    office.cutShort("GetEmployeePositionReminder", Times::UntilCleared);
+    WebManager::updateReminderNotification();
+    wait(40'000);
+    WebManager::logOut();
+    wait(60'000);
+    const auto calls = office.calls("GetEmployeePositionReminder");
+    ASSERT_EQ(calls.size(), 3);
+    EXPECT_EQ(calls.back().arguments["pageSize"], 100);
+    EXPECT_EQ(calls.back().arguments["isFinal"], false);
+}
+
+TEST_F(Session, PositionsAreChosenByIndexOrById)
+{
+    EXPECT_EQ(WebManager::getSelectedPosition(), 0);
+    login();
+    choosePosition();
+    const auto& positions = WebManager::data_employeeList->data;
+    EXPECT_EQ(myWebService::employeePositionId(), "101");
+
+    WebManager::selectPositionByEmployeePositionId("999");
+    WebManager::selectPositionByEmployeePositionId("102");
+    EXPECT_THAT(heardAfter(), ElementsAre("POSITION_CHANGED"));
+    EXPECT_EQ(myWebService::employeePositionId(), "102");
+    EXPECT_EQ(WebManager::user_full_name, positions.at(1)->FullName);
+    EXPECT_EQ(WebManager::getSelectedPosition(), 0) << "The remembered index stays";
+
+    positions[0]->IsDefault = false;
+    positions[1]->IsDefault = true;
+    WebManager::setSelectedPosition(2);
+    EXPECT_THAT(heardAfter(), IsEmpty());
+    EXPECT_EQ(WebManager::getSelectedPosition(), 1);
+}
+
+TEST_F(Session, AUniqueIdLeadsBackToItsFolderOrToTheWholeBox)
+{
+    const auto add = [](ListRequest<Folder>& list, const Record& members) {
+        list.data.push_back(WebServiceParser::pars<Folder>({members}).front());
+        return list.data.back();
+    };
+    for (const auto& folder :
+         {add(*WebManager::data_folders_kartabl, {{"LetterReferTypeId", 5}, {"InboxType", "Inbox"}}),
+          add(*WebManager::data_folders_sentBox, {{"LetterReferTypeId", 5}, {"InboxType", "SentItem"}}),
+          add(*WebManager::data_employeeFolders_draft,
+              {{"EmployeePositionFolderId", 5}, {"EmployeeFolderTypeKind", "Draft"}}),
+          add(*WebManager::data_allArchive, {{"ArchiveId", 5}}),
+          add(*WebManager::data_personalArchive, {{"PersonalArchiveId", 5}})})
+        EXPECT_EQ(WebManager::getFolderFromUnicID(WebManager::generateUniceID(*folder)), folder);
+
+    const auto inbox = WebManager::getFolderFromUnicID("Inbox_1_0");
+    EXPECT_EQ(WebManager::generateUniceID(*inbox), "Inbox_1_0");
+    EXPECT_EQ(inbox->Code, "Inbox-0");
+    EXPECT_EQ(WebManager::getFolderFromUnicID("Personalbaygani_0_9")->Code, "PersonalArchive-9");
+    EXPECT_EQ(WebManager::getFolderFromUnicID("Allbaygani_0_0")->Code, "Archive-0");
+    EXPECT_EQ(WebManager::getFolderFromUnicID("Inbox_1"), nullptr);
+}
+
+} // namespace
+} // namespace orvanta::test
