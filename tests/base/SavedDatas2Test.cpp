@@ -1,4 +1,5 @@
 #include "base/dataManager/SavedDatas2.h"
+
 #include "platform/events/Clock.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/SqlConnection.h"

@@ -1,5 +1,6 @@
-#include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStore.h"
+
+#include "platform/storage/Files.h"
 #include "support/Test.h"
 
 #include <QProcess>

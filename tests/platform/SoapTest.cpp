@@ -40,6 +40,7 @@ const QByteArray libraryDescription = R"(<?xml version="1.0"?>
     <element name="shelf" type="long"/>
     <element name="book" type="p:Book" xmlns:p="urn:library" minOccurs="0"/>
     <element name="tag" type="string" minOccurs="0" maxOccurs="9"/>
+    <element name="note" minOccurs="0"/>
    </sequence></complexType></element>
    <element name="out"><complexType><sequence>
     <element name="return" type="p:Item" xmlns:p="urn:items" minOccurs="0" maxOccurs="unbounded"/>
@@ -113,8 +114,8 @@ TEST_F(Soap, TakesThePlainPortOnTheHostThatWasAsked)
     EXPECT_EQ(library.operation("Shelve")->action, "urn:do-shelve");
     EXPECT_EQ(library.operation("Burn"), nullptr);
 
-    for (const QByteArray& document :
-         {QByteArray("<html/>"), libraryDescription.chopped(20), QByteArray(libraryDescription).replace("s11:", "s12:")})
+    for (const QByteArray& document : {QByteArray("<html/>"), libraryDescription.chopped(20),
+                                       QByteArray(libraryDescription).replace("s11:", "s12:")})
         EXPECT_THROW(ServiceDescription(document, {}), Malformed);
 }
 
@@ -128,7 +129,7 @@ TEST_F(Soap, WritesWhatTheSchemaHasInItsOrderAndNamespaces)
                       {"sequel", nullptr},
                       {"parts", List{Record{{"title", ""}}}},
                       {"title", "<a>&\"ی\r\n\x01"}};
-    EXPECT_EQ(written({"۹۰۰۷۱۹۹۲۵۴۷۴۰۹۹۳", book, List{"x", 5}, "one too many"}),
+    EXPECT_EQ(written({"۹۰۰۷۱۹۹۲۵۴۷۴۰۹۹۳", book, List{"x", 5}, nullptr, "one too many"}),
               "<shelf xmlns=\"\">9007199254740993</shelf><book xmlns=\"\">"
               "<title xmlns=\"urn:items\">&lt;a&gt;&amp;&quot;ی&#xD;\n</title>"
               "<parts xmlns=\"urn:items\"><part><title></title></part></parts>"
@@ -137,6 +138,7 @@ TEST_F(Soap, WritesWhatTheSchemaHasInItsOrderAndNamespaces)
 
     EXPECT_EQ(written({5e9 + 0.5}), "<shelf xmlns=\"\">5000000000</shelf>");
     EXPECT_EQ(written({NaN, nullptr, nullptr}), "<shelf xmlns=\"\">0</shelf>");
+    EXPECT_TRUE(written({1, nullptr, nullptr, 5}).contains(R"(<note xmlns="" i:type="x:int")"));
     EXPECT_THROW(written({"five"}), Malformed);
     EXPECT_THROW(written({1, "no record"}), Malformed);
 }
@@ -159,8 +161,8 @@ TEST_F(Soap, ReadsListsAndRecordsAsTheSchemaTypesThem)
 TEST_F(Soap, ReadsLargeIntegersAndEveryFormOfDate)
 {
     const auto counted = [&](const QByteArray& total, const QByteArray& when) {
-        return std::get<Value>(
-            read("Count", envelope("<l:counted><total>" + total + "</total><l:when>" + when + "</l:when></l:counted>")));
+        return std::get<Value>(read(
+            "Count", envelope("<l:counted><total>" + total + "</total><l:when>" + when + "</l:when></l:counted>")));
     };
     EXPECT_EQ(counted("-5000000000", "")[u"total"], Value(-5e9));
     EXPECT_EQ(counted("9007199254740993", "")[u"total"], Value("9007199254740993"));
@@ -174,11 +176,13 @@ TEST_F(Soap, ReadsLargeIntegersAndEveryFormOfDate)
 
 TEST_F(Soap, HandsOverFaultsAndUntypedAnswersAsTheyCame)
 {
-    const auto raw = std::get<XmlNode>(read("Report", envelope("<l:report><table><l:row n='1'>a</l:row></table></l:report>")));
+    const auto raw =
+        std::get<XmlNode>(read("Report", envelope("<l:report><table><l:row n='1'>a</l:row></table></l:report>")));
     EXPECT_EQ(raw.innerMarkup(), "<table><row>a</row></table>");
 
-    const auto fault = std::get<Fault>(read("Count", envelope("<e:Fault><faultcode>e:Server</faultcode><faultstring>No"
-                                                              "</faultstring><detail> <l:why>a&lt;b</l:why> </detail></e:Fault>")));
+    const auto fault =
+        std::get<Fault>(read("Count", envelope("<e:Fault><faultcode>e:Server</faultcode><faultstring>No"
+                                               "</faultstring><detail> <l:why>a&lt;b</l:why> </detail></e:Fault>")));
     EXPECT_THAT((QStringList{fault.reason, fault.code, fault.detail}),
                 testing::ElementsAre("No", "e:Server", "<why>a&lt;b</why>"));
 }
@@ -190,20 +194,24 @@ TEST_F(Soap, RefusesBrokenAndHostileAnswers)
     };
     QByteArray doubling = "<part z:Id='0'/>";
     for (int id = 1; id < 60; ++id)
-        doubling += QString("<part z:Id='%1'><parts><part z:Ref='%2'/><part z:Ref='%2'/></parts></part>").arg(id).arg(id - 1).toUtf8();
+        doubling += QString("<part z:Id='%1'><parts><part z:Ref='%2'/><part z:Ref='%2'/></parts></part>")
+                        .arg(id)
+                        .arg(id - 1)
+                        .toUtf8();
 
     const QByteArray good = book("<title>a</title>");
     ASSERT_TRUE(std::holds_alternative<Value>(read("Shelve", good)));
-    std::vector<QByteArray> documents{"<html><body>Bad gateway</body></html>",
-                                      "<!DOCTYPE e:Envelope [<!ENTITY a 'b'>]>" + good,
-                                      envelope("<l:counted/>"),
-                                      book("<price>cheap</price>"),
-                                      book("<due>2026-13-01T00:00:00</due>"),
-                                      book("<cover>?</cover>"),
-                                      book("<title><b/></title>"),
-                                      book("<parts>text</parts>"),
-                                      book(QByteArray("<sequel>").repeated(50'000) + QByteArray("</sequel>").repeated(50'000)),
-                                      book("<parts>" + doubling + "</parts>")};
+    std::vector<QByteArray> documents{
+        "<html><body>Bad gateway</body></html>",
+        "<!DOCTYPE e:Envelope [<!ENTITY a 'b'>]>" + good,
+        envelope("<l:counted/>"),
+        book("<price>cheap</price>"),
+        book("<due>2026-13-01T00:00:00</due>"),
+        book("<cover>?</cover>"),
+        book("<title><b/></title>"),
+        book("<parts>text</parts>"),
+        book(QByteArray("<sequel>").repeated(50'000) + QByteArray("</sequel>").repeated(50'000)),
+        book("<parts>" + doubling + "</parts>")};
     for (qsizetype length = 0; length < good.size(); ++length)
         documents.push_back(good.left(length));
     for (const QByteArray& document : documents)

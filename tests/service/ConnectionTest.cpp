@@ -124,14 +124,32 @@ TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
     const auto fault = [&](const server::Fault& given) { office.fault(tips, Times::Once, given); };
     const std::vector<std::pair<std::function<void()>, QString>> cases{
         {[&] { fault(server::Fault::badTicket()); }, "global 1"},
-        {[&] { fault({"FailedAuthentication", "رمز"}); }, "global 1 رمز"},
-        {[&] { fault({"", "کاربر تعریف نشده است"}); }, "global 1 کاربر تعریف نشده است"},
-        {[&] { fault({"No", "<a>نشد</a>"}); }, "global 0 نشد"},
-        {[&] { fault({"No", "1 < 2"}); }, "global 0 1 < 2"},
-        {[&] { fault({"Broken", ""}); }, "global 0 Broken\ns:Client"},
+        {[&] {
+             fault({"FailedAuthentication", "رمز"});
+         },
+         "global 1 رمز"},
+        {[&] {
+             fault({"", "کاربر تعریف نشده است"});
+         },
+         "global 1 کاربر تعریف نشده است"},
+        {[&] {
+             fault({"No", "<a>نشد</a>"});
+         },
+         "global 0 نشد"},
+        {[&] {
+             fault({"No", "1 < 2"});
+         },
+         "global 0 1 < 2"},
+        {[&] {
+             fault({"Broken", ""});
+         },
+         "global 0 Broken\ns:Client"},
         {[&] { office.answerFalse(tips); }, "global 2"},
         {[&] { office.cutShort(tips); }, "global 0"},
-        {[&] { answer({"<html>Bad gateway<br></html>", 502, "text/html"}); }, "global 0"},
+        {[&] {
+             answer({"<html>Bad gateway<br></html>", 502, "text/html"});
+         },
+         "global 0"},
         {[&] { office.rewrite(tips, [](server::Answer& sent) { sent.status = 500; }); }, "global 0"},
         {[&] { office.hold(tips); }, "global 0"},
         {[&] { office.stop(); }, "global 0"},
@@ -144,7 +162,8 @@ TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
 
     watched("unknown", Policy::Fallback, "Dance")->load(1);
     EXPECT_THAT(log, IsEmpty());
-    EXPECT_THAT(heardAfter(), ElementsAre("unknown unload", "global 0 Dance: the service has no such operation\nClient"));
+    EXPECT_THAT(heardAfter(),
+                ElementsAre("unknown unload", "global 0 Dance: the service has no such operation\nClient"));
 }
 
 TEST(Answers, EveryAnswerBecomesOneList)

@@ -1,8 +1,9 @@
+#include "service/webServiceManager/WebManager.h"
+
 #include "platform/storage/Files.h"
 #include "platform/storage/ProtectedStore.h"
 #include "service/webService/myWebService.h"
 #include "service/webService/webCallers/LetterListRequests.h"
-#include "service/webServiceManager/WebManager.h"
 #include "support/TestServer.h"
 
 #include <QDirIterator>

@@ -1,5 +1,6 @@
 #include "platform/soap/Envelope.h"
 #include "platform/soap/SimpleValues.h"
+#include "platform/values/Numbers.h"
 
 namespace orvanta::soap {
 
@@ -32,9 +33,32 @@ QString notGiven(const Element& element, const QString& outer)
     return element.optional ? QString() : tag(element, outer, escaped(defaultText(*element.type)));
 }
 
+QString typeNameOf(const Value& value)
+{
+    if (const auto* number = value.as<double>())
+        return *number == toInt32(*number) ? "int" : "double";
+    if (value.is<bool>())
+        return "boolean";
+    if (value.is<QDateTime>())
+        return "dateTime";
+    return value.is<QByteArray>() ? "base64Binary" : "string";
+}
+
+/// Where the schema allows any type, the value has to name its own.
+QString selfTyped(Element element, const Value& value, const QString& outer)
+{
+    const QString typeName = typeNameOf(value);
+    element.type = &Schema::builtIn(typeName);
+    const OptionalText text = writeSimple(element, value);
+    const QString attributes = QString(R"( i:type="x:%1" xmlns:x="%2")").arg(typeName, xmlns::schema);
+    return text ? tag(element, outer, escaped(*text), attributes) : notGiven(element, outer);
+}
+
 QString single(const Element& element, const Value& value, const QString& outer)
 {
     const Type& type = *element.type;
+    if (type.kind == Type::Kind::Untyped)
+        return selfTyped(element, value, outer);
     if (type.kind == Type::Kind::List && !value.isNull())
         return tag(element, outer, member(type.members.front(), &value, element.space));
     if (const auto* record = value.as<Record>(); record && type.kind == Type::Kind::Record) {

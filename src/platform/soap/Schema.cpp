@@ -10,24 +10,6 @@ using Kind = Type::Kind;
 
 const Type untyped;
 
-const Type& builtIn(const QString& name)
-{
-    static const Type text{Kind::Text};
-    static const QHash<QString, Type> others = [] {
-        QHash<QString, Type> types{{"anyType", untyped},      {"boolean", {Kind::Boolean}},
-                                   {"date", {Kind::Date}},    {"dateTime", {Kind::DateTime}},
-                                   {"double", {Kind::Real}},  {"float", {Kind::Real}},
-                                   {"decimal", {Kind::Real}}, {"base64Binary", {Kind::Bytes}}};
-        for (const char* integer :
-             {"byte", "short", "int", "long", "integer", "unsignedByte", "unsignedShort", "unsignedInt", "unsignedLong",
-              "positiveInteger", "negativeInteger", "nonPositiveInteger", "nonNegativeInteger"})
-            types.insert(integer, {Kind::Integer});
-        return types;
-    }();
-    const auto found = others.constFind(name);
-    return found == others.cend() ? text : *found;
-}
-
 bool isTypeDefinition(const XmlNode& node)
 {
     return node.is(xmlns::schema, u"complexType") || node.is(xmlns::schema, u"simpleType");
@@ -198,6 +180,24 @@ private:
 Schema::Schema(const XmlNode& types)
 {
     Builder(*this).build(types);
+}
+
+const Type& Schema::builtIn(const QString& name)
+{
+    static const Type text{Kind::Text};
+    static const QHash<QString, Type> others = [] {
+        QHash<QString, Type> types{{"anyType", untyped},      {"boolean", {Kind::Boolean}},
+                                   {"date", {Kind::Date}},    {"dateTime", {Kind::DateTime}},
+                                   {"double", {Kind::Real}},  {"float", {Kind::Real}},
+                                   {"decimal", {Kind::Real}}, {"base64Binary", {Kind::Bytes}}};
+        for (const char* integer :
+             {"byte", "short", "int", "long", "integer", "unsignedByte", "unsignedShort", "unsignedInt", "unsignedLong",
+              "positiveInteger", "negativeInteger", "nonPositiveInteger", "nonNegativeInteger"})
+            types.insert(integer, {Kind::Integer});
+        return types;
+    }();
+    const auto found = others.constFind(name);
+    return found == others.cend() ? text : *found;
 }
 
 const Type& Schema::type(const QualifiedName& name) const

@@ -37,6 +37,8 @@ public:
     Schema(const Schema&) = delete;
     Schema& operator=(const Schema&) = delete;
 
+    /// A type of XML Schema itself.
+    static const Type& builtIn(const QString& name);
     const Type& type(const QualifiedName& name) const;
     Element element(const QualifiedName& name) const;
 

@@ -160,7 +160,7 @@ bool isGiven(const Value& value, Kind kind)
     if (const auto* moment = value.as<QDateTime>())
         return moment->isValid();
     if (const auto* text = value.as<QString>())
-        return kind == Kind::Text || kind == Kind::Untyped || !text->trimmed().isEmpty();
+        return kind == Kind::Text || !text->trimmed().isEmpty();
     return !value.isNull();
 }
 
@@ -183,7 +183,6 @@ OptionalText textOf(const Value& value, const Type& type)
         return value.is<QByteArray>() ? OptionalText(QString::fromLatin1(value.as<QByteArray>()->toBase64()))
                                       : std::nullopt;
     case Kind::Text:
-    case Kind::Untyped:
         return value.toText();
     default:
         return std::nullopt;
@@ -194,7 +193,7 @@ OptionalText textOf(const Value& value, const Type& type)
 
 Value readSimple(const Element& element, const Type& type, QString text)
 {
-    if (type.kind == Kind::Text || type.kind == Kind::Untyped)
+    if (type.kind == Kind::Text)
         return text;
     if (type.kind == Kind::Bytes)
         return required(parseBytes(text), element);
