@@ -89,8 +89,8 @@ void ScrollAxis::springTo(double edgeOffset)
 void ScrollAxis::snap()
 {
     snapping_ = true;
-    const double steps = roundHalfUp(std::max(farthestOffset(), position) / layout_.snapStep);
-    const double place = std::min(0.0, steps * layout_.snapStep);
+    const double steps = roundHalfUp(std::max(farthestOffset(), position * direction()) / layout_.snapStep);
+    const double place = std::min(0.0, steps * layout_.snapStep) * direction();
     snapVelocity_ = (snapVelocity_ + (place - position) / snapDivisor) * snapPullDamping;
     velocity = (velocity + snapVelocity_ / snapDivisor) * snapDamping;
 }

@@ -33,7 +33,7 @@ ScrollAxis::Layout layoutOf(Qt::Orientation orientation, const DisplayObject& ta
             .contentLength = length,
             .movable = free || (options.targetArea && length > (across ? mask.width() : mask.height())),
             .free = free,
-            .reverted = !across && options.revertY,
+            .reverted = across ? options.growsLeftward : options.revertY,
             .snapStep = across ? options.stepSize : 0};
 }
 

@@ -20,6 +20,8 @@ struct ScrollOptions {
     bool revertY = false;
     /// Has no effect.
     bool revertX = false;
+    /// The content grows leftward from the target's origin, and rests on the mask's right edge.
+    bool growsLeftward = false;
     /// The horizontal snap step; 0 for none.
     double stepSize = 0;
 };
