@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QProcess>
 
 namespace orvanta::test {
 
@@ -31,6 +32,29 @@ QByteArray samplePicture(QSize size, const QList<QColor>& stripes, const char* f
     QBuffer buffer;
     image.save(&buffer, format);
     return buffer.data();
+}
+
+void writeSampleVideo(const QString& path, const QList<QColor>& seconds)
+{
+    constexpr int framesPerSecond = 5;
+    QByteArray pixels;
+    for (const QColor& color : seconds) {
+        QImage frame(160, 120, QImage::Format_RGB888);
+        frame.fill(color);
+        pixels +=
+            QByteArray(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes()).repeated(framesPerSecond);
+    }
+    const QString encoder = path.endsWith(".flv") ? "avenc_flv gop-size=1 ! flvmux" : "vp8enc ! webmmux";
+    const QString pipeline = QString("-q fdsrc ! rawvideoparse format=rgb width=160 height=120 framerate=%1/1 ! "
+                                     "videoconvert ! %2 ! filesink")
+                                 .arg(framesPerSecond)
+                                 .arg(encoder);
+    QProcess process;
+    process.start("gst-launch-1.0", pipeline.split(u' ') << "location=" + path);
+    process.write(pixels);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120'000) || process.exitCode() != 0)
+        throw std::runtime_error("Cannot make a video: " + process.readAllStandardError().toStdString());
 }
 
 } // namespace orvanta::test

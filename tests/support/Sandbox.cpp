@@ -4,6 +4,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Launcher.h"
 #include "platform/events/Clock.h"
+#include "platform/media/Camera.h"
 
 #include <ctime>
 
@@ -28,6 +29,7 @@ Sandbox::Sandbox(int& argc, char** argv)
     Clock::runInVirtualTime(QDateTime({2026, 12, 26}, {10, 0}));
     Device::setProfile({"linux desktop", {1920, 1080}, 96});
     Device::seedRandom(1);
+    Camera::simulate({});
     Launcher::setOpener([](const QUrl& url) {
         openedUrls().push_back(url);
         return true;

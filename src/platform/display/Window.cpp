@@ -3,6 +3,7 @@
 #include "platform/artwork/Theme.h"
 #include "platform/device/Application.h"
 #include "platform/display/Renderer.h"
+#include "platform/events/DeviceKeys.h"
 #include "platform/events/Turn.h"
 
 #include <QApplication>
@@ -32,6 +33,8 @@ int keyCodeOf(const QKeyEvent& event)
     case Qt::Key_Escape:
     case Qt::Key_Back:
         return Keyboard::BACK;
+    case Qt::Key_HomePage:
+        return Keyboard::HOME;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Keyboard::ENTER;
