@@ -1,5 +1,6 @@
 #include "main/Registration.h"
 
+#include "main/OrvantaMain.h"
 #include "orvanta/Registration.h"
 #include "platform/artwork/Classes.h"
 
@@ -8,6 +9,8 @@ namespace orvanta {
 void registerAllClasses()
 {
     registerScreenClasses();
+
+    Classes::add<OrvantaMain>("OrvantaMain");
 }
 
 } // namespace orvanta

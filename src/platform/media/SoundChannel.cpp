@@ -18,12 +18,6 @@ constexpr qint64 drainMs = 500;
 double mixerVolume = 1;
 std::vector<std::shared_ptr<SoundChannel>> openChannels;
 
-void stopAllChannels()
-{
-    for (const auto& channel : std::exchange(openChannels, {}))
-        channel->stop();
-}
-
 } // namespace
 
 double SoundMixer::volume()
@@ -36,6 +30,12 @@ void SoundMixer::setVolume(double volume)
     mixerVolume = volume;
     for (const auto& channel : openChannels)
         channel->setVolume(channel->volume());
+}
+
+void SoundMixer::stopAll()
+{
+    for (const auto& channel : std::exchange(openChannels, {}))
+        channel->stop();
 }
 
 SoundChannel::SoundChannel() = default;
@@ -53,7 +53,7 @@ void SoundChannel::init()
         return;
     playing_ = true;
     openChannels.push_back(share(this));
-    Application::events().on(Application::EXITING, stopAllChannels);
+    Application::events().on(Application::EXITING, SoundMixer::stopAll);
     sound_->on(Sound::PROGRESS, this, &SoundChannel::followSound);
     sound_->on(Event::COMPLETE, this, &SoundChannel::followSound);
     sound_->on(Sound::FAILED, this, &SoundChannel::stop);

@@ -15,6 +15,7 @@ public:
 
     static double volume();
     static void setVolume(double volume);
+    static void stopAll();
 };
 
 /// One playing of a Sound. It follows the Clock, not the device, and sends Event::COMPLETE at the end.

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "content/AppEvent.h"
+#include "platform/display/Clip.h"
+
+namespace orvanta {
+
+class Intro;
+class MainAnim;
+class MenuManager;
+class PageManager;
+class TitleEvent;
+class TitleManager;
+
+/// The shell: the outermost clip, which decides on every request for a page and has the managers in its artwork carry
+/// it out. Only the page manager is required. The home state is no page, but what the artwork shows without one.
+class App : public Clip {
+public:
+    explicit App(bool autoPlayThePageMusics = false, bool skipAllAnimations = false);
+
+    /// The request that was accepted last; null until the application has started.
+    static inline std::shared_ptr<AppEvent> currentAppEvent;
+    /// Pages, bars and the shell animation jump to the end of each transition.
+    static inline bool skipAnimations = false;
+
+    /// The top bar of the page on screen; null while there is none, or it is leaving.
+    static DisplayObject* currentMenu() { return currentMenu_; }
+    static bool isInHome() { return isInHome_; }
+    /// Creates the page on screen again.
+    static void refresh();
+
+    /// Called with the id of each accepted request that was built from a link.
+    virtual void setPageId(const QString&) {}
+
+    void stopIntro();
+    /// Without an intro, the application starts at once.
+    void playIntro();
+    void skipIntro();
+    /// Puts the intro back on top of everything, at its first frame, for good.
+    void resetIntro();
+
+protected:
+    void init() override;
+
+    /// True when the request was accepted.
+    virtual bool managePages(AppEvent& request);
+    /// Called at construction and for each accepted request, with whether that is the home state.
+    virtual void hopePageOppened(bool) {}
+    /// Hands currentAppEvent to the managers.
+    virtual void changePage();
+    virtual void controllBackButton(KeyboardEvent& key);
+    virtual void appIsStarts();
+    virtual void backToHomePage();
+    virtual void showExternalPages();
+
+    static bool isBackKey(const KeyboardEvent& key);
+    PageManager& pageManager() const { return *pageManager_; }
+
+private:
+    bool drops(const AppEvent& request) const;
+    void changeTitle(TitleEvent& event);
+    void finishIntro();
+
+    static inline Weak<App> instance_;
+    static inline Weak<DisplayObject> currentMenu_;
+    static inline bool isInHome_ = true;
+
+    bool autoPlayThePageMusics_;
+    PageManager* pageManager_ = nullptr;
+    MenuManager* menuManager_ = nullptr;
+    TitleManager* titleManager_ = nullptr;
+    Intro* intro_ = nullptr;
+    MainAnim* mainAnim_ = nullptr;
+};
+
+} // namespace orvanta

@@ -1,0 +1,170 @@
+#include "appManager/AppWithContent.h"
+
+#include "appManager/PageManager.h"
+#include "appManager/VersionController.h"
+#include "base/DevicePrefrence.h"
+#include "content/Contents.h"
+#include "content/History.h"
+#include "content/stageManager/StageManager.h"
+#include "controls/sliderMenu/SliderManager.h"
+#include "platform/device/Launcher.h"
+#include "platform/display/Stage.h"
+
+namespace orvanta {
+
+namespace {
+
+void checkDescriptor()
+{
+    const QString descriptor = DevicePrefrence::appDescriptorText();
+    const QString highResolution = "<requestedDisplayResolution>high</requestedDisplayResolution>";
+    QString problems;
+    if (!DevicePrefrence::isAndroid() && !descriptor.contains("NSAllowsArbitraryLoads")) {
+        problems += "Add xml below to \"<iPhone><InfoAdditions><![CDATA[... \" make iOS version able to connect the "
+                    "internet:\n\n<key>NSAppTransportSecurity</key>\n<dict>\n"
+                    "\t<key>NSAllowsArbitraryLoads</key><true/>\n</dict>\n\n";
+    }
+    if (DevicePrefrence::isItPC() && !descriptor.contains(highResolution)) {
+        problems += "Add below code to the manifest xml in the <iPhone> tag to prevent bad resolution on iPhone:\n\t" +
+                    highResolution + "\n\n";
+    }
+    if (!problems.isEmpty())
+        throw std::runtime_error(problems.toStdString());
+}
+
+void copyStageRectsToConfig()
+{
+    Contents::config->setStageOrgRect(StageManager::stageOldRect());
+    Contents::config->setStageRect(StageManager::stageRect());
+}
+
+double givenOr(double number, double fallback)
+{
+    return std::isnan(number) ? fallback : number;
+}
+
+} // namespace
+
+AppWithContent::AppWithContent(const ShellOptions& options)
+    : App(options.autoChangeMusics, options.skipAllAnimations), options_(options)
+{
+}
+
+void AppWithContent::init()
+{
+    App::init();
+    instance_ = this;
+    if (options_.animagePageContents)
+        PageManager::activatePageAnimation();
+
+    stopIntro();
+    Contents::setUp({this, &AppWithContent::startApp}, options_.supportsMultiLanguage,
+                    options_.autoLanguageConvertEnabled, &Stage::instance(), options_.loadConfig);
+    if (options_.manageStageManager)
+        adaptToScreen();
+
+    const SharedPage home = Contents::homePage();
+    contentSize_ = {givenOr(home->contentW, Stage::designSize.width()),
+                    givenOr(home->contentH, Stage::designSize.height())};
+
+    on(PageControllEvent::PREVENT_PAGE_CHANGING, this, &AppWithContent::registerHold);
+    on(PageControllEvent::LET_PAGE_CHANGE, this, &AppWithContent::releaseHold);
+
+    if (options_.skipAllAnimations || Contents::config->skipAnimations) {
+        skipIntro();
+        skipAnimations = true;
+    }
+    checkDescriptor();
+}
+
+QRectF AppWithContent::contentRect()
+{
+    return {QPointF(), contentSize_ + StageManager::stageDelta().size()};
+}
+
+void AppWithContent::activateStageManager(double debugWidth, double debugHeight, bool listenToRotation)
+{
+    StageManager::setUp(Stage::instance(), debugWidth, debugHeight, listenToRotation);
+}
+
+void AppWithContent::adaptToScreen()
+{
+    activateStageManager(Contents::config->debugStageWidth, Contents::config->debugStageHeight);
+    copyStageRectsToConfig();
+    StageManager::eventDispatcher().on(StageManagerEvent::STAGE_RESIZED, &copyStageRectsToConfig);
+}
+
+void AppWithContent::startApp()
+{
+    Stage::instance().dispatch(ContentsEvent());
+    playIntro();
+
+    const Config& config = *Contents::config;
+    if (skipAnimations || config.skipAnimations || !options_.addVersionControll ||
+        config.version_controll_url.isEmpty())
+        return;
+    const QString document = DevicePrefrence::appID().section(u'.', -1) + ".xml";
+    VersionController::controllVersion({}, {this, &AppWithContent::blockOutdatedVersion},
+                                       config.version_controll_url + document, DevicePrefrence::appVersion());
+}
+
+void AppWithContent::blockOutdatedVersion()
+{
+    if (!isExpired(VersionController::hintText, VersionController::appStoreURL))
+        return;
+    Stage::instance().clearFocus();
+    resetIntro();
+    Stage::instance().on(MouseEvent::CLICK, this, &AppWithContent::openDownloadLink);
+    openDownloadLink();
+}
+
+void AppWithContent::openDownloadLink()
+{
+    Launcher::openWebOrStore(VersionController::appStoreURL);
+}
+
+bool AppWithContent::managePages(AppEvent& request)
+{
+    SliderManager::hide();
+    if (permitionRequiredToChangePage()) {
+        holdRequest(request);
+        return false;
+    }
+    endHold();
+    History::forgetSavedStack();
+
+    const bool accepted = App::managePages(request);
+    if (const AppEventContent* content = request.asContent(); accepted && content && !content->SkipHistory)
+        History::pushHistory(content->linkData);
+    return accepted;
+}
+
+bool AppWithContent::permitionRequiredToChangePage()
+{
+    return instance_ && instance_->hold_.receiver && instance_->hold_.page && instance_->hold_.page->stage();
+}
+
+void AppWithContent::registerHold(PageControllEvent& event)
+{
+    hold_.receiver = event.permitionReceiver;
+    hold_.page = event.preventerPage;
+}
+
+void AppWithContent::holdRequest(AppEvent& request)
+{
+    hold_.request = request.keep();
+    hold_.wasBack = History::undoLastPageHisotry();
+    History::forgetSavedStack();
+    hold_.receiver(request);
+}
+
+void AppWithContent::releaseHold()
+{
+    const Hold ended = std::exchange(hold_, {});
+    if (ended.wasBack)
+        History::lastPage();
+    if (ended.request)
+        managePages(*ended.request);
+}
+
+} // namespace orvanta

@@ -1,0 +1,25 @@
+#include "appManager/Intro.h"
+
+#include "base/Constants.h"
+
+namespace orvanta {
+
+void Intro::init()
+{
+    stop();
+    on(Event::ENTER_FRAME, this, &Intro::watchFrames);
+}
+
+void Intro::watchFrames()
+{
+    if (!isPlaying())
+        return;
+    if (currentFrame() == totalFrames()) {
+        stop();
+        dispatch(FINISHED);
+    } else if (Constants::debug_skip_intro && currentFrame() == 2) {
+        gotoAndPlay(totalFrames() - 2);
+    }
+}
+
+} // namespace orvanta

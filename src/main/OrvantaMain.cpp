@@ -1,0 +1,208 @@
+#include "main/OrvantaMain.h"
+
+#include "appManager/PageManager.h"
+#include "appManager/VersionController.h"
+#include "base/AnimData.h"
+#include "base/Constants.h"
+#include "base/DevicePrefrence.h"
+#include "base/Obj.h"
+#include "base/dataManager/SavedDatas2.h"
+#include "base/netManager/URLSaver.h"
+#include "base/soundPlayer/SoundPlayer.h"
+#include "content/Contents.h"
+#include "content/Lang.h"
+#include "content/stageManager/StageManager.h"
+#include "controls/Capture.h"
+#include "controls/PopMenu2.h"
+#include "controls/sliderMenu/SliderManager.h"
+#include "main/Wiring.h"
+#include "media/drawPad/FullScreenDrawPad.h"
+#include "platform/display/Stage.h"
+#include "service/webServiceManager/WebManager.h"
+#include "text/Unicode.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr int daysToKeepDownloads = 30;
+/// The id of the drawer's last entry, which names no page.
+constexpr QStringView exitLink = u"exit";
+
+struct Anchor {
+    const char* name;
+    int horizontal;
+    int vertical;
+};
+
+constexpr Anchor anchors[] = {
+    {"top_menu_content_css", -1, -1},
+    {"page_manager_css", -1, -1},
+    {"orvanta_logo_css", 1, -1},
+    {"slider_menu_mc", 1, -1},
+    {"topMenuArea_mc", 0, -1},
+    {"app_version2_css", -1, 1},
+    {"app_version_css", -1, 1},
+    {"left_top_css", -1, -1},
+    {"just_top_css", 0, -1},
+    {".", 0, 1},
+};
+
+} // namespace
+
+OrvantaMain::OrvantaMain() : AppWithContent({.loadConfig = true})
+{
+}
+
+// The parts of the artwork shape text and read interface texts while they are built.
+void OrvantaMain::beforeChildren()
+{
+    // Without "/" and ":", dates and times keep their order.
+    Unicode::estesna = "-[]»«\"";
+    Lang::load("Data/language.xml");
+    URLSaver::deleteDatasOlderThan(Clock::now().addDays(-daysToKeepDownloads));
+}
+
+void OrvantaMain::init()
+{
+    AppWithContent::init();
+    Stage& stage = Stage::instance();
+    AnimData::alphaV = 0.05;
+    SavedDatas2::setUp();
+    wireServices();
+    WebManager::webDispatcher.on(WebManagerEvent::LOGED_OUT, this, &OrvantaMain::returnHome);
+    SoundPlayer::setUp(stage, true, false);
+
+    drawer_ = &part<Clip>("slider_menu_mc");
+    topArea_ = Obj::getDeep("topMenuArea_mc", this);
+    if (!topArea_)
+        throw DesignError("The root's artwork holds no topMenuArea_mc");
+    stage.on(MouseEvent::MOUSE_DOWN, this, &OrvantaMain::closeDrawerBesidePress);
+
+    anchorLayout();
+    applyScreenSize();
+    SliderManager::lock(true);
+    on(AppEvent::PAGE_CHANGES, this, &OrvantaMain::lockDrawerAtHome);
+
+    PopMenu::backEnable(Lang::t("back"));
+    PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
+    on(AppEvent::PAGE_CHANGES, this, &OrvantaMain::logOutOnExit);
+}
+
+void OrvantaMain::anchorLayout()
+{
+    activateStageManager(Contents::config->debugStageWidth, Contents::config->debugStageHeight);
+    StageManager::eventDispatcher().on(StageManagerEvent::STAGE_RESIZING, this, &OrvantaMain::beforeResize);
+    StageManager::eventDispatcher().on(StageManagerEvent::STAGE_RESIZED, this, &OrvantaMain::applyScreenSize);
+
+    StageManager::lock();
+    for (const Anchor& anchor : anchors)
+        StageManager::add(anchor.name, anchor.horizontal, anchor.vertical);
+    StageManager::unLock();
+}
+
+// The page is created again only after its exit, by when the new sizes are known.
+void OrvantaMain::beforeResize()
+{
+    SliderManager::hide(true);
+    refresh();
+}
+
+void OrvantaMain::applyScreenSize()
+{
+    const QRectF design = StageManager::stageOldRect();
+    const QRectF visible = StageManager::stageVisibleArea();
+    const double barHeight = topArea_->height();
+
+    Constants::stageSize = StageManager::stageRect();
+    Constants::stageRealSize = visible;
+    Constants::setPagesSize({0, 0, visible.width(), visible.height() - barHeight});
+    Constants::setStageDeltaRect(StageManager::stageDelta());
+    pageManager().setY(barHeight);
+
+    Capture::setUp(Stage::instance(), design.width(), design.height(), visible.width(), visible.height());
+    FullScreenDrawPad::setUp(visible);
+    SliderManager::setMenu(drawer_, Constants::sliderWidth, SliderManager::RIGHT_MENU, true, false);
+}
+
+void OrvantaMain::closeDrawerBesidePress(const MouseEvent& press)
+{
+    if (drawer_->globalToLocal(press.stagePosition).x() < 0 &&
+        press.stagePosition.y() > topArea_->stageBounds().bottom())
+        SliderManager::hide();
+}
+
+void OrvantaMain::hopePageOppened(bool isHome)
+{
+    if (isHome)
+        SliderManager::lock(true);
+    else
+        SliderManager::unLock();
+}
+
+// Also runs for requests that were held or dropped, such as the refresh of a resize on the sign-in screen.
+void OrvantaMain::lockDrawerAtHome(const AppEvent& request)
+{
+    hopePageOppened(request.myID == AppEvent::home || isInHome());
+}
+
+bool OrvantaMain::managePages(AppEvent& request)
+{
+    // A page is not asked what it could not refuse.
+    if (request.myID == exitLink)
+        endHold();
+    return AppWithContent::managePages(request);
+}
+
+void OrvantaMain::logOutOnExit(const AppEvent& request)
+{
+    if (request.myID != exitLink)
+        return;
+    WebManager::logOut();
+    returnHome();
+}
+
+void OrvantaMain::returnHome()
+{
+    endHold();
+    dispatch(AppEventContent(Contents::homeLink()));
+}
+
+void OrvantaMain::controllBackButton(KeyboardEvent& key)
+{
+    if (!isBackKey(key))
+        return;
+    // A top bar's drop-down is younger than this listener, so it hears the key only afterwards.
+    if (std::ranges::any_of(Obj::findAllClass<PopMenu>(this), &PopMenu::show))
+        key.preventDefault();
+    else
+        AppWithContent::controllBackButton(key);
+}
+
+void OrvantaMain::startApp()
+{
+    if (Constants::debug_activate_version_control) {
+        VersionController::controllVersion({this, [this] { AppWithContent::startApp(); }},
+                                           {this, &OrvantaMain::askForUpdate}, Lang::t("version_control_url"),
+                                           DevicePrefrence::appVersion());
+    } else {
+        AppWithContent::startApp();
+    }
+}
+
+void OrvantaMain::askForUpdate()
+{
+    // The intro, which never starts, would cover the question.
+    addChild(share(PopMenu2::ME2.get()));
+    PopMenu2::popUp(DevicePrefrence::appName(), {},
+                    {.mainTXT = VersionController::hintText, .buttonList = {Lang::t("download_button")}}, 0,
+                    {this, &OrvantaMain::goToUpdate});
+}
+
+void OrvantaMain::goToUpdate()
+{
+    openDownloadLink();
+    Stage::instance().on(MouseEvent::CLICK, this, &OrvantaMain::askForUpdate);
+}
+
+} // namespace orvanta

@@ -1,0 +1,334 @@
+#include "appManager/PageManager.h"
+#include "base/Constants.h"
+#include "content/History.h"
+#include "content/TitleEvent.h"
+#include "controls/Hints.h"
+#include "controls/popForm/PopMenu.h"
+#include "controls/sliderMenu/SliderManager.h"
+#include "journeys/Journey.h"
+#include "main/OrvantaMain.h"
+#include "platform/device/Settings.h"
+#include "service/webServiceManager/WebManager.h"
+#include "support/DataFolder.h"
+#include "support/LocalWeb.h"
+#include "support/ProbePages.h"
+
+#include <QProcess>
+
+namespace orvanta::test {
+namespace {
+
+class Shell : public Journey {
+protected:
+    void visit(const QStringList& ids)
+    {
+        start();
+        addProbePages();
+        for (const QString& id : ids)
+            openPage(id);
+    }
+
+    static void request(const QString& id) { app().dispatch(AppEventContent(LinkData(id))); }
+    static ProbePage& page() { return find<ProbePage>(); }
+    static bool drawerIsOpen() { return find("slider_menu_mc").x() < Constants::stageRealSize.right() - 1; }
+
+    /// The history, and after a colon the page on screen.
+    static QString state()
+    {
+        QStringList ids;
+        for (const SharedLink& link : History::history)
+            ids << link->id;
+        return ids.join(u' ') + ": " + (findAll<ProbePage>().empty() ? "-" : page().data->id);
+    }
+
+    void dragFromRightEdge()
+    {
+        const QPointF edge(stage().visibleArea().right() - 10, 1200);
+        drag(edge, edge - QPointF(450, 0));
+    }
+};
+
+TEST_F(Shell, PagesBarsAndTitlesChangeAndEveryWayBackWalksTheHistory)
+{
+    start();
+    EXPECT_FALSE(has("drawer_mc"));
+
+    visit({"a"});
+    const Weak<DisplayObject> bar = App::currentMenu();
+    EXPECT_TRUE(shows(u"میز کار"));
+    openPage("b");
+    EXPECT_EQ(App::currentMenu(), bar.get());
+    EXPECT_EQ(page().bars, QStringList{"Bar1"});
+    EXPECT_EQ(page().entriesEnded, 1);
+    openPage("b");
+    openPage("c");
+    EXPECT_EQ(page().bars, QStringList{"Bar2"});
+    EXPECT_EQ(ProbePage::created, (QStringList{"a", "b", "c"}));
+
+    openPage("void");
+    EXPECT_EQ(state(), "home a b c void: -");
+    EXPECT_EQ(App::currentMenu(), nullptr);
+    EXPECT_TRUE(shows(u"جستجو"));
+
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(state(), "home a b c: c");
+    tap("backButtonDispatcher");
+    EXPECT_EQ(state(), "home a b: b");
+    EXPECT_TRUE(shows(u"کارتابل"));
+    pressKey(Qt::Key_PageUp);
+    EXPECT_EQ(state(), "home a: a");
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(state(), "home: -");
+    EXPECT_TRUE(App::isInHome());
+}
+
+TEST_F(Shell, APageCanRetitleItselfAndIsRebuiltByARefreshOrAReload)
+{
+    visit({"a"});
+    const SharedPage data = page().data;
+    page().dispatch(TitleEvent("عنوان تازه"));
+    tick(20);
+    App::refresh();
+    tick(30);
+    EXPECT_EQ(page().data, data);
+    EXPECT_TRUE(shows(u"عنوان تازه"));
+
+    app().dispatch(AppEventContent(LinkData("a"), false, true));
+    tick(30);
+    EXPECT_EQ(ProbePage::created, (QStringList{"a", "a", "a"}));
+    EXPECT_EQ(state(), "home a a: a");
+    EXPECT_TRUE(shows(u"میز کار"));
+}
+
+TEST_F(Shell, ARefreshAtAnyMomentOfATransitionKeepsTheRequestedPage)
+{
+    visit({});
+    for (int ticks = 0; ticks < 24; ++ticks) {
+        openPage("home", 0);
+        for (const char* id : {"a", "c"}) {
+            request(id);
+            tick(ticks);
+            App::refresh();
+            tick(40);
+            ASSERT_EQ(page().data->id, id) << ticks;
+        }
+        ASSERT_TRUE(shows(u"نامه رسیده")) << ticks;
+    }
+}
+
+TEST_F(Shell, APageLearnsOnlyOfItsOwnBarHoweverTransitionsOverlap)
+{
+    visit({});
+    for (int ticks = 0; ticks < 20; ++ticks) {
+        for (const char* last : {"a", "b"}) {
+            openPage("a");
+            request("c");
+            tick(ticks);
+            request(last);
+            tick(40);
+            ASSERT_THAT(page().bars, testing::AllOf(testing::Each("Bar1"), testing::Contains("Bar1"))) << ticks;
+            ASSERT_NE(dynamic_cast<ProbeBar<1>*>(App::currentMenu()), nullptr) << ticks;
+        }
+    }
+}
+
+TEST_F(Shell, AHoldThatRefusesKeepsPageAndHistoryUntilItLetsGo)
+{
+    visit({"a", "b"});
+    int asked = 0;
+    page().hold([&] { ++asked; });
+
+    pressKey(Qt::Key_Escape);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(state(), "home a b: b");
+    page().letGo();
+    tick(30);
+    EXPECT_EQ(state(), "home a: a");
+
+    // The step back that a later request has replaced takes nothing off the history.
+    page().hold([] {});
+    pressKey(Qt::Key_Escape);
+    openPage("c");
+    page().letGo();
+    tick(30);
+    EXPECT_EQ(state(), "home a c: c");
+}
+
+TEST_F(Shell, AHoldThatLetsGoAtOnceStepsBackOnce)
+{
+    visit({"a", "b", "c"});
+    pressKey(Qt::Key_Escape);
+
+    // A refused request must not bring back the entry of the finished step.
+    page().hold([] {});
+    openPage("a");
+    EXPECT_EQ(state(), "home a b: b");
+
+    page().hold([] { page().letGo(); });
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(state(), "home a: a");
+}
+
+TEST_F(Shell, NoHoldOutlastsALogOut)
+{
+    signIn();
+    visit({"a"});
+    int asked = 0;
+    page().hold([&] { ++asked; });
+    openPage("exit", 1);
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(WebManager::isLogedIn());
+    EXPECT_EQ(state(), "home: -");
+
+    openPage("a");
+    page().hold([] {});
+    openPage("b");
+    WebManager::logOut();
+    tick(30);
+    EXPECT_EQ(state(), "home: -");
+}
+
+TEST_F(Shell, TheDrawerOpensOnPagesButNeverAtHome)
+{
+    start();
+    dragFromRightEdge();
+    EXPECT_FALSE(drawerIsOpen());
+    resize(390, 844);
+    dragFromRightEdge();
+    EXPECT_FALSE(drawerIsOpen());
+
+    visit({"a"});
+    dragFromRightEdge();
+    EXPECT_TRUE(drawerIsOpen());
+    // Beside the drawer: on the top bar, just below it, and far down.
+    for (const double depth : {60, 200, 1500}) {
+        tap(100, stage().visibleArea().top() + depth);
+        EXPECT_FALSE(drawerIsOpen()) << depth;
+        tap("drawer_mc");
+        EXPECT_TRUE(drawerIsOpen()) << depth;
+    }
+    openPage("b");
+    EXPECT_FALSE(drawerIsOpen());
+}
+
+TEST_F(Shell, AnyOpenPopUpTakesTheBackKey)
+{
+    visit({"a", "b"});
+    Hints::show("پیام");
+    tick(20);
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Hints::isOpen());
+
+    PopMenu* dropDown = find<ProbeBar<1>>().addChild(makeSymbol<PopMenu>("PopDropDown"));
+    dropDown->popUp2({}, {}, {.buttonList = {text("back")}});
+    tick(20);
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(dropDown->show);
+    EXPECT_EQ(state(), "home a b: b");
+}
+
+TEST_F(Shell, EveryWindowShapeIsFilledAndRebuildsThePage)
+{
+    visit({"a", "b"});
+    for (const QSize size : {QSize(1280, 800), QSize(390, 844), QSize(2000, 200), QSize(512, 683)}) {
+        SCOPED_TRACE(testing::PrintToString(size));
+        tap("drawer_mc");
+        ProbePage::created.clear();
+        resize(size.width(), size.height());
+        const QRectF visible = Constants::stageRealSize;
+
+        EXPECT_EQ(ProbePage::created, QStringList{"b"});
+        EXPECT_EQ(page().localToGlobal(), visible.topLeft() + QPointF(0, 120));
+        EXPECT_EQ(Constants::pagesSize().size(), visible.size() - QSizeF(0, 120));
+        EXPECT_EQ(App::currentMenu()->localToGlobal(), visible.topLeft());
+        EXPECT_EQ(find("drawer_mc").stageBounds().topRight(), visible.topRight() - QPointF(12, 0));
+        EXPECT_EQ(find("slider_menu_mc").position(), visible.topRight());
+        const QImage shown = picture();
+        EXPECT_EQ(shown.pixelColor(0, 0), rgb(0x16324F));
+        EXPECT_EQ(shown.pixelColor(shown.rect().bottomLeft()), rgb(0xF3F5F8));
+    }
+}
+
+TEST_F(Shell, AnOutdatedVersionIsBlockedAlsoAfterAnOfflineRestart)
+{
+    LocalWeb web;
+    web.serve("/versionControl/Orvanta.xml", "<v><id>9.1</id><url_android>https://store.test/o</url_android></v>");
+    Settings::set("update.host", QUrl(web.url("/")).authority());
+    const auto expectBlocked = [&] {
+        launch();
+        wait(3000);
+        tap(512, 600);
+        EXPECT_THAT(Sandbox::openedUrls(), testing::ElementsAre(QUrl("https://store.test/o"), testing::_));
+        EXPECT_EQ(App::currentAppEvent, nullptr);
+        EXPECT_EQ(colorAt({10, 1300}), rgb(0x16324F));
+    };
+    inEarlierRun(expectBlocked);
+    web.setReachable(false);
+    expectBlocked();
+}
+
+TEST_F(Shell, ALateVerdictBlocksARunningApplicationAndOpensNoLocalFile)
+{
+    LocalWeb web;
+    web.serve("/versionControl/Orvanta.xml", "<v><id>2</id><url_android>file:///bin/sh</url_android></v>");
+    Settings::set("update.host", QUrl(web.url("/")).authority());
+    inEarlierRun([&] {
+        launch();
+        tick(5);
+    });
+
+    web.stall("/versionControl/Orvanta.xml");
+    visit({"a"});
+    tap("drawer_mc");
+    wait(35'000);
+    EXPECT_THROW(tap("drawer_mc"), std::runtime_error);
+    EXPECT_EQ(colorAt({1000, 1300}), rgb(0x16324F));
+    EXPECT_TRUE(Sandbox::openedUrls().empty());
+}
+
+TEST_F(Shell, SkippingAnimationsAlsoSkipsTheIntroAndTheUpdateCheck)
+{
+    LocalWeb web;
+    Settings::set("update.host", QUrl(web.url("/")).authority());
+    replaceDataFile("config.xml", "<config><skipAnimations>true</skipAnimations></config>");
+    launch();
+    tick(2);
+    addProbePages();
+    request("a");
+    tick(3);
+    EXPECT_EQ(page().entriesEnded, 1);
+    EXPECT_TRUE(web.requests.empty());
+}
+
+TEST(StartUp, AnUnfitFileEndsTheProgramWithAMessage)
+{
+    const std::tuple<QString, std::optional<QByteArray>, QByteArray> cases[] = {
+        {"descriptor.xml", "<application/>", "NSAllowsArbitraryLoads"},
+        {"data.xml", std::nullopt, "data.xml"},
+        {"config.xml", "<config>", "config.xml"},
+        {"language.xml", "<lang>", "language.xml"}};
+    for (const auto& [file, content, message] : cases) {
+        replaceDataFile(file, content);
+        QProcess program;
+        program.start(QCoreApplication::applicationDirPath() + "/orvanta", {"--quit-after-first-frame"});
+        ASSERT_TRUE(program.waitForFinished(120'000));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_NE(program.exitCode(), 0);
+        EXPECT_THAT(program.readAllStandardError().toStdString(), testing::HasSubstr(message.toStdString()));
+    }
+}
+
+TEST_F(Shell, Screens)
+{
+    launch();
+    tick(10);
+    savePicture("intro");
+    visit({"c", "a"});
+    savePicture("shell");
+    tap("drawer_mc");
+    savePicture("shell-drawer");
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/Driver.h"
+
+namespace orvanta {
+class OrvantaMain;
+}
+
+namespace orvanta::test {
+
+/// Drives the whole application. It needs no test framework, so benchmarks use it too; they link orvanta_app_driver
+/// and call registerAllClasses() first.
+class AppDriver : public Driver {
+public:
+    /// Builds the application in the window and waits until the intro has given way to the home state.
+    /// Does nothing when it is running already.
+    void start();
+    /// Only builds it; no time passes.
+    void launch();
+    /// Starts, signs in to a sample account with its default position, and opens the desk page.
+    void signIn(const QString& user = "demo");
+
+    /// Requests a page as a link of that history level does, and waits for the transition.
+    void openPage(const QString& id, int level = -1);
+    /// The id of the history's top entry; "home" in the home state.
+    static QString pageId();
+    /// The interface text of a key.
+    static QString text(const QString& key);
+    static OrvantaMain& app();
+
+    /// What is typed into the sign-in form as the server's address.
+    QString serverAddress;
+
+private:
+    static void finishTransition();
+
+    bool launched_ = false;
+};
+
+} // namespace orvanta::test
