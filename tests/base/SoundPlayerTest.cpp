@@ -38,7 +38,6 @@ protected:
 
     void SetUp() override
     {
-        SoundMixer::usesDevice = false;
         SoundPlayer::setUp(Stage::instance(), true, false);
         using E = SoundPlayerEvent;
         for (const EventType type : {E::PLAYED, E::PAUSED, E::STOPED, E::LOADED, E::WORD_COMPLETED})

@@ -13,7 +13,6 @@
 #include "controls/popForm/PopFieldDate.h"
 #include "controls/popForm/PopFieldTime.h"
 #include "controls/popForm/PopMenuContenDisplay.h"
-#include "platform/media/SoundChannel.h"
 #include "platform/storage/Files.h"
 #include "platform/values/Dates.h"
 #include "support/Test.h"
@@ -406,7 +405,6 @@ TEST_F(Popup, TheLoadingAnimationRunsOnlyWhileShown)
 
 TEST_F(Popup, TonesArePlayedByNumber)
 {
-    SoundMixer::usesDevice = false;
     Contents::setUp();
     SoundPlayer::setUp(stage());
     Tones::playTone(5);

@@ -5,6 +5,7 @@
 #include "platform/device/Launcher.h"
 #include "platform/events/Clock.h"
 #include "platform/media/Camera.h"
+#include "platform/media/SoundChannel.h"
 
 #include <ctime>
 
@@ -30,6 +31,7 @@ Sandbox::Sandbox(int& argc, char** argv)
     Device::setProfile({"linux desktop", {1920, 1080}, 96});
     Device::seedRandom(1);
     Camera::simulate({});
+    SoundMixer::usesDevice = false;
     Launcher::setOpener([](const QUrl& url) {
         openedUrls().push_back(url);
         return true;
