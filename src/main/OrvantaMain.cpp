@@ -36,23 +36,16 @@ struct Anchor {
 };
 
 constexpr Anchor anchors[] = {
-    {"top_menu_content_css", -1, -1},
-    {"page_manager_css", -1, -1},
-    {"orvanta_logo_css", 1, -1},
-    {"slider_menu_mc", 1, -1},
-    {"topMenuArea_mc", 0, -1},
-    {"app_version2_css", -1, 1},
-    {"app_version_css", -1, 1},
-    {"left_top_css", -1, -1},
-    {"just_top_css", 0, -1},
-    {".", 0, 1},
+    {"top_menu_content_css", -1, -1}, {"page_manager_css", -1, -1},
+    {"orvanta_logo_css", 1, -1},      {"slider_menu_mc", 1, -1},
+    {"topMenuArea_mc", 0, -1},        {"app_version2_css", -1, 1},
+    {"app_version_css", -1, 1},       {"left_top_css", -1, -1},
+    {"just_top_css", 0, -1},          {".", 0, 1},
 };
 
 } // namespace
 
-OrvantaMain::OrvantaMain() : AppWithContent({.loadConfig = true})
-{
-}
+OrvantaMain::OrvantaMain() : AppWithContent({.loadConfig = true}) {}
 
 // The parts of the artwork shape text and read interface texts while they are built.
 void OrvantaMain::beforeChildren()

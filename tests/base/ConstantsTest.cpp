@@ -1,4 +1,5 @@
 #include "base/Constants.h"
+
 #include "support/Test.h"
 
 namespace orvanta::test {

@@ -109,7 +109,8 @@ TEST_F(Adaptation, AnchorsFollowTheEdgesAndComeBack)
 
     std::vector<QRectF> areas;
     for (const EventType type : {StageManagerEvent::STAGE_RESIZING, StageManagerEvent::STAGE_RESIZED})
-        StageManager::eventDispatcher().on(type, &art, [&](StageManagerEvent& e) { areas.push_back(e.stageRectangle); });
+        StageManager::eventDispatcher().on(type, &art,
+                                           [&](StageManagerEvent& e) { areas.push_back(e.stageRectangle); });
 
     resize(712, 683);
     EXPECT_THAT(areas, testing::ElementsAre(QRectF(0, 0, 1024, 1366), QRectF(-200, 0, 1424, 1366)));

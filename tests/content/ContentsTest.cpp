@@ -179,9 +179,8 @@ TEST(Contents, AnUnfitFileIsNamedInTheError)
 
 TEST(History, RecordsAVisitByItsLevel)
 {
-    const std::pair<int, const char*> cases[] = {{-1, "home a b c x"}, {-2, "home a b x"}, {0, "x"},
-                                                 {1, "home x"},        {9, "home a b c x"}, {-3, "home x"},
-                                                 {-9, "x"}};
+    const std::pair<int, const char*> cases[] = {{-1, "home a b c x"}, {-2, "home a b x"}, {0, "x"}, {1, "home x"},
+                                                 {9, "home a b c x"},  {-3, "home x"},     {-9, "x"}};
     for (const auto& [level, expected] : cases) {
         History::reset();
         for (const char* id : {"a", "b", "c"})

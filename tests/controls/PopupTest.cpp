@@ -428,7 +428,9 @@ TEST_F(Popup, Screens)
     PopEntries looks;
     for (const int look : {2, 4, 5, 7, 9, 15, 21, 23})
         looks.emplace_back(PopButtonData{QString("گزینهٔ شمارهٔ %1").arg(look), look});
-    const QString note = "با سلام؛ خواهشمند است دستور فرمایید اعتبار مورد نیاز سه‌ماهه چهارم سال جاری، به "
+    const QString note = "با سلام؛ خواهشمند است دستور فرمایید اعتبار مورد نیاز سه‌ماهه چهارم سال "
+                         "جاری، "
+                         "به "
                          "شرح "
                          "جدول "
                          "پیوست، بررسی و تأمین شود.";
@@ -455,11 +457,13 @@ TEST_F(Popup, Screens)
     picture("message");
     Hints::pleaseWait();
     picture("wait");
-    Hints::ask("حذف",
-               "آیا از حذف نامهٔ «درخواست تأمین اعتبار سه‌ماهه چهارم» از کارتابل "
-               "اطمینان "
-               "دارید؟",
-               {});
+    Hints::ask(
+        "حذف",
+        "آیا از حذف نامهٔ «درخواست تأمین اعتبار سه‌ماهه چهارم» از "
+        "کارتابل "
+        "اطمینان "
+        "دارید؟",
+        {});
     picture("question");
     PopEntries people{PopButtonData{"امور اداری", PopLook::heading}};
     for (int index = 0; index < 20; ++index) {

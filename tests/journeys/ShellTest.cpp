@@ -230,6 +230,7 @@ TEST_F(Shell, AnyOpenPopUpTakesTheBackKey)
 
 TEST_F(Shell, EveryWindowShapeIsFilledAndRebuildsThePage)
 {
+    resize(512, 683);
     visit({"a", "b"});
     for (const QSize size : {QSize(1280, 800), QSize(390, 844), QSize(2000, 200), QSize(512, 683)}) {
         SCOPED_TRACE(testing::PrintToString(size));
