@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+#include "platform/values/Value.h"
+
+namespace orvanta {
+
+class DynamicLinks;
+class GetLetterAttach;
+
+/// The attachments tab of the opened letter, which loads its list each time it is made visible.
+class MailAttaches : public Clip {
+public:
+    /// Without its add button and banner it is the list of the compose pop-up, which is filled by refresh().
+    explicit MailAttaches(bool setAddButtonHere = true) : isTab_(setAddButtonHere) {}
+
+    void setUp(const QRectF& area);
+    void setUp2(const OptionalText& letterCode) { letterCode_ = letterCode; }
+    /// Asks the server for the list.
+    void load();
+    /// Rebuilds the rows from what AttachManager holds.
+    void refresh();
+
+    void setVisible(bool visible) override;
+    double height() const override { return areaHeight_; }
+
+protected:
+    void init() override;
+
+private:
+    void takeList();
+    void tryAgainLater();
+    void addFile();
+
+    bool isTab_;
+    OptionalText letterCode_;
+    double areaHeight_ = 0;
+    std::shared_ptr<GetLetterAttach> request_;
+    DynamicLinks* list_ = nullptr;
+    Clip* banner_ = nullptr;
+    Clip* hint_ = nullptr;
+    Clip* addButton_ = nullptr;
+    Clip* preLoader_ = nullptr;
+};
+
+} // namespace orvanta
