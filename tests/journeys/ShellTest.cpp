@@ -189,6 +189,17 @@ TEST_F(Shell, NoHoldOutlastsALogOut)
     EXPECT_EQ(state(), "home: -");
 }
 
+TEST_F(Shell, ALoginProblemOnAnyPageLeadsHomeWithAHint)
+{
+    signIn();
+    visit({"a"});
+    server.expireTickets();
+    WebManager::updateReminderNotification();
+    tick(45);
+    EXPECT_EQ(state(), "home: -");
+    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+}
+
 TEST_F(Shell, TheDrawerOpensOnPagesButNeverAtHome)
 {
     start();
@@ -326,6 +337,8 @@ TEST_F(Shell, Screens)
     tick(10);
     savePicture("intro");
     visit({"c", "a"});
+    page().dispatch(TitleEvent("درخواست تأمین اعتبار سه‌ماهه چهارم"));
+    tick(20);
     savePicture("shell");
     tap("drawer_mc");
     savePicture("shell-drawer");
