@@ -28,6 +28,7 @@ protected:
     void init() override;
 
 private:
+    void listenToInput();
     void layOut(const QRectF& area);
     void layOutBanner(double width);
     void open();
@@ -37,11 +38,12 @@ private:
     /// The arrow that leads forward for a step of 1, or back for -1.
     Clip& arrow(int step) const;
     void move(int step);
-    void swipe(const Clip& toward);
+    void swipe(int step);
     void loadCurrent();
+    void showTitle(const QString& text);
     void showProgress(double share);
     void showItem(const ImageFile& item);
-    void showVideo(const QString& target);
+    void showStageVideo(const QString& target);
     void setWaiting(bool waiting);
     /// Cancels every transfer and hides whatever shows an item.
     void clear();
@@ -56,9 +58,12 @@ private:
 
     ImageFiles items_;
     unsigned index_ = 0;
+    QString titleText_;
     QRectF mediaArea_;
     Callback<> onClosed_;
     std::optional<qint64> backdropPressedMs_;
+    /// A second finger has joined the press, which is then no swipe however fast the first one moves.
+    bool pinched_ = false;
     /// Owns the registration with the swipe detector; a new one silences the old.
     std::unique_ptr<Object> swipes_;
 };

@@ -57,8 +57,9 @@ void prepareEngine()
 {
     // The window is painted by the processor; an accelerated view would have it closed and opened anew.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    // This log describes the shared OpenGL context without asking whether there is one, and crashes.
-    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+    // The first log describes the shared OpenGL context without asking whether there is one, and crashes.
+    // The second is the pages' console, which tells of no fault of the client.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false\njs=false");
     // The engine refuses to start its sandbox as root.
     if (geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");

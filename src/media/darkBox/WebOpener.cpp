@@ -1,0 +1,59 @@
+#include "media/darkBox/WebOpener.h"
+
+#include "base/DevicePrefrence.h"
+#include "base/Obj.h"
+#include "base/netManager/URLSaver.h"
+#include "media/darkBox/DarkBox.h"
+#include "platform/device/Launcher.h"
+#include "platform/views/WebView.h"
+
+namespace orvanta {
+
+void WebOpener::init()
+{
+    on(MouseEvent::CLICK, this, &WebOpener::handToSystem);
+    on(Event::ENTER_FRAME, this, &WebOpener::placeView);
+}
+
+void WebOpener::setUp(const QRectF& newSize)
+{
+    DefaultImage::setUp(newSize);
+    graphics().clear();
+    graphics().fillRect(rect, Qt::white);
+    placeView();
+}
+
+void WebOpener::hide()
+{
+    DefaultImage::hide();
+    view_.reset();
+}
+
+void WebOpener::show(const QString& target)
+{
+    DefaultImage::show(target);
+    path_ = URLSaver::localPath(target);
+    if (DevicePrefrence::isAndroid()) {
+        handToSystem();
+        return DarkBox::hide();
+    }
+    view_ = make<WebView>();
+    placeView();
+    view_->loadURL(target);
+}
+
+void WebOpener::placeView()
+{
+    if (!view_)
+        return;
+    view_->placeOver(*this);
+    view_->setAttached(Obj::isAccesibleByMouse(this));
+}
+
+void WebOpener::handToSystem()
+{
+    if (QFileInfo(path_).isFile())
+        Launcher::openFile(path_);
+}
+
+} // namespace orvanta
