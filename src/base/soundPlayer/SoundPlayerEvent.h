@@ -2,6 +2,8 @@
 
 #include "platform/events/EventDispatcher.h"
 
+#include <QtGlobal>
+
 namespace orvanta {
 
 class SoundPlayerEvent : public Event {
