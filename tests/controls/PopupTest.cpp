@@ -428,12 +428,8 @@ TEST_F(Popup, Screens)
     PopEntries looks;
     for (const int look : {2, 4, 5, 7, 9, 15, 21, 23})
         looks.emplace_back(PopButtonData{QString("گزینهٔ شمارهٔ %1").arg(look), look});
-    const QString note = "با سلام؛ خواهشمند است دستور فرمایید اعتبار مورد نیاز سه‌ماهه چهارم سال "
-                         "جاری، "
-                         "به "
-                         "شرح "
-                         "جدول "
-                         "پیوست، بررسی و تأمین شود.";
+    const QString note = "با سلام؛ خواهشمند است دستور فرمایید اعتبار مورد نیاز فصل چهارم سال جاری، "
+                         "به شرح جدول پیوست، بررسی و تأمین شود.";
     looks.emplace_back(PopButtonData{note, PopLook::note});
     open({.buttonList = looks});
     picture("rows");
@@ -457,13 +453,7 @@ TEST_F(Popup, Screens)
     picture("message");
     Hints::pleaseWait();
     picture("wait");
-    Hints::ask(
-        "حذف",
-        "آیا از حذف نامهٔ «درخواست تأمین اعتبار سه‌ماهه چهارم» از "
-        "کارتابل "
-        "اطمینان "
-        "دارید؟",
-        {});
+    Hints::ask("حذف", "آیا از حذف نامهٔ «درخواست تأمین اعتبار فصل چهارم» از کارتابل اطمینان دارید؟", {});
     picture("question");
     PopEntries people{PopButtonData{"امور اداری", PopLook::heading}};
     for (int index = 0; index < 20; ++index) {
@@ -474,6 +464,7 @@ TEST_F(Popup, Screens)
     }
     Hints::selector(Lang::t("select_receiver"), {}, people, {}, [] {});
     picture("people");
+    EXPECT_NE(colorAt(findAll<PopButton>()[3]->localToGlobal({410, 20})), rgb(0xE3EBF5)) << "the picture shows";
     PopEntries delays;
     for (const char* key : {"delay_one_houre", "delay_four_houre", "delay_one_day", "dont_remind_me_again"})
         delays.emplace_back(sharing(Lang::t(key), PopLook::delay));

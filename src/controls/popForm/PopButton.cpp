@@ -1,6 +1,7 @@
 #include "controls/popForm/PopButton.h"
 
 #include "base/Obj.h"
+#include "controls/images/LightImage.h"
 #include "platform/device/Application.h"
 #include "platform/display/Stage.h"
 #include "text/TextPutter.h"
@@ -115,6 +116,8 @@ void PopButton::drawWhenInView()
         return;
     }
     off(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
+    if (auto* picture = Obj::findThisClass<LightImage>(this, true); picture && buttonImageURL_)
+        picture->setUp(*buttonImageURL_);
     if (!myTitle_.isEmpty())
         drawTitle();
 }
