@@ -16,6 +16,7 @@
 #include "controls/PopMenu2.h"
 #include "controls/sliderMenu/SliderManager.h"
 #include "main/Wiring.h"
+#include "media/darkBox/DarkBox.h"
 #include "media/drawPad/FullScreenDrawPad.h"
 #include "platform/display/Stage.h"
 #include "service/webServiceManager/WebManager.h"
@@ -115,6 +116,7 @@ void OrvantaMain::applyScreenSize()
 
     Capture::setUp(Stage::instance(), design.width(), design.height(), visible.width(), visible.height());
     FullScreenDrawPad::setUp(visible);
+    DarkBox::setUp(visible, Lang::t("no_internet"));
     SliderManager::setMenu(drawer_, Constants::sliderWidth, SliderManager::RIGHT_MENU, true, false);
 }
 
