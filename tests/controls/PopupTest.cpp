@@ -13,6 +13,7 @@
 #include "controls/popForm/PopFieldDate.h"
 #include "controls/popForm/PopFieldTime.h"
 #include "controls/popForm/PopMenuContenDisplay.h"
+#include "platform/media/SoundChannel.h"
 #include "platform/storage/Files.h"
 #include "platform/values/Dates.h"
 #include "support/Test.h"
