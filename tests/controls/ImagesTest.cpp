@@ -146,6 +146,21 @@ TEST_F(Pictures, LightImageHoldsItsPictureOnlyOnTheStage)
     }
 }
 
+TEST_F(Pictures, AWatermarkLiesOverThePicturesThatWantOne)
+{
+    const QString mark = Files::inDocuments("mark.png");
+    ASSERT_TRUE(Files::write(mark, samplePicture({100, 20}, {Qt::blue})));
+    LightImage::addWaterMark(mark);
+    settle();
+    for (const bool wanted : {true, false}) {
+        auto& image = placed<LightImage>("LightImage");
+        image.setWatermark(wanted);
+        image.setUpBitmapData(BitmapData::create(10, 10, false, Qt::red));
+        EXPECT_EQ(shownPixel(50, 10), Qt::red);
+        EXPECT_EQ(shownPixel(50, 50), wanted ? Qt::blue : Qt::red);
+    }
+}
+
 TEST_F(Pictures, ImageLoaderCentresThePictureInItsBox)
 {
     struct Case {

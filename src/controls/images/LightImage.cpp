@@ -3,6 +3,7 @@
 #include "base/AnimData.h"
 #include "base/BitmapEffects.h"
 #include "base/CPUController.h"
+#include "base/DeviceImage.h"
 #include "base/netManager/URLSaver.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
@@ -40,6 +41,13 @@ void LightImage::init()
     Image::init();
     on(Event::ADDED_TO_STAGE, this, &LightImage::onAddedToStage);
     on(Event::REMOVED_FROM_STAGE, this, &LightImage::onRemovedFromStage);
+}
+
+void LightImage::addWaterMark(const QString& file)
+{
+    DeviceImage::loadFile(
+        [] { watermarkPicture = DeviceImage::imageBitmapData ? DeviceImage::imageBitmapData->clone() : nullptr; },
+        file);
 }
 
 void LightImage::setUpBytes(const Bytes& imageBytes, bool loadInThisArea, double imageW, double imageH, double x,

@@ -35,6 +35,8 @@ public:
                          double imageH = 0, double x = 0, double y = 0, bool copyBitmap = false, bool keepRatio = true);
     void setUp2(bool doAnimation = true) { animated = doAnimation; }
 
+    /// Lays the picture of a file over every picture shown afterwards.
+    static void addWaterMark(const QString& file);
     void setWatermark(bool watermark) { watermark_ = watermark; }
     bool isLoading() const { return loading_; }
 
