@@ -131,6 +131,8 @@ Glyph FontFace::lookUp(char16_t character) const
     }
     const auto advances = glyph.file->forMeasuring().advancesForGlyphIndexes({glyph.index}, QRawFont::UseDesignMetrics);
     glyph.advance = float(advances.front().x() / FontFile::measuringSize);
+    const QRectF ink = glyph.file->forMeasuring().pathForGlyph(glyph.index).controlPointRect();
+    glyph.ink = {ink.topLeft() / FontFile::measuringSize, ink.size() / FontFile::measuringSize};
     return glyph;
 }
 

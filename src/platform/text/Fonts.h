@@ -34,6 +34,8 @@ struct Glyph {
     quint32 index = 0;
     /// As a share of the font size, like the face's ascent and descent.
     float advance = -1;
+    /// What it covers, from its origin on the baseline and in the same measure.
+    QRectF ink = {};
 };
 
 /// One glyph for each character, with no shaping and no reordering.

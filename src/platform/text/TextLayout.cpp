@@ -23,6 +23,18 @@ void forEachRun(const RichText& text, qsizetype begin, qsizetype end, Visit visi
     }
 }
 
+/// How far a vowel mark must move to clear a tall letter, as a share of the font size. In visual order its letter
+/// is the glyph that follows it.
+QPointF markOffset(const Glyph& mark, const Glyph& letter)
+{
+    constexpr double clearance = 0.05;
+    if (mark.ink.bottom() >= 0)
+        return {};
+    const bool narrow = letter.ink.width() < mark.ink.width();
+    return {narrow ? letter.ink.center().x() - mark.ink.center().x() : 0,
+            std::min(0.0, letter.ink.top() - clearance - mark.ink.bottom())};
+}
+
 } // namespace
 
 TextLayout::TextLayout(const RichText& text, const TextFormat& emptyFormat, double fieldWidth, bool wraps) : text_(text)
@@ -139,8 +151,11 @@ void TextLayout::paintRun(const Canvas& canvas, const TextLine& line, qsizetype 
         const Glyph& glyph = face.glyph(text_.text()[index].unicode());
         const double x = line.x + advanceOf(line.offset, index);
         if (glyph.file && x < area.right() + format.size && x > area.left() - 3 * format.size) {
+            QPointF position(x, 0);
+            if (glyph.advance == 0 && index + 1 < end && text_.text()[index + 1].script() == QChar::Script_Arabic)
+                position += markOffset(glyph, face.glyph(text_.text()[index + 1].unicode())) * format.size;
             byFile[glyph.file].indexes << glyph.index;
-            byFile[glyph.file].positions << QPointF(x, 0);
+            byFile[glyph.file].positions << position;
         }
     }
 

@@ -4,12 +4,14 @@
 #include "platform/display/Window.h"
 #include "platform/events/Turn.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/TextLayout.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTextFrame>
 
 namespace orvanta {
 
@@ -99,10 +101,12 @@ QString NativeEditor::text() const
 void NativeEditor::setText(const QString& text)
 {
     const QSignalBlocker notAnEdit(editor());
-    if (area_)
+    if (area_) {
         area_->setPlainText(text);
-    else
+        alignWithFields();
+    } else {
         line_->setText(text);
+    }
 }
 
 void NativeEditor::selectRange(int anchor, int caret)
@@ -131,7 +135,11 @@ void NativeEditor::setFormat(const TextFormat& format)
     palette.setColor(QPalette::Highlight, Theme::color("primary"));
     palette.setColor(QPalette::HighlightedText, Theme::color("white"));
     editor()->setPalette(palette);
-    editor()->setFont(qtFontFor(format, scale()));
+    // Qt has only whole pixel sizes; the spacing makes up for the rounding.
+    QFont font = qtFontFor(format, scale());
+    font.setLetterSpacing(QFont::PercentageSpacing, 100 * format.size * scale() / font.pixelSize());
+    editor()->setFont(font);
+    alignWithFields();
 
     const Qt::LayoutDirection direction = format.isPersianFace() ? Qt::RightToLeft : Qt::LeftToRight;
     const Qt::Alignment alignment = Qt::AlignAbsolute | (format.align == TextAlign::Center ? Qt::AlignHCenter
@@ -139,7 +147,7 @@ void NativeEditor::setFormat(const TextFormat& format)
                                                                                            : Qt::AlignRight);
     editor()->setLayoutDirection(direction);
     if (line_) {
-        line_->setAlignment(alignment | Qt::AlignVCenter);
+        line_->setAlignment(alignment | Qt::AlignTop);
         return;
     }
     QTextOption option = area_->document()->defaultTextOption();
@@ -153,6 +161,37 @@ void NativeEditor::setPadding(double padding)
 {
     padding_ = padding;
     setFormat(format_);
+}
+
+void NativeEditor::alignWithFields()
+{
+    const FontFace& face = FontFace::of(format_);
+    const QFontMetricsF metrics(editor()->font());
+    const double gutter = TextLayout::gutter * scale();
+    const double baseline = gutter + face.ascent() * format_.size * scale();
+    if (line_) {
+        // A line edit keeps margins of its own, and on the right some room for the caret.
+        constexpr QMargins built(2, 1, 5, 0);
+        const int side = qRound(gutter);
+        line_->setTextMargins(QMargins(side, qRound(baseline) - qRound(metrics.ascent()), side, 0) - built);
+        return;
+    }
+
+    // This is no step for the user to undo.
+    QTextDocument& document = *area_->document();
+    document.setUndoRedoEnabled(false);
+    QTextFrameFormat frame = document.rootFrame()->frameFormat();
+    frame.setMargin(gutter);
+    frame.setTopMargin(baseline - metrics.ascent());
+    document.rootFrame()->setFrameFormat(frame);
+
+    const double lineHeight = ((face.ascent() + face.descent()) * format_.size + format_.leading) * scale();
+    QTextBlockFormat block;
+    block.setLineHeight(lineHeight - std::ceil(metrics.height()), QTextBlockFormat::LineDistanceHeight);
+    QTextCursor everything(&document);
+    everything.select(QTextCursor::Document);
+    everything.mergeBlockFormat(block);
+    document.setUndoRedoEnabled(true);
 }
 
 void NativeEditor::setEditable(bool editable)

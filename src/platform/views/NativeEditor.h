@@ -53,6 +53,8 @@ private:
 
     void scaleChanged() override { setFormat(format_); }
     QWidget* editor() const;
+    /// Puts the text where a TextField that fills the viewport draws it.
+    void alignWithFields();
     void edited();
     void send(Event&& event);
 
