@@ -1,5 +1,6 @@
 #include "orvanta/Registration.h"
 
+#include "orvanta/displayElements/InsertText.h"
 #include "appManager/Registration.h"
 #include "platform/artwork/Classes.h"
 
@@ -8,6 +9,7 @@ namespace orvanta {
 void registerScreenClasses()
 {
     registerAppManagerClasses();
+    Classes::add<InsertText>("orvanta.displayElements.InsertText");
 }
 
 } // namespace orvanta
