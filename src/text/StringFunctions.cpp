@@ -185,7 +185,7 @@ QString StringFunctions::generateLinks(const QString& text, std::optional<QColor
 
 QString StringFunctions::clearDoubleQuartmarksOnJSON(const QString& json)
 {
-    static const QRegularExpression value(R"re(":"([^\r\n]*?)(?<!\\)(?="(?:\}|,")))re");
+    static const QRegularExpression value(R"re(":"((?:\\.|(?!"\}|",")[^\r\n\\])*+)(?="))re");
     static const QRegularExpression bareQuote(R"re((?<!\\)")re");
     return replaceEach(json, value, [](const QRegularExpressionMatch& match) {
         return QString("\":\"" + match.captured(1).replace(bareQuote, "\\\""));
