@@ -33,8 +33,9 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const TextFormat format{.size = 26, .align = TextAlign::Right};
     const QFont font = qtFontFor(format);
-    const QString twentyWords = "خواهشمند است تا 1402/05/17 اعتبار مورد نیاز برای تکمیل شبکه (VPN) شهرستان را هرچه زودتر "
-                                "تخصیص و نتیجه اعلام شود. ";
+    const QString twentyWords =
+        "خواهشمند است تا 1402/05/17 اعتبار مورد نیاز برای تکمیل شبکه (VPN) شهرستان را هرچه زودتر "
+        "تخصیص و نتیجه اعلام شود. ";
 
     const QString line = twentyWords.left(60);
     const double lineReference = millisecondsPerCall([&] { layOutWithQt(line, font, 10'000, Qt::AlignRight); });

@@ -1,7 +1,7 @@
 #include "orvanta/Registration.h"
 
-#include "orvanta/displayElements/InsertText.h"
 #include "appManager/Registration.h"
+#include "orvanta/displayElements/InsertText.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {

@@ -122,7 +122,8 @@ TEST_F(Row, ScreensOfAForm)
                      .rightButtons = {button("unfold_more")}});
     const double y = receivers.y() + receivers.height();
     addRow(y).setUp("مهلت پاسخ گویی:", "1405/10/5    9:5", width);
-    addRow(y + 104).setUp("دبیرخانه:", "دبیرخانهٔ مرکزی شرکت آب منطقه‌ای", width / 2, {.buttons = {button("expand_more")}});
+    addRow(y + 104).setUp("دبیرخانه:", "دبیرخانهٔ مرکزی شرکت آب منطقه‌ای", width / 2,
+                          {.buttons = {button("expand_more")}});
     tick(30);
     savePicture("form-rows");
     row.activeKeyBoard();

@@ -128,9 +128,9 @@ TEST(Markup, TheServersRichTextIsConverted)
          }) {
         EXPECT_EQ(Unicode::htmlCorrect(rich), converted);
     }
-    EXPECT_EQ(Unicode::htmlCorrect("<p><a href='x'>a</a></p><span style=\"font-size:xx-small\">", QColor(0, 0, 255),
-                                   true, 8),
-              "<p><FONT COLOR=\"#0000ff\"><A href='x'>a</A></FONT>\n<FONT SIZE=\"1\">");
+    EXPECT_EQ(
+        Unicode::htmlCorrect("<p><a href='x'>a</a></p><span style=\"font-size:xx-small\">", QColor(0, 0, 255), true, 8),
+        "<p><FONT COLOR=\"#0000ff\"><A href='x'>a</A></FONT>\n<FONT SIZE=\"1\">");
 }
 
 TEST(Markup, ElementsStandInReverseOrderAndKeepTheirTags)
@@ -309,7 +309,10 @@ TEST_F(Lines, ScreensBesideQtsLayout)
         UnicodeStatic::htmlText(&shaped, QString(text).replace('<', "&lt;"), false, true);
     };
     double y = 0;
-    for (const QString& text : mixedSentences + QStringList{"لطفاً برنامهٔ زمان‌بندی مُعظّم را کاملاً ۵۰٪ کنید"})
+    for (const QString& text :
+         mixedSentences +
+             QStringList{
+                 "لطفاً برنامهٔ زمان‌بندی مُعظّم را کاملاً ۵۰٪ کنید"})
         addPair(text, std::exchange(y, y + 50), 40);
     addPair(mixedSentences.join(' '), y, 320);
     savePicture("text-shaping");

@@ -171,7 +171,7 @@ void NativeEditor::alignWithFields()
     const double baseline = gutter + face.ascent() * format_.size * scale();
     if (line_) {
         // A line edit keeps margins of its own, and on the right some room for the caret.
-        constexpr QMargins built(2, 1, 5, 0);
+        constexpr QMargins built(2, 1, 4, 0);
         const int side = qRound(gutter);
         line_->setTextMargins(QMargins(side, qRound(baseline) - qRound(metrics.ascent()), side, 0) - built);
         return;
