@@ -9,8 +9,8 @@ namespace orvanta {
 /// A one-line title, shaped and shrunk to fit. Its artwork holds a text field, preferably named "text_txt".
 class TitleText : public Clip {
 public:
-    void setUp(const OptionalText& title, bool arabicText = true, bool splitIfToLong = false, double resolution = 0,
-               bool replaceWithBitmap = true);
+    virtual void setUp(const OptionalText& title, bool arabicText = true, bool splitIfToLong = false,
+                       double resolution = 0, bool replaceWithBitmap = true);
     void setUpMultiline(const OptionalText& content, bool arabicText = true, double resolution = 0);
 
     /// As placed: shaped and in visual order.

@@ -2,6 +2,18 @@
 
 #include "appManager/Registration.h"
 #include "orvanta/displayElements/InsertText.h"
+#include "orvanta/displayElements/Clock.h"
+#include "orvanta/displayElements/DynamicLogo.h"
+#include "orvanta/displayElements/HTMLPage.h"
+#include "orvanta/displayElements/OrvantaBackMenuManager.h"
+#include "orvanta/displayElements/PageTitleText.h"
+#include "orvanta/displayElements/PopNumber.h"
+#include "orvanta/displayElements/ShowOnMouseOver.h"
+#include "orvanta/displayElements/Switch.h"
+#include "orvanta/displayElements/UnReadLettersNumber.h"
+#include "orvanta/displayElements/UserImage.h"
+#include "orvanta/displayElements/VersionMC.h"
+#include "orvanta/pages/loginPage/AvatarAndNamePage.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -10,6 +22,19 @@ void registerScreenClasses()
 {
     registerAppManagerClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
+
+    Classes::add<displayElements::Clock>("orvanta.displayElements.Clock");
+    Classes::add<DynamicLogo>("orvanta.displayElements.DynamicLogo");
+    Classes::add<HTMLPage>("orvanta.displayElements.HTMLPage");
+    Classes::add<OrvantaBackMenuManager>("orvanta.displayElements.OrvantaBackMenuManager");
+    Classes::add<PageTitleText>("orvanta.displayElements.PageTitleText");
+    Classes::add<PopNumber>("orvanta.displayElements.PopNumber");
+    Classes::add<ShowOnMouseOver>("orvanta.displayElements.ShowOnMouseOver");
+    Classes::add<Switch>("orvanta.displayElements.Switch");
+    Classes::add<UnReadLettersNumber>("orvanta.displayElements.UnReadLettersNumber");
+    Classes::add<UserImage>("orvanta.displayElements.UserImage");
+    Classes::add<VersionMC>("orvanta.displayElements.VersionMC");
+    Classes::add<AvatarAndNamePage>("orvanta.pages.loginPage.AvatarAndNamePage");
 }
 
 } // namespace orvanta

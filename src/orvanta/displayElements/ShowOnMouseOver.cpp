@@ -1,0 +1,48 @@
+#include "orvanta/displayElements/ShowOnMouseOver.h"
+
+#include "base/AnimData.h"
+#include "platform/display/Stage.h"
+
+namespace orvanta {
+
+void ShowOnMouseOver::init()
+{
+    setAlpha(0);
+    whenOnStage({this, &ShowOnMouseOver::startListening});
+    on(Event::REMOVED_FROM_STAGE, this, &ShowOnMouseOver::stopListening);
+}
+
+void ShowOnMouseOver::startListening()
+{
+    stage()->on(MouseEvent::MOUSE_DOWN, this, [this] { pressed_ = true; });
+    stage()->on(MouseEvent::MOUSE_UP, this, [this] { pressed_ = false; });
+    on(Event::ENTER_FRAME, this, &ShowOnMouseOver::follow);
+}
+
+void ShowOnMouseOver::stopListening()
+{
+    Stage::instance().offAll(this);
+    off(Event::ENTER_FRAME, this);
+}
+
+void ShowOnMouseOver::follow()
+{
+    const bool wanted = pressed_ && takesMouse() && localBounds().contains(mousePosition());
+    if (std::exchange(shown_, wanted) == wanted)
+        return;
+    if (wanted)
+        AnimData::fadeIn(this);
+    else
+        AnimData::fadeOut(this);
+}
+
+bool ShowOnMouseOver::takesMouse() const
+{
+    for (const Container* object = this; object; object = object->parent()) {
+        if (!object->mouseEnabled())
+            return false;
+    }
+    return true;
+}
+
+} // namespace orvanta

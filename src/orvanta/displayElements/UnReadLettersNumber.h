@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+
+namespace orvanta {
+
+class PopNumber;
+
+/// The number of unread letters; follows every dashboard answer.
+class UnReadLettersNumber : public Clip {
+protected:
+    void init() override;
+
+private:
+    void showCount();
+
+    PopNumber* badge_ = nullptr;
+};
+
+} // namespace orvanta
