@@ -1,10 +1,10 @@
 #include "orvanta/Registration.h"
 
 #include "appManager/Registration.h"
-#include "orvanta/displayElements/InsertText.h"
 #include "orvanta/displayElements/Clock.h"
 #include "orvanta/displayElements/DynamicLogo.h"
 #include "orvanta/displayElements/HTMLPage.h"
+#include "orvanta/displayElements/InsertText.h"
 #include "orvanta/displayElements/OrvantaBackMenuManager.h"
 #include "orvanta/displayElements/PageTitleText.h"
 #include "orvanta/displayElements/PopNumber.h"
@@ -13,6 +13,10 @@
 #include "orvanta/displayElements/UnReadLettersNumber.h"
 #include "orvanta/displayElements/UserImage.h"
 #include "orvanta/displayElements/VersionMC.h"
+#include "orvanta/menu/MainMenuNameDispatcher.h"
+#include "orvanta/menus/InboxMenu1.h"
+#include "orvanta/menus/MainMenu.h"
+#include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
 #include "platform/artwork/Classes.h"
 
@@ -34,6 +38,12 @@ void registerScreenClasses()
     Classes::add<UnReadLettersNumber>("orvanta.displayElements.UnReadLettersNumber");
     Classes::add<UserImage>("orvanta.displayElements.UserImage");
     Classes::add<VersionMC>("orvanta.displayElements.VersionMC");
+
+    Classes::add<MainMenuNameDispatcher>("orvanta.menu.MainMenuNameDispatcher");
+    Classes::add<InboxMenu1>("orvanta.menus.InboxMenu1");
+    Classes::add<MainMenu>("orvanta.menus.MainMenu");
+    Classes::add<NewMailMenu>("orvanta.menus.NewMailMenu");
+
     Classes::add<AvatarAndNamePage>("orvanta.pages.loginPage.AvatarAndNamePage");
 }
 
