@@ -18,6 +18,7 @@
 #include "main/Wiring.h"
 #include "media/darkBox/DarkBox.h"
 #include "media/drawPad/FullScreenDrawPad.h"
+#include "orvanta/FileManagerQV.h"
 #include "platform/display/Stage.h"
 #include "service/webServiceManager/WebManager.h"
 #include "text/Unicode.h"
@@ -116,7 +117,10 @@ void OrvantaMain::applyScreenSize()
 
     Capture::setUp(Stage::instance(), design.width(), design.height(), visible.width(), visible.height());
     FullScreenDrawPad::setUp(visible);
-    DarkBox::setUp(visible, Lang::t("no_internet"));
+    DarkBox::setUp(visible, Lang::t("no_internet"), {}, [] {
+        if (const auto media = DarkBox::currentMedia())
+            FileManagerQV::saveFile(media);
+    });
     SliderManager::setMenu(drawer_, Constants::sliderWidth, SliderManager::RIGHT_MENU, true, false);
 }
 

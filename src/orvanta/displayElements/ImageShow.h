@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/images/PictureLoader.h"
 #include "platform/display/Clip.h"
 
 namespace orvanta {
@@ -15,8 +16,12 @@ protected:
     void init() override;
 
 private:
+    void show(const SharedBitmapData& picture);
+
     Clip* holder_ = nullptr;
+    Shape* window_ = nullptr;
     QRectF area_;
+    PictureLoader loader_;
 };
 
 } // namespace orvanta
