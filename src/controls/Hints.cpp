@@ -35,12 +35,13 @@ void Hints::logAgain()
     show(Lang::t("please_login_again"));
 }
 
-void Hints::pleaseWait(const PopAnswer& onClosed)
+Hints::DialogId Hints::pleaseWait(const PopAnswer& onClosed)
 {
     PopMenuContent content{.mainTXT = Lang::t("please_wait"), .displayObject = makeSymbol("PleaseWaitAnimation")};
     if (onClosed)
         content.buttonList = {Lang::t("back")};
     PopMenu2::popUp({}, {}, content, onClosed ? 0 : pleaseWaitTimer, onClosed);
+    return PopMenu2::dialogsOpened();
 }
 
 void Hints::selector(const QString& title, const QString& text, const PopEntries& buttonsList,
@@ -72,6 +73,12 @@ void Hints::selector(const QString& title, const QString& text, const PopEntries
 void Hints::hide()
 {
     PopMenu2::close();
+}
+
+void Hints::hideIfShown(DialogId dialog)
+{
+    if (isOpen() && dialog == PopMenu2::dialogsOpened())
+        hide();
 }
 
 bool Hints::isOpen()

@@ -16,6 +16,7 @@ constexpr double maxRise = 265;
 void PopMenu2::popUp(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime,
                      PopAnswer onButtonSelects)
 {
+    ++dialogsOpened_;
     if (!ME2)
         return;
     ME2->rise(0);

@@ -13,6 +13,7 @@ public:
                       qint64 closeOnTime = 0, PopAnswer onButtonSelects = {});
     static void close();
     static bool isOpen() { return ME2 && ME2->show; }
+    static quint64 dialogsOpened() { return dialogsOpened_; }
     /// Only while the instance exists.
     static PopMenuDispatcher& popDispatcher() { return ME2->PopMenu::popDispatcher; }
 
@@ -24,6 +25,8 @@ protected:
 private:
     void rise(double distance);
     void growForContent();
+
+    static inline quint64 dialogsOpened_ = 0;
 };
 
 } // namespace orvanta
