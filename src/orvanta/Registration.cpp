@@ -18,6 +18,7 @@
 #include "orvanta/menus/MainMenu.h"
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
+#include "orvanta/pages/mails/OpenedMailClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -25,6 +26,7 @@ namespace orvanta {
 void registerScreenClasses()
 {
     registerAppManagerClasses();
+    registerOpenedMailClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
 
     Classes::add<displayElements::Clock>("orvanta.displayElements.Clock");

@@ -1,0 +1,196 @@
+#include "orvanta/pages/attaches/AttachManager.h"
+
+#include "base/Constants.h"
+#include "content/Lang.h"
+#include "controls/PopMenu1.h"
+#include "orvanta/FileManagerQV.h"
+#include "orvanta/displayElements/MovieClipDynamic.h"
+#include "orvanta/pages/attaches/LostChange.h"
+#include "orvanta/pages/attaches/MailAttaches.h"
+#include "service/webService/webCallers/LetterRequests.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr QSizeF popUpListSize(Constants::popContentWidth, Constants::popContentHeight - 170);
+
+std::shared_ptr<AttachList> shownList = std::make_shared<AttachList>();
+OptionalText shownLetterCode;
+/// The list is the compose page's own, and the server knows nothing of its changes.
+bool composing = false;
+qint32 lastLocalId = 0;
+
+/// One file on its way to the server. Like any request it keeps itself alive, also between its attempts.
+class Upload : public AddLetterAttach {
+public:
+    explicit Upload(Callback<> onDone) : onDone_(std::move(onDone)) {}
+
+protected:
+    void init() override
+    {
+        on(Event::COMPLETE, this, &Upload::succeed);
+        on(WebEvent::NO_CONNECTTION, this, &Upload::makeWayForRefusal);
+        on(Event::UNLOAD, this, &Upload::fail);
+        wait_ = Hints::pleaseWait({this, [this] { cansel(); }});
+    }
+
+private:
+    bool wasRefused() const
+    {
+        return connectinError->connectionProblemCode != WebEvent::error_connection_problem ||
+               !connectinError->problemHint.isEmpty();
+    }
+
+    void succeed()
+    {
+        Hints::show(Lang::t("attach_sent"));
+        onDone_();
+    }
+
+    /// The session words a refusal next, but only when no message is open.
+    void makeWayForRefusal()
+    {
+        if (wasRefused())
+            Hints::hide();
+    }
+
+    void fail()
+    {
+        Hints::hideIfShown(wait_);
+        if (!wasRefused())
+            reLoad();
+    }
+
+    Callback<> onDone_;
+    Hints::DialogId wait_ = {};
+};
+
+AttachList::iterator findById(qint32 id)
+{
+    return std::ranges::find(*shownList, id, &LetterAttachmentModel::LetterAttachmentId);
+}
+
+qint32 nextLocalId()
+{
+    do
+        --lastLocalId;
+    while (findById(lastLocalId) != shownList->end());
+    return lastLocalId;
+}
+
+void addPickedFile(const std::shared_ptr<AttachList>& list)
+{
+    if (!FileManagerQV::loadedFile) {
+        AttachManager::showAttaches(list, false);
+        return;
+    }
+    const QString& name = FileManagerQV::loadedFileName;
+    const QString& extension = FileManagerQV::loadedFileExtention;
+    shownList = list;
+    composing = true;
+
+    auto attachment = std::make_shared<LetterAttachmentModel>();
+    attachment->FileName = name.endsWith(extension) ? name : name + extension;
+    attachment->FileExtension = extension;
+    attachment->FileImage = makeBytes(*FileManagerQV::loadedFile);
+    attachment->LetterAttachmentId = attachment->localId = nextLocalId();
+    list->push_back(std::move(attachment));
+}
+
+void uploadPickedFile(const Callback<>& onUploaded, const OptionalText& letterCode)
+{
+    if (!FileManagerQV::loadedFile)
+        return;
+    const QString& name = FileManagerQV::loadedFileName;
+    const QString& extension = FileManagerQV::loadedFileExtention;
+
+    FileModel file;
+    file.Content = FileManagerQV::loadedFile;
+    file.Name = name.contains(extension) ? name : name + extension;
+    file.Extension = extension;
+    make<Upload>(onUploaded)->load(letterCode, file);
+}
+
+std::shared_ptr<DisplayObject> makePopUpList()
+{
+    auto holder = make<MovieClipDynamic>(0, popUpListSize.height());
+    MailAttaches* rows = holder->add<MailAttaches>(false);
+    rows->setUp({QPointF(), popUpListSize});
+    rows->setX(-popUpListSize.width() / 2);
+    rows->refresh();
+    return holder;
+}
+
+} // namespace
+
+void AttachManager::showAttaches(const std::shared_ptr<AttachList>& list, bool resetIdes)
+{
+    if (resetIdes)
+        lastLocalId = 0;
+    shownList = list;
+    composing = true;
+    // A save sends local attachments with the id 0, and may not have gone through.
+    for (const auto& attachment : *list) {
+        if (attachment->localId != 0)
+            attachment->LetterAttachmentId = attachment->localId;
+    }
+
+    const PopEntries buttons{PopButtonData{.title = Lang::t("new_attach"), .singleLine = true},
+                             PopButtonData{.title = Lang::t("back"), .singleLine = true}};
+    const auto onAnswer = [list](const PopMenuEvent& answer) {
+        if (answer.buttonTitle == Lang::t("new_attach"))
+            FileManagerQV::loadFile({wholeRun(), [list] { addPickedFile(list); }}, true);
+    };
+    PopMenu1::popUp(Lang::t("attaches"), {}, {.buttonList = buttons, .displayObject = makePopUpList()}, 0,
+                    {wholeRun(), onAnswer});
+}
+
+void AttachManager::uploadLocalAttaches(const Callback<>& onUploaded, const OptionalText& letterCode)
+{
+    FileManagerQV::loadFile({wholeRun(), [=] { uploadPickedFile(onUploaded, letterCode); }}, true);
+}
+
+void AttachManager::setNewAttachList(const AttachList& list, const OptionalText& letterCode)
+{
+    shownList = std::make_shared<AttachList>(list);
+    shownLetterCode = letterCode;
+    composing = false;
+}
+
+SharedPage AttachManager::creatPageDataFromLastAttachList()
+{
+    auto page = std::make_shared<PageData>();
+    for (const auto& attachment : *shownList) {
+        auto link = std::make_shared<LinkData>(QString::number(attachment->LetterAttachmentId));
+        link->name = page->links1.empty() ? "firstOne" : "";
+        page->links1.push_back(std::move(link));
+    }
+    return page;
+}
+
+AttachInfo AttachManager::getAttachInfo(const LinkData& link)
+{
+    return {link.id.toInt(), !link.name.isEmpty()};
+}
+
+std::shared_ptr<LetterAttachmentModel> AttachManager::getAttachModel(qint32 id)
+{
+    const auto found = findById(id);
+    return found != shownList->end() ? *found : std::make_shared<LetterAttachmentModel>();
+}
+
+void AttachManager::deleteAttach(qint32 id, const Callback<>& onFailed)
+{
+    if (const auto found = findById(id); found != shownList->end())
+        shownList->erase(found);
+    if (composing)
+        return;
+
+    const auto request = make<RemoveLetterAttach>();
+    request->on(WebEvent::NO_CONNECTTION, reportLostChange);
+    request->on(Event::UNLOAD, wholeRun(), [onFailed] { onFailed(); });
+    request->load(shownLetterCode, id);
+}
+
+} // namespace orvanta
