@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+
+#include <QDateTime>
+
+namespace orvanta {
+
+class Calender;
+class CalenderEvent;
+class GetServerDateTimeReq;
+
+/// Receives the local start of the tapped day, or nothing when the user cleared the date.
+using DateAnswer = Callback<void(const std::optional<QDateTime>&)>;
+
+/// The date picker: a solar month, as the inner object of a pop-up. It opens on the month that holds today, and never
+/// closes its pop-up.
+class DateSelector : public Clip {
+public:
+    /// Shows a picker alone on PopMenu2.
+    static void popUp(const QString& title, DateAnswer onDone, Callback<> onError, Callback<> onBack,
+                      const std::optional<QDateTime>& lastSelectedDate = {}, bool useServerDate = true);
+
+    /// Marks `lastSelectedDate`, or else the present moment. `onError` tells that the server's date cannot be had.
+    DateSelector(DateAnswer onDone, Callback<> onError, Callback<> onBack,
+                 const std::optional<QDateTime>& lastSelectedDate = {}, bool useServerDate = true);
+
+    double width() const override { return part("back_mc").width(); }
+    double height() const override { return part("back_mc").height(); }
+
+protected:
+    void init() override;
+
+private:
+    void setUpButtons();
+    void setUpMonthBar();
+    void showCalendar();
+    void showMonthTitle();
+    void takeDay(const CalenderEvent& day);
+
+    DateAnswer onDone_;
+    Callback<> onError_;
+    Callback<> onBack_;
+    QDateTime markedDate_;
+    bool useServerDate_;
+    std::shared_ptr<GetServerDateTimeReq> today_;
+    QRectF area_;
+    Clip* monthBar_ = nullptr;
+    Clip* notice_ = nullptr;
+    Weak<Clip> preLoader_;
+    Weak<Calender> calendar_;
+};
+
+} // namespace orvanta
