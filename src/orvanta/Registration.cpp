@@ -19,6 +19,7 @@
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
 #include "orvanta/pages/mails/OpenedMailClasses.h"
+#include "orvanta/pages/newMail/NewMailField.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -28,6 +29,7 @@ void registerScreenClasses()
     registerAppManagerClasses();
     registerOpenedMailClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
+    Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
 
     Classes::add<displayElements::Clock>("orvanta.displayElements.Clock");
     Classes::add<DynamicLogo>("orvanta.displayElements.DynamicLogo");
