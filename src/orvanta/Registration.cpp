@@ -20,6 +20,7 @@
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
 #include "orvanta/pages/mails/OpenedMailClasses.h"
 #include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/mails/LetterListClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -49,6 +50,7 @@ void registerScreenClasses()
     Classes::add<NewMailMenu>("orvanta.menus.NewMailMenu");
 
     Classes::add<AvatarAndNamePage>("orvanta.pages.loginPage.AvatarAndNamePage");
+    registerLetterListClasses();
 }
 
 } // namespace orvanta

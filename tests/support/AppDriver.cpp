@@ -1,6 +1,7 @@
 #include "support/AppDriver.h"
 
 #include "base/Constants.h"
+#include "content/Contents.h"
 #include "content/History.h"
 #include "content/Lang.h"
 #include "main/OrvantaMain.h"
@@ -55,6 +56,19 @@ void AppDriver::openPage(const QString& id, int level)
 {
     runTurn([&] { app().dispatch(AppEventContent(LinkData(id, level))); });
     finishTransition();
+}
+
+void AppDriver::openFolder(const QString& id)
+{
+    // The drawer gives the folders their pages once it has loaded them.
+    waitUntil([&] { return !Contents::getPage(id)->content.isEmpty(); });
+    openPage(id, 2);
+    finishTransition();
+}
+
+SingleMailItem& AppDriver::row(int index)
+{
+    return *findAll<SingleMailItem>().at(std::size_t(index));
 }
 
 QString AppDriver::pageId()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "orvanta/pages/mails/SingleMailItem.h"
 #include "support/Driver.h"
 
 namespace orvanta {
@@ -22,6 +23,10 @@ public:
 
     /// Requests a page as a link of that history level does, and waits for the transition.
     void openPage(const QString& id, int level = -1);
+    /// Opens a letter list as its entry in the drawer does: "kartabl", "pishnevis", "ersalshodeHa" or a unique id.
+    void openFolder(const QString& id);
+    /// A row of the letter list on the screen, counted from 0. It must have been built.
+    static SingleMailItem& row(int index);
     /// The id of the history's top entry; "home" in the home state.
     static QString pageId();
     /// The interface text of a key.

@@ -6,10 +6,14 @@
 
 namespace orvanta {
 
+class SingleMailInterFace;
+class SingleMailItem;
+
 /// A scrolling list of letters that its owner hands over page by page; the symbol "MailsList".
 ///
 /// The rows' MailEvents pass through it. It sends MAIL_SELECTED without a letter when it has received none at all, and
-/// REFRESH_NEEDED while it is pulled down.
+/// REFRESH_NEEDED while it is pulled down. A row is built when it first comes into view, and stays; only those near
+/// the screen hold a picture.
 class MailsList : public Clip {
 public:
     /// Switches the pull refresh, and the sliding of the rows that are built from now on.
@@ -17,10 +21,47 @@ public:
     /// Empties the list and gives it this size.
     void reset(double width = 0, double height = 0);
     /// Appends a page. `askMore` is called once, when the end comes into view and the total promises more.
+    /// An empty page ends the list.
     void addMailList(const Models<InboxModel>& mails, quint32 total, const Callback<>& askMore = {});
+
+    /// The visible area.
+    double width() const override { return size_.width(); }
+    double height() const override { return size_.height(); }
 
 protected:
     void init() override;
+
+private:
+    class RowContainer;
+
+    /// From `begin` up to, and without, `end`.
+    struct RowRange {
+        std::size_t begin = 0;
+        std::size_t end = 0;
+    };
+
+    void controllDetector();
+    void showRowsInView();
+    void addOtherMailToList();
+    bool isEndOnScreen() const;
+    bool expectsMore() const;
+    RowRange rowsWithin(double distanceFromView) const;
+    void updateScrollLength();
+
+    QSizeF size_;
+    Models<InboxModel> myMails_;
+    std::vector<std::shared_ptr<SingleMailItem>> rows_;
+    /// No row outside this range has a picture.
+    RowRange pictured_;
+    quint32 totalMails_ = std::numeric_limits<quint32>::max();
+    Callback<> askForMore_;
+    bool activeSlideOptions_ = true;
+    std::shared_ptr<RowContainer> container_;
+    std::shared_ptr<SingleMailInterFace> template_;
+    Clip* refresher_ = nullptr;
+    /// Stands where the next row will go.
+    Clip* areaDetector_ = nullptr;
+    Clip* preLoader_ = nullptr;
 };
 
 } // namespace orvanta

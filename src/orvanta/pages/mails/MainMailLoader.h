@@ -4,7 +4,6 @@
 #include "controls/popForm/PopMenuContent.h"
 #include "controls/popForm/PopMenuEvent.h"
 #include "orvanta/pages/mails/MailEvent.h"
-#include "platform/events/Clock.h"
 
 namespace orvanta {
 
@@ -29,11 +28,7 @@ public:
     static void onMoreButtonSelects(const PopMenuEvent& answer);
 
     /// A letter has left or entered a folder, so no list stored until now is shown without asking the server.
-    static void lettersChanged()
-    {
-        useOldDatas = false;
-        lastChange_ = Clock::now();
-    }
+    static void lettersChanged();
 
     /// The letter view whose tabs the menu switches; the page that shows one puts it here.
     static inline Weak<OpenedMail> mailBoxMC;
@@ -42,9 +37,43 @@ protected:
     void init() override;
 
 private:
+    void startToLoad();
+    void addMails();
+    void noInternetConnection();
+    void onErrorActSelected(const PopMenuEvent& answer);
+    void singleMailSelects(const MailEvent& event);
+    /// False for a letter that cannot be opened.
+    bool openLetter(const SharedMail& mail);
+    void refreshTheMailList();
+
+    static void whatTodo(const QString& id);
+    static void deleteCurrentMail();
+    static void showTab(bool notes);
+    static void currentMailIsDeleted();
+    static void refreshNeeded();
+    static void RefreshThePage();
+
+    /// The list page that was built last, and its folder, which outlasts it.
+    static inline Weak<MainMailLoader> ME;
+    static inline std::shared_ptr<Folder> cashedFolder;
+    /// The letter of the last event or menu.
+    static inline SharedMail currentEmail;
+    static inline Callback<> customOnDeleteFunction;
     /// Whether the next first page may be a stored one.
     static inline bool useOldDatas = true;
     static inline std::optional<QDateTime> lastChange_;
+
+    SharedPage myPageData_;
+    /// Null for a folder of an unknown kind.
+    std::shared_ptr<LetterListRequest> request_;
+    /// The page to ask for next.
+    quint32 mailIndex_ = 0;
+    bool dontSendReadFlag_ = false;
+    MailsList* list_ = nullptr;
+    Clip* hint_ = nullptr;
+    Clip* preLoader_ = nullptr;
+    /// Only a list that does not fill the page has a letter view beside it.
+    std::shared_ptr<OpenedMail> view_;
 };
 
 } // namespace orvanta

@@ -1,0 +1,119 @@
+// Flinging through an in-tray of 1,000 letters in the whole application, beside a bare blit of the same rows.
+
+#include "Measure.h"
+#include "main/Registration.h"
+#include "server/StandInServer.h"
+#include "support/AppDriver.h"
+#include "support/Sandbox.h"
+
+#include <QApplication>
+
+#include <sys/resource.h>
+
+using namespace orvanta;
+using namespace orvanta::bench;
+
+namespace {
+
+constexpr int letterCount = 1000;
+constexpr QSize windowSize{1024, 1366};
+constexpr int framesPerFling = 24;
+
+/// Copies pictures of rows into a window of its own, and does nothing else.
+class BareRows : public QWidget {
+public:
+    explicit BareRows(std::vector<QImage> rows) : rows_(std::move(rows)) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    void scrollOn()
+    {
+        offset_ = (offset_ + 37) % rows_.front().height();
+        update();
+        QApplication::processEvents();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        for (int index = 0, y = -offset_; y < height(); ++index) {
+            const QImage& row = rows_[std::size_t(index) % rows_.size()];
+            painter.drawImage(0, y, row);
+            y += row.height();
+        }
+    }
+
+private:
+    std::vector<QImage> rows_;
+    int offset_ = 0;
+};
+
+double bareBlitMs(test::AppDriver& driver)
+{
+    std::vector<QImage> rows;
+    for (const SingleMailItem* row : driver.findAll<SingleMailItem>()) {
+        const auto picture = BitmapData::create(row->width(), row->height(), false);
+        picture->draw(*row);
+        rows.push_back(picture->image());
+    }
+    BareRows window(std::move(rows));
+    window.resize(windowSize);
+    window.show();
+    std::vector<double> frames;
+    for (int frame = 0; frame < 500; ++frame)
+        frames.push_back(millisecondsOf([&] { window.scrollOn(); }));
+    return percentile(frames, 0.5);
+}
+
+double peakMemoryMb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const test::Sandbox sandbox(argc, argv);
+    registerAllClasses();
+    server::StandInServer server(&Clock::now);
+    if (!server.start())
+        qFatal("%s", qPrintable(server.error()));
+    server.fillInbox(server::sample::demoPosition, letterCount);
+
+    test::AppDriver driver;
+    driver.serverAddress = server.address();
+    driver.resize(windowSize.width(), windowSize.height());
+    driver.signIn();
+    driver.openFolder("kartabl");
+    const double referenceMs = bareBlitMs(driver);
+
+    // Only frames in which the rows move are counted. What the server does, in this same thread, lies between frames.
+    std::vector<double> frames;
+    const SingleMailItem& firstRow = driver.row(0);
+    const auto timeFrame = [&] {
+        const QPointF before = firstRow.localToGlobal();
+        const double frameMs = millisecondsOf([&] {
+            Clock::advanceMs(1000.0 / Clock::ticksPerSecond);
+            QApplication::sendPostedEvents(&driver.window(), QEvent::UpdateRequest);
+        });
+        if (std::abs(firstRow.localToGlobal().y() - before.y()) >= 1)
+            frames.push_back(frameMs);
+        test::settle();
+    };
+    driver.ticksAfterAction = 0;
+    for (int fling = 0; driver.findAll<SingleMailItem>().size() < letterCount; ++fling) {
+        if (fling == letterCount)
+            qFatal("The list does not reach its end");
+        driver.drag({500, 1200}, {500, 300}, 6);
+        for (int frame = 0; frame < framesPerFling; ++frame)
+            timeFrame();
+    }
+
+    report("fling_frame_ms", percentile(frames, 0.5));
+    report("fling_bare_blit_ms", referenceMs);
+    report("fling_ratio", percentile(frames, 0.5) / referenceMs);
+    report("fling_p99_ms", percentile(frames, 0.99));
+    report("fling_peak_mb", peakMemoryMb());
+}

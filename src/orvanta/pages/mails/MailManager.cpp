@@ -1,0 +1,246 @@
+#include "orvanta/pages/mails/MailManager.h"
+
+#include "content/Contents.h"
+#include "content/Lang.h"
+#include "controls/Hints.h"
+#include "controls/PopMenu1.h"
+#include "service/webService/types/InboxModel.h"
+#include "service/webService/webCallers/ActionRequests.h"
+#include "service/webService/webCallers/FastCommandRequests.h"
+#include "service/webServiceManager/WebManager.h"
+#include "text/StringFunctions.h"
+
+namespace orvanta {
+
+namespace {
+
+constexpr qsizetype pageTitleLength = 50;
+constexpr quint32 offerAgainMs = 4000;
+
+SharedMail lastSelectedMail;
+
+/// One archiving, as far as the user has described it.
+struct Archiving {
+    SharedMail mail;
+    Callback<> onMoved;
+    bool personal = false;
+    std::shared_ptr<ArchiveModel> archive = {};
+};
+
+template <class Request>
+void sendArchiving(const Archiving& archiving, quint32 archiveId, bool move)
+{
+    Hints::pleaseWait();
+    const auto request = make<Request>();
+    request->on(Event::UNLOAD, &Hints::noInternet);
+    request->on(Event::COMPLETE, wholeRun(), [onMoved = move ? archiving.onMoved : Callback<>()] {
+        Hints::show(Lang::t("letter_archived"));
+        onMoved();
+    });
+    request->load(archiveId, archiving.mail->letterGlobalCode(), move);
+}
+
+void askWhetherToMove(const Archiving& archiving)
+{
+    const auto onAnswer = [archiving](const PopMenuEvent& answer) {
+        const bool move = answer.buttonTitle == Lang::t("archive_and_move");
+        if (archiving.personal)
+            sendArchiving<PersonalArchiveLetterRefer>(archiving, archiving.archive->PersonalArchiveId, move);
+        else
+            sendArchiving<ArchiveLetterReferReq>(archiving, archiving.archive->ArchiveId, move);
+    };
+    PopMenu1::popUp(Lang::t("archive_title"), {},
+                    {.buttonList = {Lang::t("archive_and_move"), Lang::t("archive_title")},
+                     .buttonsInterface = {PopLook::choice}},
+                    0, {wholeRun(), onAnswer});
+}
+
+void askForArchive(Archiving archiving, const Models<ArchiveModel>& archives)
+{
+    PopMenuContent content{.mainTXT = Lang::t("select_archive_folder"),
+                           .buttonList = {Lang::t("back"), ""},
+                           .buttonsInterface = {PopLook::back}};
+    // Told apart by their places, since their codes may be missing or alike.
+    for (int place = 0; const auto& archive : archives)
+        content.buttonList.emplace_back(PopButtonData{archive->Name.value_or(QString()), PopLook::folder, place++});
+
+    const auto onAnswer = [archiving, archives](const PopMenuEvent& answer) mutable {
+        if (answer.buttonTitle == Lang::t("back"))
+            return;
+        archiving.archive = archives.at(toUint32(answer.buttonID.toNumber()));
+        askWhetherToMove(archiving);
+    };
+    PopMenu1::popUp(Lang::t("archive_title"), {}, content, 0, {wholeRun(), onAnswer});
+}
+
+template <class Request>
+void loadArchives(const Archiving& archiving)
+{
+    Hints::pleaseWait();
+    const auto request = make<Request>();
+    request->on(Event::UNLOAD, &Hints::noInternet);
+    request->on(Event::COMPLETE, wholeRun(), [archiving](Event& event) {
+        Hints::hide();
+        askForArchive(archiving, event.targetAs<Request>()->data);
+    });
+    request->load();
+}
+
+qint32 idOf(const FastCommandModel& command)
+{
+    return command.Id;
+}
+
+qint32 idOf(const FastSignatureModel& signature)
+{
+    return signature.EmployeePositionFastSignatureId;
+}
+
+/// Offers the position's ready commands of one kind, and runs the chosen one on a letter.
+template <class ListOfCommands, class Command>
+class FastAction {
+public:
+    struct Attempt {
+        SharedMail mail;
+        // Keys of interface texts.
+        QString title;
+        QString noneMade;
+        QString done;
+        Callback<> onDone;
+        Callback<void(const WebEvent& failure)> onFailure;
+    };
+
+    static void start(Attempt attempt)
+    {
+        attempt_ = std::move(attempt);
+        cancel();
+        Hints::pleaseWait(&cancel);
+        const auto list = make<ListOfCommands>();
+        list_ = list;
+        list->on(Event::COMPLETE, &offer);
+        list->on(Event::UNLOAD, &Hints::noInternet);
+        list->load();
+    }
+
+    /// Brings the choice back after a pause, unless the user gives up waiting.
+    static void offerAgain() { list_->reLoad(offerAgainMs); }
+
+private:
+    static void cancel()
+    {
+        if (list_)
+            list_->cansel();
+        if (command_)
+            command_->cansel();
+    }
+
+    static void offer()
+    {
+        PopEntries buttons;
+        for (const auto& command : list_->data)
+            buttons.emplace_back(PopButtonData{command->Title.value_or(QString()), PopLook::fastCommand, idOf(*command)});
+        if (buttons.empty())
+            Hints::show(Lang::t(attempt_.noneMade));
+        else
+            Hints::selector(Lang::t(attempt_.title), {}, buttons, &run);
+    }
+
+    static void run(const PopMenuEvent& choice)
+    {
+        Hints::pleaseWait(&cancel);
+        const auto command = make<Command>();
+        command_ = command;
+        command->on(Event::COMPLETE, [] {
+            Hints::show(Lang::t(attempt_.done));
+            attempt_.onDone();
+        });
+        command->on(WebEvent::NO_CONNECTTION, [](const WebEvent& failure) { attempt_.onFailure(failure); });
+        command->load(toInt32(choice.buttonID.toNumber()), {attempt_.mail->LetterCode.value_or(QString())});
+    }
+
+    static inline Attempt attempt_;
+    static inline std::shared_ptr<ListOfCommands> list_;
+    static inline Weak<Command> command_;
+};
+
+using FastArchive = FastAction<GetEmployeePositionFastArchive, EmployeePositionFastArchive>;
+using FastSign = FastAction<GetEmployeePositionFastSignature, EmployeePositionFastSignatures>;
+
+void showFailure(const WebEvent& failure)
+{
+    if (!failure.problemHint.isEmpty())
+        Hints::show(failure.problemHint);
+    else if (failure.connectionProblemCode == WebEvent::error_connection_problem)
+        Hints::noInternet();
+    else if (failure.connectionProblemCode == WebEvent::error_loginProblem)
+        Hints::logAgain();
+    else
+        Hints::show(Lang::t("server_activity_problem"));
+}
+
+} // namespace
+
+void MailManager::deleteMail(const std::shared_ptr<Folder>& folder, const SharedMail& mail, const Callback<>& onDeleted)
+{
+    const QString folderCode = folder && folder->Code ? *folder->Code : "0";
+    const auto send = [folderCode, mail, onDeleted] {
+        WebManager::okToRepeateErrors();
+        const auto request = make<DeleteLetterReferReq>();
+        request->on(Event::COMPLETE, wholeRun(), [onDeleted] { onDeleted(); });
+        request->load(folderCode, mail->LetterCode);
+    };
+    const QStringList question{Lang::t("are_you_sure_to_delete1"), mail->Subject.value_or(QString()),
+                               Lang::t("are_you_sure_to_delete2")};
+    Hints::ask(Lang::t("del"), question.join(u' '), {wholeRun(), send});
+}
+
+void MailManager::Archive(const SharedMail& mail, const Callback<>& refreshNeeded)
+{
+    const auto onAnswer = [mail, refreshNeeded](const PopMenuEvent& answer) {
+        if (answer.buttonTitle == Lang::t("archive_shakhsi"))
+            loadArchives<GetPersonalArchive>({mail, refreshNeeded, true});
+        else if (answer.buttonTitle == Lang::t("archive_sazmani"))
+            loadArchives<GetArchiveListReq>({mail, refreshNeeded, false});
+    };
+    PopMenu1::popUp(Lang::t("archive_title"), {},
+                    {.mainTXT = Lang::t("select_archive_type"),
+                     .buttonList = {Lang::t("back"), "", Lang::t("archive_shakhsi"), Lang::t("archive_sazmani")},
+                     .buttonsInterface = {PopLook::back, PopLook::choice}},
+                    0, {wholeRun(), onAnswer});
+}
+
+void MailManager::fastArchive(const SharedMail& mail, const Callback<>& OnDone)
+{
+    FastArchive::start({.mail = mail,
+                        .title = "fast_archive",
+                        .noneMade = "no_fast_archive",
+                        .done = "letter_archived",
+                        .onDone = OnDone,
+                        .onFailure = &FastArchive::offerAgain});
+}
+
+void MailManager::fastSign(const SharedMail& mail)
+{
+    FastSign::start(
+        {.mail = mail, .title = "fast_sign", .noneMade = "no_fast_sign", .done = "sign_done", .onFailure = &showFailure});
+}
+
+SharedLink MailManager::getMailPage(const SharedMail& mail)
+{
+    if (!mail || mail->LetterCode.value_or(QString()).isEmpty())
+        return nullptr;
+    lastSelectedMail = mail;
+    const SharedPage page = Contents::getPage("single_mails");
+    page->content = *mail->LetterCode;
+    page->title = StringFunctions::shorten(mail->Subject, pageTitleLength);
+    Contents::addSinglePageData(page);
+    return std::make_shared<LinkData>(page->id);
+}
+
+SharedMail MailManager::getLastSelectedMail(const QString& letterCode)
+{
+    return lastSelectedMail && (letterCode.isEmpty() || lastSelectedMail->LetterCode == letterCode) ? lastSelectedMail
+                                                                                                    : nullptr;
+}
+
+} // namespace orvanta
