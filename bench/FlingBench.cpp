@@ -7,6 +7,7 @@
 #include "support/Sandbox.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include <sys/resource.h>
 
@@ -28,7 +29,7 @@ public:
     {
         offset_ = (offset_ + 37) % rows_.front().height();
         update();
-        QApplication::processEvents();
+        QApplication::sendPostedEvents(this, QEvent::UpdateRequest);
     }
 
 protected:
@@ -58,6 +59,7 @@ double bareBlitMs(test::AppDriver& driver)
     BareRows window(std::move(rows));
     window.resize(windowSize);
     window.show();
+    test::waitInRealTime([&] { return window.windowHandle()->isExposed(); });
     std::vector<double> frames;
     for (int frame = 0; frame < 500; ++frame)
         frames.push_back(millisecondsOf([&] { window.scrollOn(); }));
