@@ -18,9 +18,9 @@
 #include "orvanta/menus/MainMenu.h"
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
+#include "orvanta/pages/mails/LetterListClasses.h"
 #include "orvanta/pages/mails/OpenedMailClasses.h"
 #include "orvanta/pages/newMail/NewMailField.h"
-#include "orvanta/pages/mails/LetterListClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {

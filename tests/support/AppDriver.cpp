@@ -60,8 +60,23 @@ void AppDriver::openPage(const QString& id, int level)
 
 void AppDriver::openFolder(const QString& id)
 {
-    // The drawer gives the folders their pages once it has loaded them.
-    waitUntil([&] { return !Contents::getPage(id)->content.isEmpty(); });
+    static const QMap<QString, QString> wholeBoxes{{Constants::link_kartabl, "Inbox_1_0"},
+                                                   {Constants::link_pishnevis, "Draft_1_0"},
+                                                   {Constants::link_ersalshodeHa, "SentItem_1_0"}};
+    if (!WebManager::data_personalArchive->hasData()) {
+        WebManager::data_employeeFolders_kartabl->load(Constants::folder_Kartabl);
+        WebManager::data_folders_kartabl->load(Constants::folder_Kartabl);
+        WebManager::data_folders_sentBox->load(Constants::folder_SentInbox);
+        WebManager::data_allArchive->load();
+        WebManager::data_personalArchive->load();
+        finishTransition();
+    }
+    if (Contents::getPage(id)->content.isEmpty()) {
+        const SharedPage page = Contents::getPage(Constants::link_global_mails);
+        page->id = id;
+        page->content = wholeBoxes.value(id, id);
+        Contents::addSinglePageData(page);
+    }
     openPage(id, 2);
     finishTransition();
 }

@@ -49,10 +49,10 @@ void askWhetherToMove(const Archiving& archiving)
         else
             sendArchiving<ArchiveLetterReferReq>(archiving, archiving.archive->ArchiveId, move);
     };
-    PopMenu1::popUp(Lang::t("archive_title"), {},
-                    {.buttonList = {Lang::t("archive_and_move"), Lang::t("archive_title")},
-                     .buttonsInterface = {PopLook::choice}},
-                    0, {wholeRun(), onAnswer});
+    PopMenu1::popUp(
+        Lang::t("archive_title"), {},
+        {.buttonList = {Lang::t("archive_and_move"), Lang::t("archive_title")}, .buttonsInterface = {PopLook::choice}},
+        0, {wholeRun(), onAnswer});
 }
 
 void askForArchive(Archiving archiving, const Models<ArchiveModel>& archives)
@@ -138,7 +138,8 @@ private:
     {
         PopEntries buttons;
         for (const auto& command : list_->data)
-            buttons.emplace_back(PopButtonData{command->Title.value_or(QString()), PopLook::fastCommand, idOf(*command)});
+            buttons.emplace_back(
+                PopButtonData{command->Title.value_or(QString()), PopLook::fastCommand, idOf(*command)});
         if (buttons.empty())
             Hints::show(Lang::t(attempt_.noneMade));
         else
@@ -221,8 +222,11 @@ void MailManager::fastArchive(const SharedMail& mail, const Callback<>& OnDone)
 
 void MailManager::fastSign(const SharedMail& mail)
 {
-    FastSign::start(
-        {.mail = mail, .title = "fast_sign", .noneMade = "no_fast_sign", .done = "sign_done", .onFailure = &showFailure});
+    FastSign::start({.mail = mail,
+                     .title = "fast_sign",
+                     .noneMade = "no_fast_sign",
+                     .done = "sign_done",
+                     .onFailure = &showFailure});
 }
 
 SharedLink MailManager::getMailPage(const SharedMail& mail)

@@ -21,7 +21,8 @@ public:
     static constexpr double animSpeed = 2;
     static constexpr double maximomShadowAlpha = 0.5;
 
-    SingleMailItem(int index, SharedMail mail, bool activeSlideOptions, std::shared_ptr<SingleMailInterFace> rowTemplate)
+    SingleMailItem(int index, SharedMail mail, bool activeSlideOptions,
+                   std::shared_ptr<SingleMailInterFace> rowTemplate)
         : I(index), mail_(std::move(mail)), slides_(activeSlideOptions), template_(std::move(rowTemplate))
     {
     }
