@@ -1,6 +1,7 @@
 #include "platform/views/WebView.h"
 
 #include "platform/artwork/Theme.h"
+#include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 #include "support/LocalWeb.h"
 #include "support/Samples.h"
@@ -59,6 +60,10 @@ TEST_F(WebViewTest, PdfScrollsByWheelAndDragAndKeepsItsPlace)
     EXPECT_NEAR(view->scrollPosition(), read + 300, 4);
     drag({512, 1000}, {512, 700});
     EXPECT_GT(view->scrollPosition(), read + 800) << "a fling glides on";
+    int touchesBehind = 0;
+    stage().on(MouseEvent::MOUSE_DOWN, view.get(), [&] { ++touchesBehind; });
+    pinch(middle, 100, 200);
+    EXPECT_EQ(touchesBehind, 0);
     wheel(middle, -30);
     EXPECT_EQ(colorAt({512, 1160}), QColor(Qt::blue)) << "the last page stays in view";
 
@@ -89,6 +94,12 @@ TEST_F(WebViewTest, WebPageLoadsTheEngineAndGivesWayToAPdf)
     waitInRealTime([&] { return completions == 1 && colorAt(middle) == Qt::green; });
     EXPECT_TRUE(engineIsLoaded());
     EXPECT_EQ(colorAt({512, 100}), Theme::color("ground"));
+
+    int keys = 0;
+    Application::events().on(KeyboardEvent::KEY_DOWN, view.get(), [&] { ++keys; });
+    tap(middle);
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(keys, 1) << "the page does not keep the back key";
 
     showFile("letter.pdf", samplePdf({Qt::red}));
     EXPECT_EQ(colorAt(middle), QColor(Qt::red));

@@ -217,7 +217,21 @@ Clip& StageTest::showArt(const QString& children, const QString& attributes)
 /// Caches that system libraries keep until the process ends.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libfontconfig\n";
+    return "leak:libfontconfig\n"
+           "leak:libQt6WebEngineCore\n"
+           // The table of names that the video framework's base library sets up.
+           "leak:g_malloc\n"
+           // What Qt had prepared for a sound server that is not there, or for a PDF file that turns out damaged.
+           "leak:pa_xmalloc\n"
+           "leak:QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown\n"
+           "leak:QPdfDocumentPrivate::tryLoadDocument\n";
+}
+
+/// The web engine frees one of its own objects by the size of its base, and this check cannot be limited to a library.
+/// In our code the compiler's warning about non-virtual destructors catches the same fault.
+extern "C" const char* __asan_default_options()
+{
+    return "new_delete_type_mismatch=0";
 }
 
 int main(int argc, char** argv)
