@@ -6,6 +6,7 @@
 #include "orvanta/pages/mails/MailContents.h"
 #include "orvanta/pages/mails/MailMenuButtons.h"
 #include "orvanta/pages/mails/OpenedMail.h"
+#include "orvanta/pages/mails/SingleMail.h"
 #include "orvanta/pages/mails/reffers2/MailReffers2.h"
 #include "orvanta/pages/mails/reffers2/RefersLinkItem2.h"
 #include "orvanta/pages/mails/yaddasht/MailYaddasht.h"
@@ -23,6 +24,7 @@ void registerOpenedMailClasses()
     Classes::add<MailContents>("orvanta.pages.mails.MailContents");
     Classes::add<MailMenuButtons>("orvanta.pages.mails.MailMenuButtons");
     Classes::add<OpenedMail>("orvanta.pages.mails.OpenedMail");
+    Classes::add<SingleMail>("orvanta.pages.mails.SingleMail");
     Classes::add<MailReffers2>("orvanta.pages.mails.reffers2.MailReffers2");
     Classes::add<RefersLinkItem2>("orvanta.pages.mails.reffers2.RefersLinkItem2");
     Classes::add<MailYaddasht>("orvanta.pages.mails.yaddasht.MailYaddasht");

@@ -11,6 +11,7 @@ void YaddashtSend::init()
     inputTF = &part<TextField>("input_txt");
     sendBTN = &part<PopButton>("send_btn");
     preLoader_ = &part<Clip>("preLoader_mc");
+    part("box_mc").on(MouseEvent::CLICK, this, [this] { inputTF->dispatch(FarsiInputCorrection::FOCUS_IN); });
 }
 
 void YaddashtSend::setUp(const QRectF& area)

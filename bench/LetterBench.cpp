@@ -1,0 +1,53 @@
+// The slowest frame, tick and paint, while a letter opens and while each of its tabs does.
+
+#include "Measure.h"
+#include "main/Registration.h"
+#include "server/StandInServer.h"
+#include "support/AppDriver.h"
+#include "support/Sandbox.h"
+
+using namespace orvanta;
+using namespace orvanta::bench;
+
+namespace {
+
+constexpr int framesToOpen = 60;
+constexpr int framesToPrepareBody = 360;
+
+double slowestFrameAfterTap(test::AppDriver& driver, const DisplayObject& target)
+{
+    double slowest = millisecondsOf([&] { driver.tap(target); });
+    for (int frame = 0; frame < framesToOpen; ++frame)
+        slowest = std::max(slowest, millisecondsOf([] { test::tick(); }));
+    return slowest;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const test::Sandbox sandbox(argc, argv);
+    registerAllClasses();
+    server::StandInServer server(&Clock::now);
+    if (!server.start())
+        qFatal("%s", qPrintable(server.error()));
+
+    test::AppDriver driver;
+    driver.serverAddress = server.address();
+    driver.resize(1280, 800);
+    driver.signIn();
+    driver.openFolder("kartabl");
+
+    // The server shares this thread. A first visit has it draw the files, which is then not part of the figures.
+    driver.tap(driver.row(0));
+    test::tick(framesToPrepareBody);
+    for (const char* tab : {"buttons_mc/attaches_mc", "buttons_mc/erjaat_mc", "buttons_mc/view_mc"})
+        driver.tap(tab);
+    driver.pressKey(Qt::Key_Escape);
+
+    driver.ticksAfterAction = 0;
+    report("letter_open_frame_max_ms", slowestFrameAfterTap(driver, driver.row(0)));
+    report("letter_attachments_frame_max_ms", slowestFrameAfterTap(driver, driver.find("buttons_mc/attaches_mc")));
+    report("letter_history_frame_max_ms", slowestFrameAfterTap(driver, driver.find("buttons_mc/erjaat_mc")));
+    report("letter_notes_frame_max_ms", slowestFrameAfterTap(driver, driver.find("buttons_mc/yaddasht_mc")));
+}

@@ -1,0 +1,340 @@
+#include "controls/Hints.h"
+#include "controls/PopMenu1.h"
+#include "controls/popForm/PopField.h"
+#include "journeys/LetterJourney.h"
+#include "media/darkBox/DarkBox.h"
+#include "media/fileBrowser/FileBrowser.h"
+#include "orvanta/pages/attaches/AttachItem.h"
+#include "orvanta/pages/attaches/AttachManager.h"
+#include "orvanta/pages/mails/reffers2/RefersLinkItem2.h"
+#include "orvanta/pages/mails/yaddasht/MailYaddasht.h"
+#include "orvanta/pages/mails/yaddasht/YaddashtManager.h"
+#include "platform/storage/Files.h"
+#include "support/Samples.h"
+
+namespace orvanta::test {
+
+namespace {
+
+using server::Times;
+using testing::ElementsAre;
+
+const QString upload = "AddLetterAttach";
+
+class Attachments : public LetterJourney {
+protected:
+    static AttachItem& row(std::size_t index) { return *findAll<AttachItem>().at(index); }
+    static std::size_t rows() { return findAll<AttachItem>().size(); }
+
+    void removeRow(std::size_t index)
+    {
+        tap(row(index).part("values_mc/delete_mc"));
+        choose(text("yes"));
+    }
+    static void browseDocuments()
+    {
+        ASSERT_TRUE(PopMenu1::isOpen() && Files::makeFolder(Files::inDocuments()));
+        FileBrowser::showBrowser(Files::inDocuments());
+        tick(30);
+    }
+    /// From the picker's first question on.
+    void pickPicture(const QString& name)
+    {
+        ASSERT_TRUE(Files::write(Files::inPictures("photo.png"), samplePicture({300, 200}, {Qt::darkCyan, Qt::gray})));
+        choose(text("select_from_gallery"));
+        tap("photo.png");
+        choose(text("select"));
+        fill(find<PopField>(), name);
+        choose(text("save_name"));
+    }
+    void uploadPicture(const QString& name)
+    {
+        tap("attaches_mc/add_mc");
+        pickPicture(name);
+    }
+};
+
+TEST_F(Attachments, ScreensListThemAndATapViewsOrSavesEach)
+{
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), 3u);
+    savePicture("letter-attachments");
+
+    for (const auto& [index, type] : {std::pair(0, ImageFile::TYPE_PDF), std::pair(1, ImageFile::TYPE_FLAT)}) {
+        tap(row(index));
+        EXPECT_EQ(DarkBox::currentMedia()->type, type);
+        EXPECT_EQ(bodyIsShown(), type == ImageFile::TYPE_PDF);
+        pressKey(Qt::Key_Escape);
+    }
+    tap(row(2));
+    EXPECT_FALSE(Hints::isOpen());
+    browseDocuments();
+    choose(text("save"));
+    EXPECT_TRUE(Files::read(Files::inDocuments("جدول برآورد.csv")).value_or("").contains("امور مالی"));
+}
+
+TEST_F(Attachments, ScreensUploadAndRemoveUntilNoneIsLeft)
+{
+    signInAndOpen(route, "attaches_mc");
+    EXPECT_TRUE(shows(text("no_attach_created")));
+    savePicture("letter-attachments-empty");
+    for (const QString name : {"first", "second.jpg", "third"}) {
+        uploadPicture(name);
+        EXPECT_TRUE(shows(text("attach_sent")));
+        pressKey(Qt::Key_Escape);
+    }
+    EXPECT_EQ(server.calls(upload).at(0).arguments["file"].toMap()["Name"], "first.jpg");
+    EXPECT_EQ(server.calls(upload).at(1).arguments["file"].toMap()["Name"], "second.jpg");
+    ASSERT_EQ(rows(), 3u);
+
+    const double secondY = row(1).y();
+    removeRow(1);
+    EXPECT_EQ(row(1).y(), secondY);
+    removeRow(0);
+    EXPECT_EQ(rows(), 1u);
+    EXPECT_TRUE(shows(u"third") && has("titles_mc"));
+    removeRow(0);
+    EXPECT_TRUE(shows(text("no_attach_created")));
+    tapTab("attaches_mc");
+    EXPECT_EQ(rows(), 0u);
+}
+
+TEST_F(Attachments, UploadIsRepeatedOnlyAfterALostConnectionAndClosesNothingButItsOwnWait)
+{
+    signInAndOpen(route, "attaches_mc");
+    server.stop();
+    uploadPicture("late");
+    EXPECT_FALSE(Hints::isOpen());
+    Hints::show("Something else", true, 0);
+    wait(21'000);
+    EXPECT_TRUE(Hints::isOpen());
+    server.restart();
+    wait(21'000);
+    EXPECT_TRUE(shows(text("attach_sent")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rows(), 1u);
+
+    server.fault(upload, Times::UntilCleared, server::Fault::refusal("حجم فایل زیاد است"));
+    uploadPicture("refused");
+    EXPECT_TRUE(shows(u"حجم فایل زیاد است"));
+    wait(45'000);
+    EXPECT_EQ(count(upload), 2);
+
+    server.clear();
+    server.hold(upload);
+    uploadPicture("cancelled");
+    pressKey(Qt::Key_Escape);
+    server.release();
+    tick(30);
+    EXPECT_FALSE(Hints::isOpen());
+}
+
+TEST_F(Attachments, FailedRemovalIsReportedAndTheRowComesBack)
+{
+    signInAndOpen(route, "attaches_mc");
+    uploadPicture("kept");
+    pressKey(Qt::Key_Escape);
+    server.stop();
+    removeRow(0);
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_EQ(rows(), 1u);
+}
+
+TEST_F(Attachments, ScreensOfAComposedLetterChangeItsOwnListAndSendNothing)
+{
+    // Leaves the store with the code of another letter.
+    signInAndOpen(budget, "attaches_mc");
+    tapTab("erjaat_mc");
+    const auto list = std::make_shared<AttachList>();
+    const auto show = [&] { AttachManager::showAttaches(list), tick(30); };
+    const auto ids = [&] {
+        QList<int> found;
+        for (const auto& attachment : *list)
+            found << attachment->LetterAttachmentId;
+        return found;
+    };
+    show();
+    savePicture("attachments-popup-empty");
+    choose(text("new_attach"));
+    pressKey(Qt::Key_Escape);
+    choose(text("new_attach"));
+    pickPicture("abc");
+    EXPECT_FALSE(PopMenu1::isOpen());
+
+    ASSERT_TRUE(Files::write(Files::inDocuments("report.pdf"), samplePdf({Qt::white})));
+    list->front()->LetterAttachmentId = 0;
+    show();
+    choose(text("new_attach"));
+    choose(text("select_file"));
+    browseDocuments();
+    choose(u"report.pdf");
+    choose(text("save_name"));
+    EXPECT_THAT(ids(), ElementsAre(-1, -2));
+    EXPECT_EQ(list->front()->FileName, "abc.jpg");
+    EXPECT_EQ(list->back()->FileName, "report.pdf");
+
+    show();
+    savePicture("attachments-popup");
+    removeRow(1);
+    pressKey(Qt::Key_Escape);
+    EXPECT_THAT(ids(), ElementsAre(-1));
+    EXPECT_FALSE(QImage::fromData(*list->front()->FileImage).isNull());
+    EXPECT_EQ(count("RemoveLetterAttach") + count(upload), 0);
+}
+
+class ReferralHistory : public LetterJourney {
+protected:
+    void scroll(int notches)
+    {
+        wheel(stage().visibleArea().center(), -notches);
+        tick(60);
+    }
+};
+
+TEST_F(ReferralHistory, ScreensShowTypedAndDrawnNotes)
+{
+    signInAndOpen(route, "erjaat_mc");
+    EXPECT_TRUE(shows(u"بررسی فنی و اعلام نظر شود"));
+    savePicture("letter-history");
+    tap(*findAll<RefersLinkItem2>().front());
+    EXPECT_FALSE(PopMenu1::isOpen());
+    EXPECT_EQ(find<OpenedMail>().mode, OpenedMail::Mode::History);
+
+    const auto penRow = [] {
+        const auto rows = findAll<RefersLinkItem2>();
+        const auto found = std::ranges::find_if(rows, &Clip::buttonMode);
+        return found != rows.end() && (*found)->localToGlobal().y() < 700 ? *found : nullptr;
+    };
+    for (int step = 0; step < 40 && !penRow(); ++step)
+        scroll(2);
+    ASSERT_TRUE(penRow());
+    savePicture("letter-history-pen");
+    const auto rows = findAll<RefersLinkItem2>();
+    for (std::size_t index = 1; index < rows.size(); ++index)
+        EXPECT_DOUBLE_EQ(rows[index]->y(), rows[index - 1]->y() + rows[index - 1]->height());
+    EXPECT_GT(penRow()->height(), rows.front()->height() + 100);
+
+    tap(penRow()->localToGlobal({500, 60}));
+    EXPECT_TRUE(PopMenu1::isOpen());
+    savePicture("letter-history-picture");
+    EXPECT_EQ(count("GetLetterRefer"), 1);
+}
+
+TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
+{
+    const QString operation = "GetLetterRefer";
+    signInAndOpen(route);
+    const QVariantList fullPage(100, QVariantMap{{"RowNumber", 1}, {"ReferText", "<b>متن</b>"}});
+    server.answerWith(operation, QVariantMap{{"rows", fullPage}, {"itemCount", 500}});
+    tapTab("erjaat_mc");
+    EXPECT_EQ(count(operation), 1);
+    for (int step = 0; step < 12; ++step)
+        scroll(60);
+    ASSERT_EQ(count(operation), 2);
+    EXPECT_EQ(lastSent(operation, "pageIndex"), 1);
+
+    pressKey(Qt::Key_Escape), pressKey(Qt::Key_Escape);
+    open(letter(budget));
+    server.fault(operation, Times::UntilCleared);
+    tapTab("erjaat_mc");
+    wait(21'000);
+    EXPECT_EQ(count(operation), 4);
+    Hints::hide(), tick(30);
+    tapTab("view_mc");
+    wait(21'000);
+    EXPECT_EQ(count(operation), 4);
+}
+
+class ReplyNotes : public LetterJourney {
+protected:
+    void writeNote(const QString& note)
+    {
+        tap(find("send_mc/box_mc").localToGlobal({600, 8}));
+        type(note);
+        tap("send_btn");
+    }
+};
+
+TEST_F(ReplyNotes, ScreensReadAndAddThemAndAFailedSendKeepsTheText)
+{
+    const QString note = "برنامهٔ تازه برای دستگاه نظارت فرستاده شد";
+    signInAndOpen(route, "yaddasht_mc");
+    EXPECT_TRUE(shows(u"سپاسگزارم"));
+    tap("send_btn");
+    EXPECT_EQ(count("AddLetterResponse"), 0);
+
+    server.stop();
+    writeNote(note);
+    EXPECT_TRUE(shows(text("no_internet")));
+    pressKey(Qt::Key_Escape);
+    savePicture("letter-notes");
+    server.restart();
+    tap("send_btn");
+    EXPECT_EQ(count("AddLetterResponse"), 1);
+    EXPECT_TRUE(shows(u"برنامهٔ تازه برای"));
+    EXPECT_EQ(find<Clip>("yaddasht_mc/send_mc").part<TextField>("input_txt").text(), "");
+
+    pressKey(Qt::Key_Escape), pressKey(Qt::Key_Escape);
+    open(letter(budget));
+    tapTab("yaddasht_mc");
+    savePicture("letter-notes-empty");
+}
+
+TEST_F(ReplyNotes, LongListIsDrawnAsItComesIntoView)
+{
+    signInAndOpen(budget, "yaddasht_mc");
+    List notes(60, Record{{"Text", "بدون تاریخ و نویسنده"}});
+    notes.back() = Record{{"Text", "آخرین"}, {"CreateDateTime", QDateTime({2024, 3, 20}, {9, 5})}};
+    find<MailYaddasht>().setUp2(notes);
+    EXPECT_LT(find<MailYaddasht>().part<Clip>("list_mc").numChildren(), 30);
+    for (int step = 0; step < 20; ++step) {
+        wheel(stage().visibleArea().center(), -20);
+        tick(20);
+    }
+    EXPECT_TRUE(shows(u"آخرین"));
+    EXPECT_TRUE(shows(u"1403/1/1 9:5"));
+}
+
+TEST_F(ReplyNotes, ScreensOfAComposedLetterHandOverOnlyANewText)
+{
+    signIn();
+    QStringList received;
+    const auto show = [&] {
+        YaddashtManager::showMyYaddashts({"پیش از ارسال هماهنگ شود.", text("new_yaddasht")},
+                                         {wholeRun(), [&](const QString& note) { received << note; }});
+        tick(30);
+    };
+    show();
+    savePicture("notes-popup");
+    // The listed note, which reads like the add button.
+    choose(text("new_yaddasht"));
+    EXPECT_FALSE(PopMenu1::isOpen() || Hints::isOpen());
+
+    YaddashtManager::showMyYaddashts({}, {wholeRun(), [&](const QString& note) { received << note; }});
+    tick(30);
+    choose(text("new_yaddasht"));
+    EXPECT_TRUE(shows(text("no_yaddasht_entered")));
+    pressKey(Qt::Key_Escape);
+    fill(find<PopField>(), u" تازه ");
+    choose(text("new_yaddasht"));
+    EXPECT_THAT(received, ElementsAre(" تازه "));
+}
+
+TEST_F(ReplyNotes, BatchIsSentAndItsLossReportedEvenOverAnotherMessage)
+{
+    signIn();
+    const OptionalText code = letter(budget)->LetterCode;
+    YaddashtManager::sendTheseYaddashts({"یک", "دو"}, code);
+    tick(30);
+    EXPECT_EQ(letter(budget)->Response->size(), 2u);
+
+    server.stop();
+    YaddashtManager::sendTheseYaddashts({"سه"}, code);
+    Hints::show("Saved");
+    tick(30);
+    EXPECT_TRUE(shows(text("no_internet")));
+}
+
+} // namespace
+
+} // namespace orvanta::test
