@@ -2,6 +2,7 @@
 
 #include "platform/events/Clock.h"
 #include "platform/events/Turn.h"
+#include "platform/net/HttpTransfer.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,9 +18,25 @@ constexpr double tickMs = 1000.0 / Clock::ticksPerSecond;
 
 std::function<int()> heldTransfers;
 
+int held()
+{
+    return heldTransfers ? heldTransfers() : 0;
+}
+
+/// A server goes on counting an abandoned transfer as held until it sees the connection close, and that count would
+/// excuse a transfer that is really under way. The wait is bounded because the abandoned one may not have been held.
 bool ioIsDone()
 {
-    return PendingIo::count() <= (heldTransfers ? heldTransfers() : 0);
+    constexpr int longestNoticeMs = 1000;
+    static int abandonedBefore = 0;
+    static int heldBefore = 0;
+    const int abandoned = HttpTransfer::abandonedCount();
+    if (const int newlyAbandoned = abandoned - std::exchange(abandonedBefore, abandoned)) {
+        const QDeadlineTimer deadline(longestNoticeMs);
+        waitInRealTime([&] { return held() <= std::max(0, heldBefore - newlyAbandoned) || deadline.hasExpired(); });
+    }
+    heldBefore = held();
+    return PendingIo::count() <= heldBefore;
 }
 
 void finishIo()

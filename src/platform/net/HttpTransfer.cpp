@@ -9,6 +9,8 @@ namespace orvanta {
 
 namespace {
 
+int abandoned = 0;
+
 QNetworkAccessManager& network()
 {
     static std::unique_ptr<QNetworkAccessManager> manager;
@@ -74,6 +76,11 @@ void HttpTransfer::start(const QUrl& url, const Headers& headers, const QByteArr
     QObject::connect(reply, &QNetworkReply::finished, reply, finished, Qt::QueuedConnection);
 }
 
+int HttpTransfer::abandonedCount()
+{
+    return abandoned;
+}
+
 void HttpTransfer::expectProgress()
 {
     watchdog_.start(stallLimitMs, {this, [this] { finish({}); }});
@@ -104,8 +111,10 @@ void HttpTransfer::finish(const HttpResult& result)
 void HttpTransfer::cancel()
 {
     if (auto* reply = static_cast<QNetworkReply*>(reply_.data())) {
-        if (reply->isRunning())
+        if (reply->isRunning()) {
+            ++abandoned;
             reply->abort();
+        }
         reply->deleteLater();
     }
     reply_.clear();

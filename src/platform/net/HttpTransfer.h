@@ -44,6 +44,9 @@ public:
     void cancel();
     bool isRunning() const { return watchdog_.isRunning(); }
 
+    /// How many requests have been abandoned on their way, in all. The other end learns of each a moment later.
+    static int abandonedCount();
+
 private:
     void start(const QUrl& url, const Headers& headers, const QByteArray* body, Done done, Progress progress);
     void expectProgress();
