@@ -17,6 +17,8 @@
 #include "orvanta/menus/InboxMenu1.h"
 #include "orvanta/menus/MainMenu.h"
 #include "orvanta/menus/NewMailMenu.h"
+#include "orvanta/pages/erja/ClockSelector.h"
+#include "orvanta/pages/erja/DateSelector.h"
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
 #include "orvanta/pages/mails/LetterListClasses.h"
 #include "orvanta/pages/mails/OpenedMailClasses.h"
@@ -43,6 +45,9 @@ void registerScreenClasses()
     Classes::add<UnReadLettersNumber>("orvanta.displayElements.UnReadLettersNumber");
     Classes::add<UserImage>("orvanta.displayElements.UserImage");
     Classes::add<VersionMC>("orvanta.displayElements.VersionMC");
+
+    Classes::add<ClockSelector>("orvanta.pages.erja.ClockSelector");
+    Classes::add<DateSelector>("orvanta.pages.erja.DateSelector");
 
     Classes::add<MainMenuNameDispatcher>("orvanta.menu.MainMenuNameDispatcher");
     Classes::add<InboxMenu1>("orvanta.menus.InboxMenu1");

@@ -27,6 +27,7 @@ inline constexpr int pictureEntry = 20;
 inline constexpr int heading = 21;
 inline constexpr int add = 22;
 inline constexpr int fastCommand = 23;
+inline constexpr int primary = 24;
 } // namespace PopLook
 
 /// A button with more than a title: `PopButtonData{.title = name, .buttonFrame = PopLook::folder, .id = path}`.

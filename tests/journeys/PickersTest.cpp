@@ -1,0 +1,147 @@
+#include "controls/PopMenu2.h"
+#include "controls/diagrams/calender/CalenderBox.h"
+#include "journeys/Journey.h"
+#include "orvanta/pages/erja/ClockDivider.h"
+#include "orvanta/pages/erja/ClockSelector.h"
+#include "orvanta/pages/erja/DateSelector.h"
+#include "platform/text/TextField.h"
+
+#include <QtMath>
+
+namespace orvanta::test {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Pickers : public Journey {
+protected:
+    Pickers() { Clock::setNow({{2025, 4, 9}, {10, 0}}); }
+
+    void openDates(const std::optional<QDateTime>& marked = {}, bool useServerDate = true)
+    {
+        DateSelector::popUp(text("due_date"),
+                            {&owner, [this](const std::optional<QDateTime>& date) { answers.push_back(date); }},
+                            {&owner, [this] { ++errors; }}, {&owner, [this] { ++backs; }}, marked, useServerDate);
+        tick(20);
+    }
+    void openClock(const QDateTime& date)
+    {
+        ClockSelector::popUp({&owner, [this](const QDateTime& chosen) { answers.emplace_back(chosen); }},
+                             {&owner, [this] { ++backs; }}, date);
+        tick(20);
+    }
+    static QPointF onDial(std::size_t dial, double degrees)
+    {
+        const double angle = qDegreesToRadians(degrees);
+        return findAll<ClockDivider>().at(dial)->localToGlobal({130 * std::sin(angle), -130 * std::cos(angle)});
+    }
+    static QString clockFace() { return find<TextField>("hou_txt").text() + ':' + find<TextField>("min_txt").text(); }
+
+    Object owner;
+    std::vector<std::optional<QDateTime>> answers;
+    int errors = 0;
+    int backs = 0;
+};
+
+} // namespace
+
+TEST_F(Pickers, TheCalendarOpensOnTheServersMonthAndGivesTheStartOfADay)
+{
+    signIn();
+    server.answerWith("GetServerDateTime", QDateTime({2025, 3, 1}, {12, 0}));
+    openDates(QDateTime({2025, 3, 25}, {23, 59, 59}));
+    EXPECT_TRUE(shows(u"اسفند/1403"));
+    EXPECT_FALSE(shows(text("selected_date")));
+
+    tap("next_month_mc");
+    EXPECT_TRUE(shows(u"فروردین/1404"));
+    choose(text("selected_date"));
+    tap("preve_month_mc");
+    tap("preve_month_mc");
+    EXPECT_TRUE(shows(u"بهمن/1403"));
+    tap("today_mc");
+    tap(*findAll<CalenderBox>().front());
+    choose(text("cansel_date"));
+    EXPECT_THAT(answers, ElementsAre(QDate(2025, 3, 25).startOfDay(), QDate(2025, 2, 19).startOfDay(), std::nullopt));
+
+    choose(text("back"));
+    EXPECT_EQ(backs, 1);
+    EXPECT_TRUE(PopMenu2::isOpen()) << "closing is up to the caller";
+}
+
+TEST_F(Pickers, WithoutTheServersDateOnlyTheDevicesServes)
+{
+    signIn();
+    server.hold("GetServerDateTime");
+    openDates();
+    EXPECT_FALSE(has("top_menu_mc"));
+    PopMenu2::close();
+    tick(20);
+    server.stop();
+    tick(20);
+    EXPECT_EQ(errors, 0) << "a closed picker hears nothing";
+
+    openDates();
+    EXPECT_EQ(errors, 1);
+    EXPECT_THAT(findAll<CalenderBox>(), IsEmpty());
+
+    openDates({}, false);
+    choose(text("selected_date"));
+    EXPECT_THAT(answers, ElementsAre(QDate(2025, 4, 9).startOfDay()));
+    EXPECT_EQ(errors, 1);
+}
+
+TEST_F(Pickers, TheClockGivesBackTheTimeItWasOpenedOn)
+{
+    start();
+    const std::pair<QDateTime, QString> cases[] = {
+        {{{2025, 4, 9}, {0, 30}}, "12:30"},
+        {{{2025, 4, 9}, {12, 30}}, "12:30"},
+        {{{2025, 4, 9}, {15, 5, 7, 250}}, "3:5"},
+        {{{2021, 3, 22}, {12, 30}}, "12:30"}, // This day had no 00:30.
+    };
+    for (const auto& [date, face] : cases) {
+        openClock(date);
+        EXPECT_EQ(clockFace(), face);
+        tap("ok_mc");
+        EXPECT_THAT(std::exchange(answers, {}), ElementsAre(date));
+    }
+}
+
+TEST_F(Pickers, ADialFollowsThePointerOnlyWhilePressed)
+{
+    start();
+    openClock({{2025, 4, 9}, {7, 0}});
+    moveTo(onDial(0, 105));
+    EXPECT_EQ(clockFace(), "7:0");
+
+    tap(onDial(0, 75));
+    drag(onDial(1, 93), onDial(1, 273));
+    moveTo(onDial(1, 33));
+    EXPECT_EQ(clockFace(), "2:45");
+
+    tap("switch_mc");
+    tap("ok_mc");
+    tap("cansel_mc");
+    EXPECT_THAT(answers, ElementsAre(QDateTime({2025, 4, 9}, {14, 45})));
+    EXPECT_EQ(backs, 1);
+}
+
+TEST_F(Pickers, Screens)
+{
+    signIn();
+    server.hold("GetServerDateTime");
+    openDates(QDateTime({2025, 4, 14}, {7, 0}));
+    savePicture("date-picker-waiting");
+    server.release();
+    tick(5);
+    savePicture("date-picker");
+    openDates();
+    savePicture("date-picker-today");
+    openClock({{2025, 4, 9}, {15, 25}});
+    savePicture("clock-picker");
+}
+
+} // namespace orvanta::test
