@@ -19,6 +19,7 @@
 #include "media/darkBox/DarkBox.h"
 #include "media/drawPad/FullScreenDrawPad.h"
 #include "orvanta/FileManagerQV.h"
+#include "orvanta/menu/DynamicMainMenu.h"
 #include "platform/display/Stage.h"
 #include "service/webServiceManager/WebManager.h"
 #include "text/Unicode.h"
@@ -117,6 +118,7 @@ void OrvantaMain::applyScreenSize()
 
     Capture::setUp(Stage::instance(), design.width(), design.height(), visible.width(), visible.height());
     FullScreenDrawPad::setUp(visible);
+    DynamicMainMenu::updateSize(Constants::stageSize.height());
     DarkBox::setUp(visible, Lang::t("no_internet"), {}, [] {
         if (const auto media = DarkBox::currentMedia())
             FileManagerQV::saveFile(media);

@@ -13,6 +13,8 @@
 #include "orvanta/displayElements/UnReadLettersNumber.h"
 #include "orvanta/displayElements/UserImage.h"
 #include "orvanta/displayElements/VersionMC.h"
+#include "orvanta/menu/DynamicMainMenu.h"
+#include "orvanta/menu/DynamicMenuElement.h"
 #include "orvanta/menu/MainMenuNameDispatcher.h"
 #include "orvanta/menus/InboxMenu1.h"
 #include "orvanta/menus/MainMenu.h"
@@ -49,6 +51,9 @@ void registerScreenClasses()
     Classes::add<ClockSelector>("orvanta.pages.erja.ClockSelector");
     Classes::add<DateSelector>("orvanta.pages.erja.DateSelector");
 
+    Classes::add<DynamicMainMenu>("orvanta.menu.DynamicMainMenu");
+    Classes::add<DynamicMenuElement_1>("orvanta.menu.DynamicMenuElement_1");
+    Classes::add<DynamicMenuElement_2>("orvanta.menu.DynamicMenuElement_2");
     Classes::add<MainMenuNameDispatcher>("orvanta.menu.MainMenuNameDispatcher");
     Classes::add<InboxMenu1>("orvanta.menus.InboxMenu1");
     Classes::add<MainMenu>("orvanta.menus.MainMenu");

@@ -194,7 +194,8 @@ TEST_F(Shell, ALoginProblemOnAnyPageLeadsHomeWithAHint)
     signIn();
     visit({"a"});
     server.expireTickets();
-    WebManager::updateReminderNotification();
+    // A request with no stored answer to fall back on.
+    make<ReminderEmployeePosition>()->load();
     tick(45);
     EXPECT_EQ(state(), "home: -");
     EXPECT_TRUE(shows(text("login_values_are_wrong")));

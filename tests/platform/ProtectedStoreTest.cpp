@@ -1,9 +1,8 @@
 #include "platform/storage/ProtectedStore.h"
 
 #include "platform/storage/Files.h"
+#include "support/SessionBus.h"
 #include "support/Test.h"
-
-#include <QProcess>
 
 namespace orvanta::test {
 namespace {
@@ -52,32 +51,17 @@ TEST(ProtectedStore, AChangedFileHoldsNothing)
 /// Runs the current test again on a session bus of its own, with a new keyring in the sandbox.
 int runWithOwnKeyring()
 {
-    const QString script = R"(
+    return runOnOwnSessionBus(R"(
         printf unlock | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
         daemon=$!
+        trap 'kill $daemon' EXIT
         until dbus-send --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner \
-            string:org.freedesktop.secrets >/dev/null 2>&1; do kill -0 $daemon || exit 1; sleep 0.05; done
-        ORVANTA_TEST_BUS=$DBUS_SESSION_BUS_ADDRESS "$@"
-        status=$?
-        kill $daemon
-        exit $status)";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove("GNOME_KEYRING_CONTROL");
-    environment.insert("HOME", Files::inHome());
-    environment.insert("XDG_DATA_HOME", Files::inHome("data"));
-
-    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start("dbus-run-session", {"--", "sh", "-c", script, "sh", QCoreApplication::applicationFilePath(),
-                                       QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name())});
-    return process.waitForFinished(120'000) ? process.exitCode() : EXIT_FAILURE;
+            string:org.freedesktop.secrets >/dev/null 2>&1; do kill -0 $daemon || exit 1; sleep 0.05; done)");
 }
 
 TEST(ProtectedStore, UsesTheDesktopsKeyring)
 {
-    if (!qEnvironmentVariableIsSet("ORVANTA_TEST_BUS")) {
+    if (!hasOwnSessionBus()) {
         EXPECT_EQ(runWithOwnKeyring(), EXIT_SUCCESS);
         EXPECT_TRUE(QFile::exists(Files::inHome("data/keyrings/login.keyring")));
         return;

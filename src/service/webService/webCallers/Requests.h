@@ -44,6 +44,12 @@ class ListRequest : public WebServiceCaller {
 public:
     /// Tells a list that has not arrived yet from an empty one.
     bool hasData() const { return hasData_; }
+    /// As if it had never arrived.
+    void forgetData()
+    {
+        data.clear();
+        hasData_ = false;
+    }
 
     Models<M> data;
 
