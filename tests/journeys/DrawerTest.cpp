@@ -110,7 +110,7 @@ TEST_F(Drawer, ScrollsToItsLastEntryAndNoFurther)
     scrollDown();
     EXPECT_NEAR(entry("خروج").stageBounds().bottom(), stage().visibleArea().bottom(), 1);
 
-    resize(390, 844);
+    resize(500, 900);
     open();
     EXPECT_NEAR(entry("میز کار").stageBounds().top() - stage().visibleArea().top(), 200, 1);
 }
@@ -142,6 +142,10 @@ TEST_F(Drawer, CountsFollowTheServerAndEmptyReferralTypesHide)
     EXPECT_TRUE(shows(QString("کارتابل (%1)").arg(unread + 1)));
     EXPECT_TRUE(shows(u"جهت اطلاع (2)"));
     EXPECT_EQ(entry("پیش نویس").y(), draftsY + entry("جهت اطلاع").height());
+
+    Object observer;
+    window().setPaintObserver({&observer, [] { ADD_FAILURE() << "Counts that have not changed were painted"; }});
+    wait(Constants::refresh_delay);
 }
 
 TEST(DrawerCounts, MatchOnlyWithOneCountPerFolderAndAtMostATotal)

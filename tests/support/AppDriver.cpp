@@ -60,23 +60,8 @@ void AppDriver::openPage(const QString& id, int level)
 
 void AppDriver::openFolder(const QString& id)
 {
-    static const QMap<QString, QString> wholeBoxes{{Constants::link_kartabl, "Inbox_1_0"},
-                                                   {Constants::link_pishnevis, "Draft_1_0"},
-                                                   {Constants::link_ersalshodeHa, "SentItem_1_0"}};
-    if (!WebManager::data_personalArchive->hasData()) {
-        WebManager::data_employeeFolders_kartabl->load(Constants::folder_Kartabl);
-        WebManager::data_folders_kartabl->load(Constants::folder_Kartabl);
-        WebManager::data_folders_sentBox->load(Constants::folder_SentInbox);
-        WebManager::data_allArchive->load();
-        WebManager::data_personalArchive->load();
-        finishTransition();
-    }
-    if (Contents::getPage(id)->content.isEmpty()) {
-        const SharedPage page = Contents::getPage(Constants::link_global_mails);
-        page->id = id;
-        page->content = wholeBoxes.value(id, id);
-        Contents::addSinglePageData(page);
-    }
+    if (Contents::getPage(id)->content.isEmpty())
+        throw std::runtime_error("The drawer has no folder " + id.toStdString());
     openPage(id, 2);
     finishTransition();
 }
