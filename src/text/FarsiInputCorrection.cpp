@@ -96,7 +96,6 @@ void FarsiInputCorrection::addDisplayCopy()
     copy.setPosition(field.position());
     copy.setMultiline(field.multiline());
     copy.setWordWrap(field.wordWrap());
-    copy.setDisplayAsPassword(field.displayAsPassword());
     copy.setBorder(field.border());
     copy.setBackground(field.background());
     copy.setMaxChars(field.maxChars());
@@ -105,6 +104,7 @@ void FarsiInputCorrection::addDisplayCopy()
 
     if (options_.clearAfterClicked) {
         field.setText({});
+        copy.setDisplayAsPassword(false);
         copy.setTextColor(halfwayToWhite(field.textColor()));
     }
     listen(copy, MouseEvent::CLICK, &FarsiInputCorrection::focuseOnStageText);
@@ -155,6 +155,7 @@ void FarsiInputCorrection::refreshDisplay()
 {
     const QString& value = oldTextField_->text();
     newTextField_->setTextColor(oldTextField_->textColor());
+    newTextField_->setDisplayAsPassword(oldTextField_->displayAsPassword());
     if (options_.convertArabic || (detectArabic && StringFunctions::isPersian(value)))
         UnicodeStatic::fastUnicodeOnLines(newTextField_.get(), value);
     else

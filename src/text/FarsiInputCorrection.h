@@ -14,7 +14,7 @@ struct InputOptions {
     bool convertArabic = true;
     /// Typed Persian and Arabic-Indic digits become ASCII ones.
     bool correctingArabicNumbers = true;
-    /// The field's text is only a hint: it is shown paler, and the value starts empty.
+    /// The field's text is only a hint: it is shown paler and never masked, and the value starts empty.
     bool clearAfterClicked = false;
     /// Shows the editor all the time, with no display copy.
     bool justShowNativeText = false;
@@ -52,6 +52,7 @@ public:
 
     /// Opens the edit, as a tap does.
     void focuseOnStageText();
+    bool isEditing() const { return editing_; }
     /// Removes the display copy and the editor, and shows the field again.
     void unLoad();
 
