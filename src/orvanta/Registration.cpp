@@ -22,9 +22,21 @@
 #include "orvanta/pages/erja/ClockSelector.h"
 #include "orvanta/pages/erja/DateSelector.h"
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
+#include "orvanta/pages/loginPage/InputTexts.h"
+#include "orvanta/pages/loginPage/LogInPage.h"
+#include "orvanta/pages/loginPage/LoginItem.h"
+#include "orvanta/pages/loginPage/LoginLinkData.h"
 #include "orvanta/pages/mails/LetterListClasses.h"
 #include "orvanta/pages/mails/OpenedMailClasses.h"
+#include "orvanta/pages/mizKaar/ItemsLists.h"
+#include "orvanta/pages/mizKaar/MizKaar2.h"
+#include "orvanta/pages/mizKaar/SokhanRooz.h"
+#include "orvanta/pages/mizKaar/UnreadElement2.h"
 #include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/news/NewPage.h"
+#include "orvanta/pages/news/NewsBanner.h"
+#include "orvanta/pages/news/NewsBannerContent.h"
+#include "orvanta/pages/news/NewsSlider.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -61,6 +73,18 @@ void registerScreenClasses()
 
     Classes::add<AvatarAndNamePage>("orvanta.pages.loginPage.AvatarAndNamePage");
     registerLetterListClasses();
+    Classes::add<InputTexts>("orvanta.pages.loginPage.InputTexts");
+    Classes::add<LogInPage>("orvanta.pages.loginPage.LogInPage");
+    Classes::add<LoginItem>("orvanta.pages.loginPage.LoginItem");
+    Classes::add<LoginLinkData>("orvanta.pages.loginPage.LoginLinkData");
+    Classes::add<ItemsLists>("orvanta.pages.mizKaar.ItemsLists");
+    Classes::add<MizKaar2>("orvanta.pages.mizKaar.MizKaar2");
+    Classes::add<SokhanRooz>("orvanta.pages.mizKaar.SokhanRooz");
+    Classes::add<UnreadElement2>("orvanta.pages.mizKaar.UnreadElement2");
+    Classes::add<NewPage>("orvanta.pages.news.NewPage");
+    Classes::add<NewsBanner>("orvanta.pages.news.NewsBanner");
+    Classes::add<NewsBannerContent>("orvanta.pages.news.NewsBannerContent");
+    Classes::add<NewsSlider>("orvanta.pages.news.NewsSlider");
 }
 
 } // namespace orvanta

@@ -4,11 +4,14 @@
 #include "content/Contents.h"
 #include "content/History.h"
 #include "content/Lang.h"
+#include "controls/Hints.h"
 #include "main/OrvantaMain.h"
+#include "orvanta/pages/loginPage/LogInPage.h"
 #include "platform/events/Turn.h"
 #include "server/SampleIds.h"
-#include "service/webService/webCallers/SessionRequests.h"
 #include "service/webServiceManager/WebManager.h"
+
+#include <QScopedValueRollback>
 
 namespace orvanta::test {
 
@@ -37,19 +40,26 @@ void AppDriver::start()
 void AppDriver::signIn(const QString& user)
 {
     start();
-    Object waiting;
-    bool signedIn = false;
-    WebManager::login(user, server::sample::password, serverAddress, {&waiting, [&] { signedIn = true; }}, {});
-    waitUntil([&] { return signedIn; });
+    if (WebManager::isLogedIn() || !has("login_mc") || Hints::isOpen()) {
+        runTurn([] {
+            WebManager::logOut();
+            Hints::hide();
+        });
+        finishTransition();
+    }
+    submitSignIn(user, server::sample::password);
+    waitUntil([] { return has("enter_mc") && find<LogInPage>().currentFrame() == find<LogInPage>().totalFrames(); });
+    const QScopedValueRollback wait(ticksAfterAction, longestTransitionTicks);
+    tap("enter_mc");
+}
 
-    bool hasPositions = false;
-    WebManager::data_employeeList = make<GetUserEmployeePositionReq>();
-    WebManager::data_employeeList->on(Event::COMPLETE, &waiting, [&] { hasPositions = true; });
-    WebManager::data_employeeList->load();
-    waitUntil([&] { return hasPositions; });
-    WebManager::setSelectedPosition(WebManager::getSelectedPosition());
-
-    openPage(Constants::link_mizKar);
+void AppDriver::submitSignIn(const QString& user, const QString& password)
+{
+    const QScopedValueRollback noWait(ticksAfterAction, 0);
+    fill(find("user_field_mc"), user);
+    fill(find("pass_field_mc"), password);
+    fill(find("ip_field_mc"), serverAddress);
+    tap("login_mc");
 }
 
 void AppDriver::openPage(const QString& id, int level)

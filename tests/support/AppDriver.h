@@ -18,8 +18,11 @@ public:
     void start();
     /// Only builds it; no time passes.
     void launch();
-    /// Starts, signs in to a sample account with its default position, and opens the desk page.
+    /// Starts, signs in to a sample account through the form, and enters the desk page with the default position.
+    /// Whoever is signed in is logged out first.
     void signIn(const QString& user = "demo");
+    /// Fills in the form and taps its button, without waiting for the outcome.
+    void submitSignIn(const QString& user, const QString& password);
 
     /// Requests a page as a link of that history level does, and waits for the transition.
     void openPage(const QString& id, int level = -1);

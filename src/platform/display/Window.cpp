@@ -38,6 +38,8 @@ int keyCodeOf(const QKeyEvent& event)
     case Qt::Key_Return:
     case Qt::Key_Enter:
         return Keyboard::ENTER;
+    case Qt::Key_Tab:
+        return Keyboard::TAB;
     case Qt::Key_Backspace:
         return Keyboard::BACKSPACE;
     case Qt::Key_PageUp:

@@ -1,9 +1,10 @@
 #pragma once
 
-/// Codes of keys that a hand-held device has, and a desktop keyboard seldom.
+/// Codes of keys that only one kind of device has.
 namespace orvanta::Keyboard {
 
-/// Not the Home key of text editing.
+inline constexpr int TAB = 9;
+/// A hand-held device's; not the Home key of text editing.
 inline constexpr int HOME = 0x01000090;
 
 } // namespace orvanta::Keyboard

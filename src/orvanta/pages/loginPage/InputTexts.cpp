@@ -1,0 +1,64 @@
+#include "orvanta/pages/loginPage/InputTexts.h"
+
+#include "base/Obj.h"
+#include "text/FarsiInputCorrection.h"
+
+namespace orvanta {
+
+void InputTexts::init()
+{
+    field_ = Obj::findThisClass<TextField>(this);
+    if (!field_)
+        throw DesignError("The input " + name() + " holds no text field");
+    field_->on(Event::CLOSE, this, [this] { dispatch(Event::CHANGE); });
+
+    // The border and the icon open the edit too.
+    setMouseChildren(false);
+    on(MouseEvent::CLICK, this, &InputTexts::focus);
+
+    stop();
+    on(Event::ENTER_FRAME, this, [this] { wrong_ ? nextFrame() : prevFrame(); });
+    on(Event::REMOVED_FROM_STAGE, this, [this] { off(Event::ENTER_FRAME, this); });
+}
+
+void InputTexts::setUp(bool isPassword, const QString& keyboardType, bool isArabic)
+{
+    field_->setDisplayAsPassword(isPassword);
+    keyboardType_ = keyboardType;
+    isArabic_ = isArabic;
+    layInput(false);
+}
+
+void InputTexts::clearAfterClick()
+{
+    layInput(true);
+}
+
+void InputTexts::layInput(bool asHint)
+{
+    input_ = FarsiInputCorrection::setUp(
+        field_, {.softKeyFormat = keyboardType_, .convertArabic = isArabic_, .clearAfterClicked = asHint});
+}
+
+const QString& InputTexts::text() const
+{
+    return field_->text();
+}
+
+void InputTexts::setText(const QString& text)
+{
+    field_->setText(text);
+    field_->dispatch(Event::CHANGE);
+}
+
+void InputTexts::focus()
+{
+    field_->dispatch(FarsiInputCorrection::FOCUS_IN);
+}
+
+bool InputTexts::isEditing() const
+{
+    return input_ && input_->isEditing();
+}
+
+} // namespace orvanta

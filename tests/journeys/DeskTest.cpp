@@ -1,0 +1,284 @@
+#include "base/Obj.h"
+#include "controls/TextParag.h"
+#include "controls/TitleText.h"
+#include "controls/images/LightImage.h"
+#include "journeys/Journey.h"
+#include "orvanta/displayElements/Clock.h"
+#include "orvanta/displayElements/DynamicLogo.h"
+#include "orvanta/displayElements/ShowOnMouseOver.h"
+#include "orvanta/displayElements/Switch.h"
+#include "orvanta/displayElements/UserImage.h"
+#include "orvanta/pages/loginPage/LoginItem.h"
+#include "orvanta/pages/mizKaar/SokhanRooz.h"
+#include "orvanta/pages/mizKaar/UnreadElement2.h"
+#include "orvanta/pages/news/NewsBanner.h"
+#include "orvanta/pages/news/NewsBannerContent.h"
+#include "orvanta/pages/news/NewsSlider.h"
+#include "platform/display/Bitmap.h"
+#include "platform/views/WebView.h"
+#include "service/webServiceManager/WebManager.h"
+
+namespace orvanta::test {
+namespace {
+
+using server::Times;
+
+class Desk : public Journey {
+protected:
+    void openDesk()
+    {
+        signIn();
+        tick(30);
+    }
+
+    void offerCounters(const QList<int>& icons)
+    {
+        QVariantList records;
+        for (const int icon : icons)
+            records << QVariantMap{{"ImageIndex", icon}, {"Name", "شمارنده"}, {"Value", 700 + icon}};
+        server.answerWith("GetDashboard", QVariantMap{{"Items", records}, {"UnreadCount", 0}}, Times::UntilCleared);
+    }
+
+    void scrollToEnd() { wheel(find("background_mc").stageBounds().center(), -12); }
+    static QRectF countersBox() { return find("background_mc").stageBounds(); }
+    static QString tip() { return Obj::findThisClass<TextField>(&find<SokhanRooz>(), true)->text(); }
+};
+
+TEST_F(Desk, ShowsLogoPositionAndCountersAndTheBoxesFollowTheCounters)
+{
+    offerCounters({1, 2, 3, 4, 5, 0, 99});
+    openDesk();
+    EXPECT_NE(Obj::findThisClass<Bitmap>(&find<DynamicLogo>()), nullptr);
+    EXPECT_TRUE(shows(u"سارا احمدی") && shows("705"));
+
+    const auto rows = findAll<UnreadElement2>();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_EQ(rows[1]->currentFrame(), 2);
+    EXPECT_EQ(rows[6]->currentFrame(), rows[6]->totalFrames());
+    EXPECT_EQ(findAll("my_line_mc").size(), 6u);
+    EXPECT_FALSE(rows[6]->part("my_line_mc").visible());
+    EXPECT_FALSE(has("preLoader_mc"));
+    EXPECT_NEAR(countersBox().bottom(), rows[6]->stageBounds().bottom(), 1);
+    EXPECT_NEAR(find<SokhanRooz>().stageBounds().top(), countersBox().bottom() + 24, 1);
+
+    // A drag on the counters moves the page, not the rows within their box.
+    const QPointF row = rows[4]->stageBounds().center();
+    drag(row, row - QPointF(0, 500));
+    tick(60);
+    EXPECT_NEAR(countersBox().bottom(), rows[6]->stageBounds().bottom(), 1);
+    EXPECT_LT(find<NewsBanner>().stageBounds().bottom(), stage().visibleArea().bottom());
+    tap(*rows[4]);
+    EXPECT_EQ(pageId(), "mizKar");
+
+    server.clear();
+    WebManager::data_dashboardLoader->load();
+    tick(5);
+    EXPECT_EQ(findAll<UnreadElement2>(), rows);
+}
+
+TEST_F(Desk, WhatFailsIsAskedForAgainWhileThePageShows)
+{
+    server.fault("GetDashboard", Times::UntilCleared);
+    server.hold("GetDashboard", Times::UntilCleared);
+    server.fault("GetDayTips");
+    server.fault("GetAnnouncement");
+    openDesk();
+    EXPECT_TRUE(has("preLoader_mc"));
+
+    server.clear();
+    server.release();
+    tick(3);
+    EXPECT_TRUE(has("total_mc"));
+    EXPECT_EQ(tip(), "");
+    EXPECT_TRUE(findAll<NewsBannerContent>().empty());
+
+    wait(20'000);
+    EXPECT_NE(tip(), "");
+    EXPECT_EQ(findAll<NewsBannerContent>().size(), 1u);
+}
+
+TEST_F(Desk, TipsChangeEveryTenSecondsAndALeftPageIsFreed)
+{
+    openDesk();
+    QSet<QString> seen;
+    for (int change = 0; change < 4; ++change) {
+        seen << tip();
+        wait(10'400);
+    }
+    EXPECT_GT(seen.size(), 1);
+    EXPECT_EQ(server.calls("GetDayTips").size(), 1);
+
+    const Weak<DisplayObject> box = &find<SokhanRooz>();
+    const Weak<DisplayObject> card = &find<NewsBannerContent>();
+    openPage("about_page");
+    EXPECT_FALSE(box || card);
+    EXPECT_TRUE(shows(u"درباره اروانتا") && has("total_mc"));
+}
+
+TEST_F(Desk, AnnouncementsRotateFollowThePointerAndOpen)
+{
+    openDesk();
+    scrollToEnd();
+    const auto dots = findAll<NewsSliderElement>();
+    ASSERT_EQ(dots.size(), 3u);
+    EXPECT_TRUE(shows(u"آب آشامیدنی پایدار به 14 روستا رسید"));
+
+    moveTo(dots[2]->localToGlobal());
+    moveTo({});
+    wait(9'000);
+    EXPECT_EQ(findAll<NewsBannerContent>().size(), 1u);
+    EXPECT_NEAR(dots[2]->scaleX(), 2 * dots[0]->scaleX(), 0.01);
+    // It has no brief.
+    EXPECT_TRUE(shows(u"قرارداد بیمهٔ تکمیلی"));
+
+    wait(1'500);
+    EXPECT_EQ(find<NewsSlider>().selectedItem(), 0u);
+    wait(10'000);
+    tap(find<NewsBannerContent>());
+    EXPECT_EQ(pageId(), "news_page_id");
+    EXPECT_TRUE(shows(u"ثبت‌نام برنامهٔ کوه‌پیمایی همکاران") && shows(u"داخلی"));
+
+    tap("backButtonDispatcher");
+    EXPECT_EQ(pageId(), "mizKar");
+    EXPECT_FALSE(has("backButtonDispatcher"));
+}
+
+TEST_F(Desk, ALongAnnouncementScrollsToItsLastLineAboveTheDate)
+{
+    const QString body = QString("<p>یک سطر از اطلاعیه</p>").repeated(80) + "<p>پایان</p>";
+    server.answerWith("GetAnnouncement", QVariantList{QVariantMap{
+                                             {"Title", "بلند"}, {"Body", body}, {"StartDateStandard", "1405/10/05"}}});
+    openDesk();
+    scrollToEnd();
+    choose(u"بلند");
+    const auto& paragraph = find<TextParag>();
+    wheel(stage().visibleArea().center(), -80);
+    tick(60);
+    EXPECT_NEAR(paragraph.stageBounds().bottom(), find("date_mc").stageBounds().top() - 24, 2);
+}
+
+TEST_F(Desk, Screens)
+{
+    openDesk();
+    savePicture("desk");
+    scrollToEnd();
+    tap(find<NewsBannerContent>());
+    savePicture("announcement");
+
+    tap("backButtonDispatcher");
+    scrollToEnd();
+    moveTo(findAll<NewsSliderElement>().at(2)->localToGlobal());
+    tick(30);
+    savePicture("desk-end");
+    tap(find<NewsBannerContent>());
+    savePicture("announcement-without-picture");
+
+    offerCounters({});
+    server.answerWith("GetDayTips", QVariantList());
+    server.answerWith("GetAnnouncement", QVariantList());
+    for (const char* operation : {"GetDashboard", "GetDayTips", "GetAnnouncement"})
+        server.hold(operation, Times::UntilCleared);
+    tap("backButtonDispatcher");
+    savePicture("desk-loading");
+    server.release();
+    tick(30);
+    EXPECT_TRUE(has("no_link_mc") && has("no_news_mc") && !has("preLoader_mc"));
+    savePicture("desk-empty");
+}
+
+class SmallElements : public Journey {
+protected:
+    template <class T = Clip>
+    static T& place(const QString& symbol, QPointF position = {500, 300})
+    {
+        T& element = *stage().addChild(makeSymbol<T>(symbol));
+        element.setPosition(position);
+        return element;
+    }
+};
+
+TEST_F(SmallElements, TheClockShowsTheLocalTime)
+{
+    Clock::setNow(QDateTime({2026, 1, 1}, {15, 30, 45}));
+    const Clip& clock = place("Clock");
+    EXPECT_EQ(clock.part<Clip>("sec_mc").currentFrame(), 46);
+    EXPECT_EQ(clock.part("min_mc").rotation(), 184.5);
+    EXPECT_EQ(clock.part("houre_mc").rotation(), 105);
+    EXPECT_TRUE(has("pm_mc"));
+    Clock::setNow(QDateTime({2026, 1, 1}, {11, 0}));
+    tick();
+    EXPECT_FALSE(has("pm_mc"));
+}
+
+TEST_F(SmallElements, APressFlipsTheSwitchAndLightsTheHighlightUnderIt)
+{
+    const Clip& highlight = place("ShowOnMouseOver", {0, 250});
+    const auto& toggle = place<Switch>("Switch");
+    const double off = toggle.part("item_mc").y();
+    press(toggle.position());
+    tick();
+    EXPECT_TRUE(toggle.status);
+    EXPECT_DOUBLE_EQ(toggle.part("item_mc").y(), off * 0.6);
+    tick(25);
+    EXPECT_EQ(highlight.alpha(), 1);
+    moveTo({500, 900});
+    tick(25);
+    EXPECT_EQ(highlight.alpha(), 0);
+}
+
+TEST_F(SmallElements, TheBadgeShowsTheUnreadCountButNoZero)
+{
+    signIn();
+    const Clip& badge = place("UnReadLettersNumber").part<Clip>("num1_mc");
+    WebManager::data_dashboardLoader->load();
+    tick(80);
+    EXPECT_EQ(badge.currentFrame(), badge.totalFrames());
+    EXPECT_EQ(badge.part<TextField>("title_txt/title_txt").text().toUInt(),
+              WebManager::data_dashboardLoader->UnreadCount);
+
+    WebManager::data_dashboardLoader->UnreadCount = 0;
+    WebManager::data_dashboardLoader->dispatch(Event::COMPLETE);
+    tick(80);
+    EXPECT_EQ(badge.currentFrame(), 1);
+}
+
+TEST_F(SmallElements, AUserPictureFollowsThePositionUntilItIsGivenAnother)
+{
+    signIn();
+    auto& picture = place<UserImage>("UserImage");
+    const auto& image = *Obj::findThisClass<LightImage>(&picture);
+    EXPECT_EQ(image.Url(), WebManager::user_image);
+    signIn("demo2");
+    EXPECT_EQ(image.Url(), WebManager::user_image);
+
+    picture.load(std::nullopt);
+    WebManager::setSelectedPosition(0);
+    EXPECT_FALSE(image.visible());
+}
+
+TEST_F(SmallElements, ALongPageTitleIsShortened)
+{
+    start();
+    auto& title = *Obj::getDeep<TitleText>("page_title_mc", &stage());
+    title.setUp(QString(60, u'a'));
+    EXPECT_EQ(title.text().count(u'a'), 47);
+    EXPECT_TRUE(title.text().contains("..."));
+}
+
+TEST_F(SmallElements, Screens)
+{
+    signIn();
+    stage().add<Clip>()->graphics().fillRect(stage().visibleArea(), Qt::white);
+    place("AvatarAndNamePage", {212, 100});
+    place("Clock", {300, 500});
+    place("Switch", {520, 500});
+    place("UnReadLettersNumber", {640, 500});
+    place("VersionMC", {760, 500});
+    WebManager::setSelectedPosition(0);
+    WebManager::data_dashboardLoader->load();
+    tick(80);
+    savePicture("small-elements");
+}
+
+} // namespace
+} // namespace orvanta::test

@@ -1,0 +1,241 @@
+#include "controls/Hints.h"
+#include "controls/PopMenu1.h"
+#include "journeys/Journey.h"
+#include "orvanta/pages/loginPage/InputTexts.h"
+#include "orvanta/pages/loginPage/LoginItem.h"
+#include "orvanta/pages/loginPage/LoginLinkData.h"
+#include "platform/text/TextField.h"
+#include "service/webService/myWebService.h"
+#include "service/webServiceManager/WebManager.h"
+
+#include <QLineEdit>
+
+namespace orvanta::test {
+namespace {
+
+class SigningIn : public Journey {
+protected:
+    static InputTexts& field(const char* name) { return find<InputTexts>(name); }
+    static bool isMarked(const char* name) { return field(name).currentFrame() == field(name).totalFrames(); }
+    static bool showsForm() { return has("login_mc") && !has("preLoader1_mc"); }
+    static QString headline() { return gist(unshaped(textOf("types_txt"))); }
+    static QString textOf(const char* holder) { return find<Container>(holder).part<TextField>(holder).text(); }
+
+    void reachPositions(const QString& user = "demo")
+    {
+        start();
+        submitSignIn(user, server::sample::password);
+        waitUntil([] { return has("enter_mc"); });
+        tick(20);
+    }
+
+    /// Their ids count from 1.
+    void offerPositions(const QStringList& fullNames, int defaultId)
+    {
+        QVariantList records;
+        for (const QString& fullName : fullNames) {
+            const int id = int(records.size()) + 1;
+            records << QVariantMap{{"EmployeePositionId", id}, {"FullName", fullName}, {"IsDefault", id == defaultId}};
+        }
+        server.answerWith("GetUserEmployeePosition", records);
+    }
+};
+
+TEST_F(SigningIn, EmptyFieldsAreMarkedAndSendNothing)
+{
+    start();
+    fill(field("user_field_mc"), "demo");
+    tap("login_mc");
+    EXPECT_FALSE(isMarked("user_field_mc"));
+    EXPECT_TRUE(isMarked("pass_field_mc") && isMarked("ip_field_mc"));
+    EXPECT_TRUE(shows(text("login_pass")) && shows(text("login_ip")));
+    EXPECT_FALSE(shows(text("login_user_name")));
+    EXPECT_TRUE(server.calls().isEmpty());
+
+    // A complete form takes the marks off.
+    server.hold("SignIn");
+    submitSignIn("demo", "demo");
+    tick(20);
+    EXPECT_FALSE(isMarked("pass_field_mc") || isMarked("ip_field_mc"));
+    EXPECT_TRUE(has("preLoader1_mc") && !has("login_mc"));
+}
+
+TEST_F(SigningIn, APasswordTypedOverItsHintNeverShows)
+{
+    start();
+    fill(field("pass_field_mc"), "hunter");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(window().focusWidget())->echoMode(), QLineEdit::Password);
+    fill(field("ip_field_mc"), "office:80");
+    EXPECT_EQ(field("pass_field_mc").text(), "hunter");
+    EXPECT_FALSE(shows("hunter"));
+
+    fill(field("user_field_mc"), "sara");
+    tap("reset_pass_mc");
+    EXPECT_EQ(field("user_field_mc").text() + field("pass_field_mc").text(), "");
+    EXPECT_TRUE(shows(text("login_user_name")) && shows(text("login_pass")) && shows("office:80"));
+}
+
+TEST_F(SigningIn, TabAndReturnLeadThroughTheForm)
+{
+    start();
+    fill(field("user_field_mc"), "demo2");
+    pressKey(Qt::Key_Tab);
+    type("demo\n");
+    type(" " + serverAddress + "\n");
+    waitUntil([] { return has("enter_mc"); });
+    EXPECT_EQ(headline(), gist("رضا کریمی"));
+}
+
+TEST_F(SigningIn, TheFormIsUsableAfterEachKindOfFailure)
+{
+    start();
+    server.stop();
+    submitSignIn("demo", "demo");
+    EXPECT_FALSE(showsForm());
+    waitUntil(showsForm);
+    ASSERT_TRUE(server.restart());
+
+    submitSignIn("demo", "wrong");
+    waitUntil(Hints::isOpen);
+    tick(20);
+    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    pressKey(Qt::Key_Escape);
+
+    server.fault("GetUserEmployeePosition");
+    submitSignIn("demo", "demo");
+    waitUntil(Hints::isOpen);
+    tick(20);
+    EXPECT_TRUE(shows(text("please_login_again")));
+    EXPECT_FALSE(WebManager::isLogedIn());
+    pressKey(Qt::Key_Escape);
+
+    tap("login_mc");
+    tap("enter_mc");
+    EXPECT_EQ(pageId(), "mizKar");
+}
+
+TEST_F(SigningIn, ARestartSignsInSilently)
+{
+    inEarlierRun([&] { signIn(); });
+    server.hold("SignIn");
+    start();
+    EXPECT_TRUE(has("preLoader2_mc"));
+    EXPECT_FALSE(has("user_field_mc") || has("enter_mc"));
+    tap("back2_mc");
+    EXPECT_TRUE(WebManager::isLogedIn());
+
+    server.release();
+    waitUntil([] { return has("enter_mc"); });
+    EXPECT_EQ(headline(), gist("سارا احمدی"));
+    tap("back2_mc");
+    EXPECT_TRUE(showsForm());
+    EXPECT_EQ(field("ip_field_mc").text(), serverAddress);
+    EXPECT_EQ(server.calls("SignOut").size(), 1);
+}
+
+TEST_F(SigningIn, ARestartWithTheServerDownReachesTheStoredDesk)
+{
+    inEarlierRun([&] {
+        signIn();
+        tick(60);
+    });
+    server.stop();
+    start();
+    waitUntil([] { return has("enter_mc"); }, 20'000);
+    tap("enter_mc");
+    waitUntil([] { return has("total_mc") && has("title_mc"); }, 20'000);
+    EXPECT_FALSE(Hints::isOpen());
+}
+
+TEST_F(SigningIn, ThePopUpOffersTheDefaultPositionFirstAndOnlyAChoiceSelects)
+{
+    offerPositions({"علی-مالی-بازنشسته", "زهرا", "نیما-اداری"}, 3);
+    reachPositions();
+    EXPECT_EQ(headline(), gist("نیما"));
+    EXPECT_TRUE(shows(u"مالی") && shows(u"زهرا"));
+    EXPECT_FALSE(shows(u"بازنشسته"));
+
+    tap("switch_mc");
+    EXPECT_LT(areaOf(u"نیما-اداری").y(), areaOf(u"علی-مالی-بازنشسته").y());
+    choose(text("back"));
+    tap("switch_mc");
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(myWebService::employeePositionId(), "3");
+
+    tap("switch_mc");
+    choose(u"علی-مالی-بازنشسته");
+    EXPECT_EQ(myWebService::employeePositionId(), "1");
+    EXPECT_EQ(headline(), gist("علی"));
+    EXPECT_EQ(pageId(), "home");
+}
+
+TEST_F(SigningIn, ARowEntersWithItsPositionAndThePageRemembersIt)
+{
+    reachPositions();
+    const QString department = textOf("semat_txt");
+    tap(*findAll<LoginItem>().at(1));
+    EXPECT_EQ(pageId(), "mizKar");
+    EXPECT_EQ(myWebService::employeePositionId(), "102");
+
+    tap(find<LoginItem>());
+    EXPECT_EQ(pageId(), "home");
+    EXPECT_NE(textOf("semat_txt"), department);
+    tap("enter2_mc");
+    EXPECT_EQ(pageId(), "mizKar");
+    EXPECT_EQ(myWebService::employeePositionId(), "102");
+}
+
+TEST_F(SigningIn, TheNextUserSeesNothingOfThePreviousOnesPositions)
+{
+    reachPositions();
+    tap("back2_mc");
+    offerPositions({}, 0);
+    server.hold("GetUserEmployeePosition");
+    submitSignIn("demo2", "demo");
+    tick(30);
+    EXPECT_FALSE(shows(u"سارا احمدی"));
+
+    server.release();
+    tick(30);
+    EXPECT_FALSE(shows(u"سارا احمدی"));
+    EXPECT_TRUE(has("no_link_mc"));
+    tap("switch_mc");
+    EXPECT_FALSE(PopMenu1::isOpen());
+}
+
+TEST_F(SigningIn, TheListOfPositionsEndsNearTheBottomOfAnyWindow)
+{
+    offerPositions(QStringList(20, "نام-واحد"), 1);
+    reachPositions();
+    for (const QSize size : {QSize(390, 844), QSize(1280, 800), QSize(600, 800)}) {
+        resize(size.width(), size.height());
+        const auto& list = find<LoginLinkData>();
+        EXPECT_NEAR(list.localToGlobal({0, list.height()}).y(), stage().visibleArea().bottom() - 66, 2);
+    }
+}
+
+TEST_F(SigningIn, Screens)
+{
+    start();
+    savePicture("sign-in");
+    fill(field("user_field_mc"), "سارا.ahmadi2");
+    tap("login_mc");
+    savePicture("sign-in-incomplete");
+
+    server.hold("SignIn");
+    server.hold("GetUserEmployeePosition");
+    submitSignIn("demo", "demo");
+    tick(20);
+    savePicture("sign-in-waiting");
+    server.release();
+    tick(20);
+    savePicture("positions-loading");
+    server.release();
+    tick(30);
+    savePicture("positions");
+    tap("switch_mc");
+    savePicture("positions-pop-up");
+}
+
+} // namespace
+} // namespace orvanta::test
