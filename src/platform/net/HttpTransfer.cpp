@@ -111,11 +111,13 @@ void HttpTransfer::finish(const HttpResult& result)
 void HttpTransfer::cancel()
 {
     if (auto* reply = static_cast<QNetworkReply*>(reply_.data())) {
-        if (reply->isRunning()) {
+        if (reply->isRunning())
             ++abandoned;
-            reply->abort();
-        }
-        reply->deleteLater();
+        // Destroying a reply aborts it. One that was only aborted would warn of an error that is already on its way.
+        if (reply->isRunning() && reply->error() == QNetworkReply::NoError)
+            std::unique_ptr<QNetworkReply>(reply).reset();
+        else
+            reply->deleteLater();
     }
     reply_.clear();
     pending_.reset();
