@@ -19,7 +19,10 @@ protected:
     static bool isMarked(const char* name) { return field(name).currentFrame() == field(name).totalFrames(); }
     static bool showsForm() { return has("login_mc") && !has("preLoader1_mc"); }
     static QString headline() { return gist(unshaped(textOf("types_txt"))); }
-    static QString textOf(const char* holder) { return find<Container>(holder).part<TextField>(holder).text(); }
+    static QString textOf(const char* holder)
+    {
+        return find<Container>(QString("enter2_mc/") + holder).part<TextField>(holder).text();
+    }
 
     void reachPositions(const QString& user = "demo")
     {
@@ -29,12 +32,12 @@ protected:
         tick(20);
     }
 
-    /// Their ids count from 1.
+    /// Their ids count from 101, so the server knows the first two.
     void offerPositions(const QStringList& fullNames, int defaultId)
     {
         QVariantList records;
         for (const QString& fullName : fullNames) {
-            const int id = int(records.size()) + 1;
+            const int id = server::sample::demoPosition + int(records.size());
             records << QVariantMap{{"EmployeePositionId", id}, {"FullName", fullName}, {"IsDefault", id == defaultId}};
         }
         server.answerWith("GetUserEmployeePosition", records);
@@ -149,7 +152,7 @@ TEST_F(SigningIn, ARestartWithTheServerDownReachesTheStoredDesk)
 
 TEST_F(SigningIn, ThePopUpOffersTheDefaultPositionFirstAndOnlyAChoiceSelects)
 {
-    offerPositions({"علی-مالی-بازنشسته", "زهرا", "نیما-اداری"}, 3);
+    offerPositions({"علی-مالی-بازنشسته", "نیما-اداری", "زهرا"}, 102);
     reachPositions();
     EXPECT_EQ(headline(), gist("نیما"));
     EXPECT_TRUE(shows(u"مالی") && shows(u"زهرا"));
@@ -160,11 +163,11 @@ TEST_F(SigningIn, ThePopUpOffersTheDefaultPositionFirstAndOnlyAChoiceSelects)
     choose(text("back"));
     tap("switch_mc");
     pressKey(Qt::Key_Escape);
-    EXPECT_EQ(myWebService::employeePositionId(), "3");
+    EXPECT_EQ(myWebService::employeePositionId(), "102");
 
     tap("switch_mc");
     choose(u"علی-مالی-بازنشسته");
-    EXPECT_EQ(myWebService::employeePositionId(), "1");
+    EXPECT_EQ(myWebService::employeePositionId(), "101");
     EXPECT_EQ(headline(), gist("علی"));
     EXPECT_EQ(pageId(), "home");
 }
@@ -205,7 +208,7 @@ TEST_F(SigningIn, TheNextUserSeesNothingOfThePreviousOnesPositions)
 
 TEST_F(SigningIn, TheListOfPositionsEndsNearTheBottomOfAnyWindow)
 {
-    offerPositions(QStringList(20, "نام-واحد"), 1);
+    offerPositions(QStringList(20, "نام-واحد"), 101);
     reachPositions();
     for (const QSize size : {QSize(390, 844), QSize(1280, 800), QSize(600, 800)}) {
         resize(size.width(), size.height());
