@@ -20,6 +20,7 @@
 #include "media/drawPad/FullScreenDrawPad.h"
 #include "orvanta/FileManagerQV.h"
 #include "orvanta/menu/DynamicMainMenu.h"
+#include "orvanta/pages/erja/ErjaManager.h"
 #include "platform/display/Stage.h"
 #include "service/webServiceManager/WebManager.h"
 #include "text/Unicode.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr int daysToKeepDownloads = 30;
 /// The id of the drawer's last entry, which names no page.
 constexpr QStringView exitLink = u"exit";
+/// The place of the referral page in the home page's second link list.
+constexpr std::size_t erjaLinkIndex = 3;
 
 struct Anchor {
     const char* name;
@@ -83,6 +86,11 @@ void OrvantaMain::init()
     PopMenu::backEnable(Lang::t("back"));
     PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
     on(AppEvent::PAGE_CHANGES, this, &OrvantaMain::logOutOnExit);
+
+    if (Constants::use_fullScreen_erjaPage) {
+        link_fullScreenErjaPage = Contents::homePage()->links2.at(erjaLinkIndex);
+        ErjaManager::changeErjaPage({this, [this] { dispatch(AppEventContent(link_fullScreenErjaPage)); }});
+    }
 }
 
 void OrvantaMain::anchorLayout()

@@ -33,6 +33,7 @@ private:
 
     Clip* drawer_ = nullptr;
     Clip* topArea_ = nullptr;
+    SharedLink link_fullScreenErjaPage;
 };
 
 } // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "orvanta/pages/erja/ErjaManager.h"
+#include "orvanta/pages/mails/LetterFlows.h"
 #include "service/webServiceManager/WebManager.h"
 
 namespace orvanta {
@@ -13,6 +15,12 @@ void wireServices()
         .show = [](const QString& hint) { Hints::show(hint); },
         .text = &Lang::t,
     });
+
+    LetterFlows::refer = [](const SharedMail& mail, const Callback<>& onDone) {
+        ErjaManager::erja(mail, {}, false, onDone);
+    };
+    LetterFlows::reply = &ErjaManager::reply;
+    LetterFlows::fastRefer = &ErjaManager::fastErja;
 }
 
 } // namespace orvanta

@@ -21,6 +21,7 @@
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/erja/ClockSelector.h"
 #include "orvanta/pages/erja/DateSelector.h"
+#include "orvanta/pages/erja/ErjaClasses.h"
 #include "orvanta/pages/loginPage/AvatarAndNamePage.h"
 #include "orvanta/pages/loginPage/InputTexts.h"
 #include "orvanta/pages/loginPage/LogInPage.h"
@@ -45,6 +46,7 @@ void registerScreenClasses()
 {
     registerAppManagerClasses();
     registerOpenedMailClasses();
+    registerErjaClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
 
