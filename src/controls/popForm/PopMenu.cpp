@@ -159,8 +159,10 @@ void PopMenu::showHeading(const QString& title, PopMenuTypes type)
         dialog_->gotoAndStop(title.isEmpty() ? untitledFrame : titledFrame);
         myContent->setTextAlign(title.isEmpty() ? TextAlign::Center : TextAlign::Right);
     }
-    if (title_)
-        TextPutter::OnButton(title_, title, {.arabic = true, .replaceWithBitmap = true});
+    if (title_) {
+        // The heading has room for one line, and would hide all others.
+        TextPutter::OnButton(title_, QString(title).replace(u'\n', u' '), {.arabic = true, .replaceWithBitmap = true});
+    }
     if (icon_)
         icon_->gotoAndStop(type.frame);
 }
