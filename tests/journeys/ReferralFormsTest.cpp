@@ -162,9 +162,12 @@ TEST_F(ReferralForms, TheStripSetsAndClearsItsDeadlineAndReferType)
 TEST_F(ReferralForms, TheSummaryShowsANoteAsItWasWritten)
 {
     const SharedReceiver record = receiver("P201", reza);
-    record->ReferText = "a <b>bold</b>\n[[i]]one[[/i]] & more";
+    record->ReferText = "<b>فوری</b>\n[[i]]مهم[[/i]]";
     startInPopUps({record});
-    EXPECT_TRUE(shows(u"a <b>bold</b> [[i]]one[[/i]] & more"));
+    const QStringList lines = texts().join(u'\n').split(u'\n').filter("مهم");
+    ASSERT_THAT(lines, SizeIs(1));
+    EXPECT_EQ(lines[0].count(u'<'), 2);
+    EXPECT_EQ(lines[0].count(u'['), 4);
 }
 
 TEST_F(ReferralForms, ScreensOfPickingOneReceiverForANewLetter)

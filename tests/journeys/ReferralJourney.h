@@ -44,21 +44,21 @@ protected:
         openFolder("kartabl");
     }
 
-    /// Scrolls the list in the pop-up until the entry is well in sight.
-    void chooseFromList(const QString& entry)
+    /// Taps the top-most button of that title, once the list in the pop-up is scrolled to it.
+    void chooseFromList(const QString& title)
     {
-        for (int turn = 0; turn < 12 && (!shows(entry) || areaOf(entry).bottom() > 1100); ++turn)
+        const std::vector<PopButton*> buttons = findAll<PopButton>();
+        const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+        ASSERT_NE(entry, buttons.rend()) << qPrintable(title);
+        for (int turn = 0; turn < 12 && (*entry)->localToGlobal().y() > 1100; ++turn)
             wheel({512, 683}, -2);
-        choose(entry);
+        tap(**entry);
     }
 
     void searchFor(const QString& words)
     {
         fill(find<PopField>(), words);
-        for (const PopButton* button : findAll<PopButton>()) {
-            if (button->title == text("search"))
-                return tap(*button);
-        }
+        chooseFromList(text("search"));
     }
 
     /// In the date picker. Gives the start of the day.

@@ -80,7 +80,8 @@ protected:
     bool showsEditor()
     {
         const auto editors = window().findChildren<QWidget*>();
-        return std::ranges::any_of(editors, [](QWidget* view) { return view->inherits("QTextEdit") && view->isVisible(); });
+        return std::ranges::any_of(editors,
+                                   [](QWidget* view) { return view->inherits("QTextEdit") && view->isVisible(); });
     }
 };
 

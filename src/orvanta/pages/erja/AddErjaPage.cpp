@@ -37,7 +37,10 @@ SharedReceiver receiverFor(const LetterPersonModel& person)
 } // namespace
 
 AddErjaPage::AddErjaPage(SharedMail mail, Callback<> onClose, PickerOptions options)
-    : ErjaForm(std::move(mail)), receivers(options.receivers), onClose_(std::move(onClose)), options_(std::move(options))
+    : ErjaForm(std::move(mail)),
+      receivers(options.receivers),
+      onClose_(std::move(onClose)),
+      options_(std::move(options))
 {
     if (options_.firstReceiver)
         receivers.push_back(options_.firstReceiver);

@@ -113,7 +113,8 @@ void ErjaMenu::chooseDate()
         val_due_date = Clock::now();
         showDeadline();
     }
-    DateSelector::popUp(Lang::t("due_date"), {this, &ErjaMenu::takeDeadline}, &Hints::noInternet, &PopMenu2::close, val_due_date);
+    DateSelector::popUp(Lang::t("due_date"), {this, &ErjaMenu::takeDeadline}, &Hints::noInternet, &PopMenu2::close,
+                        val_due_date);
 }
 
 void ErjaMenu::chooseTime()

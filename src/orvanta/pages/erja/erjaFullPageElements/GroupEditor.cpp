@@ -86,16 +86,16 @@ void GroupEditor::chooseReferType(const SharedReceiver& record)
 
 void GroupEditor::chooseAnswerDate(const SharedReceiver& record)
 {
-    const DateAnswer onDay(
-        wholeRun(), [record](const std::optional<QDateTime>& day) {
-            if (day)
-                chooseAnswerTime(record, *day);
-            else
-                finishWithDate(record, {});
-        });
-    PopMenu2::popUp(Lang::t("due_date"), {},
-                    {.buttonList = {PopButtonData{.title = Lang::t("back"), .buttonFrame = PopLook::back}},
-                     .displayObject = make<DateSelector>(onDay, nullptr, dateClearer(record), record->AnswerDate, false)});
+    const DateAnswer onDay(wholeRun(), [record](const std::optional<QDateTime>& day) {
+        if (day)
+            chooseAnswerTime(record, *day);
+        else
+            finishWithDate(record, {});
+    });
+    PopMenu2::popUp(
+        Lang::t("due_date"), {},
+        {.buttonList = {PopButtonData{.title = Lang::t("back"), .buttonFrame = PopLook::back}},
+         .displayObject = make<DateSelector>(onDay, nullptr, dateClearer(record), record->AnswerDate, false)});
 }
 
 void GroupEditor::drawNote(const SharedReceiver& record)
