@@ -10,20 +10,6 @@
 using namespace orvanta;
 using namespace orvanta::bench;
 
-namespace {
-
-constexpr int framesToSettle = 60;
-
-double slowestFrameAfter(const std::function<void()>& action)
-{
-    double slowest = millisecondsOf(action);
-    for (int frame = 0; frame < framesToSettle; ++frame)
-        slowest = std::max(slowest, millisecondsOf([] { test::tick(); }));
-    return slowest;
-}
-
-} // namespace
-
 int main(int argc, char** argv)
 {
     const test::Sandbox sandbox(argc, argv);

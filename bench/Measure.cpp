@@ -1,5 +1,7 @@
 #include "Measure.h"
 
+#include "support/Time.h"
+
 #include <QElapsedTimer>
 
 #include <benchmark/benchmark.h>
@@ -46,6 +48,15 @@ double millisecondsOf(const std::function<void()>& work)
     timer.start();
     work();
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double slowestFrameAfter(const std::function<void()>& action)
+{
+    constexpr int framesToSettle = 60;
+    double slowest = millisecondsOf(action);
+    for (int frame = 0; frame < framesToSettle; ++frame)
+        slowest = std::max(slowest, millisecondsOf([] { test::tick(); }));
+    return slowest;
 }
 
 double percentile(std::vector<double> samples, double share)

@@ -1,11 +1,11 @@
+#include "base/Constants.h"
 #include "base/Obj.h"
+#include "content/Contents.h"
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
 #include "journeys/Journey.h"
-#include "orvanta/displayElements/Clock.h"
 #include "orvanta/displayElements/DynamicLogo.h"
-#include "orvanta/displayElements/ShowOnMouseOver.h"
 #include "orvanta/displayElements/Switch.h"
 #include "orvanta/displayElements/UserImage.h"
 #include "orvanta/pages/loginPage/LoginItem.h"
@@ -17,6 +17,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/views/WebView.h"
 #include "service/webServiceManager/WebManager.h"
+#include "support/PaintCounter.h"
 
 namespace orvanta::test {
 namespace {
@@ -157,6 +158,18 @@ TEST_F(Desk, ALongAnnouncementScrollsToItsLastLineAboveTheDate)
     EXPECT_NEAR(paragraph.stageBounds().bottom(), find("date_mc").stageBounds().top() - 24, 2);
 }
 
+TEST_F(Desk, NothingRepaintsAtRestFromTheFormToTheDesk)
+{
+    start();
+    EXPECT_EQ(paintsDuring(window(), 1'000), 0);
+    openDesk();
+    wait(2'000);
+    EXPECT_EQ(paintsDuring(window(), 1'000), 0);
+    openPage("home", 0);
+    wait(2'000);
+    EXPECT_EQ(paintsDuring(window(), 1'000), 0);
+}
+
 TEST_F(Desk, Screens)
 {
     openDesk();
@@ -263,6 +276,24 @@ TEST_F(SmallElements, ALongPageTitleIsShortened)
     title.setUp(QString(60, u'a'));
     EXPECT_EQ(title.text().count(u'a'), 47);
     EXPECT_TRUE(title.text().contains("..."));
+}
+
+TEST_F(SmallElements, TheWebPageFillsThePageAreaAndGivesWayToTheDrawer)
+{
+    signIn();
+    const SharedPage page = Contents::getPage(Constants::link_jaryankaar);
+    page->content = "/workflow";
+    Contents::addSinglePageData(page);
+    openPage(page->id);
+    ASSERT_EQ(WebView::shown().size(), 1u);
+    const Weak<WebView> view = WebView::shown().front();
+    EXPECT_EQ(view->location().toString(), "http://" + serverAddress + "/workflow");
+    EXPECT_EQ(view->viewport().size(), Constants::pagesSize().size());
+
+    tap("drawer_mc");
+    EXPECT_TRUE(WebView::shown().empty());
+    openPage(Constants::link_mizKar);
+    EXPECT_FALSE(view);
 }
 
 TEST_F(SmallElements, Screens)
