@@ -200,6 +200,36 @@ TEST_F(Session, ConfigurationAndRemindersRepeatUntilTheyArriveOrTheSessionEnds)
     EXPECT_EQ(calls.back().arguments["isFinal"], false);
 }
 
+TEST_F(Session, ARepeatEndsWithTheSessionOfItsLoad)
+{
+    const QString operation = "GetAnnouncement";
+    const auto request = make<GetAnnouncement>(Policy::Live);
+    request->on(Event::UNLOAD, this, [repeated = request.get()] { repeated->reLoad(1000); });
+    const auto repeatUntil = [&](const std::function<void()>& endOfSession) {
+        choosePosition();
+        office.cutShort(operation, Times::UntilCleared);
+        request->load();
+        wait(3500);
+        const auto calls = office.calls(operation).size();
+        EXPECT_GE(calls, 3u);
+        endOfSession();
+        office.clear();
+        wait(10'000);
+        EXPECT_EQ(office.calls(operation).size(), calls);
+    };
+
+    login();
+    repeatUntil(WebManager::logOut);
+    EXPECT_THAT(heardAfter(), ElementsAre("LOGED_OUT")) << "The dead ticket is not sent";
+
+    login();
+    QStringList signedIn;
+    repeatUntil([&] { signedIn = login("demo2"); });
+    EXPECT_THAT(signedIn, ElementsAre("LOGED_IN", "done", "CLIENT_CONFIG_UPDATED"));
+    EXPECT_THAT(heardAfter(), IsEmpty()) << "Nothing logs the new session out";
+    EXPECT_TRUE(WebManager::isLogedIn());
+}
+
 TEST_F(Session, PositionsAreChosenByIndexOrById)
 {
     EXPECT_EQ(WebManager::getSelectedPosition(), 0);
