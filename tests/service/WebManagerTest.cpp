@@ -4,6 +4,7 @@
 #include "platform/storage/ProtectedStore.h"
 #include "service/webService/myWebService.h"
 #include "service/webService/webCallers/LetterListRequests.h"
+#include "support/SessionBus.h"
 #include "support/TestServer.h"
 
 #include <QDirIterator>
@@ -166,6 +167,17 @@ TEST_F(Session, NeitherPasswordNorTicketReachesTheDiskOrTheLog)
     EXPECT_TRUE(isFound("demo_101_GetInboxByFolderReq:") && isFound("Calling SignIn"));
     EXPECT_FALSE(isFound(ticket));
     EXPECT_FALSE(isFound("pass-4711"));
+
+    if (hasOwnSessionBus()) {
+        EXPECT_THAT(QDir(Files::inStorage("secrets")).entryList(QDir::Files), ElementsAre("in-keyring"));
+        return;
+    }
+    EXPECT_THAT(QDir(Files::inStorage("secrets")).entryList(QDir::Files), ElementsAre("key", "sealed"));
+    // Once more with the desktop's keyring, whose file lies in this test's home.
+    EXPECT_EQ(runWithOwnKeyring(), EXIT_SUCCESS);
+    const auto keyring = Files::read(Files::inHome("data/keyrings/login.keyring"));
+    ASSERT_TRUE(keyring);
+    EXPECT_FALSE(keyring->contains("pass-4711"));
 }
 
 TEST_F(Session, ADeadTicketLogsOutUnlessAPopUpIsOpen)
