@@ -318,7 +318,13 @@ TEST_F(Search, ScreensOfTheListsOfTheFieldSearch)
     chooseFromList(leila);
     savePicture("search-fields-filled");
     tapSearch();
-    EXPECT_EQ(lastCriteria()["LetterFirstReceiver"].toString().isEmpty(), false);
+    EXPECT_EQ(lastCriteria()["LetterFirstReceiver"].toString(), "P202") << "the last of the namesakes";
+    EXPECT_EQ(lastCriteria()["LetterType"], "External");
+
+    // The typed rows of the hidden form leave no input behind.
+    tap("simple_mc");
+    savePicture("search-simple-after-fields");
+    EXPECT_FALSE(shows(leila));
 }
 
 TEST_F(Search, BackingOutOfAListCancelsItAndKeepsTheCriteria)
