@@ -245,6 +245,14 @@ TEST_F(Search, FieldSearchSendsTheRowsAsTheyAreAtEachPage)
     EXPECT_EQ(server.calls(byFields).at(0).arguments["pageIndex"], 1);
     EXPECT_EQ(lastCriteria()["Subject"], "طرح");
     EXPECT_EQ(lastCriteria()["LetterNumber"], "14");
+
+    const auto mail = row(rowCount() - 1).mail();
+    tap(row(rowCount() - 1));
+    EXPECT_EQ(pageId(), "single_mails");
+    EXPECT_EQ(Contents::getPage("single_mails")->content, *mail->LetterCode);
+    pressKey(Qt::Key_Escape);
+    EXPECT_TRUE(has("letter_type_mc")) << "back in the same mode";
+    EXPECT_EQ(field("f_subject_mc").text(), "");
 }
 
 TEST_F(Search, PickedRowsClearOnTheNextTapAndOpenTheirListOnTheOneAfter)
