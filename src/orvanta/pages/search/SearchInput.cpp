@@ -15,6 +15,8 @@ void SearchInput::init()
     searchButton_->setUp(Lang::t("search"), 0, PopLook::search);
     Obj::setButton(searchButton_, {this, &SearchInput::search});
     preLoader_ = Obj::findThisClass<PreLoaderQV>(this);
+    if (!preLoader_)
+        throw DesignError("A search form needs a PreLoaderQV");
     preLoader_->setVisible(false);
     // The page goes with its forms, and has no use for a last report.
     on(Event::REMOVED_FROM_STAGE, this, [this] {
