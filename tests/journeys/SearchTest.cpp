@@ -104,7 +104,7 @@ TEST_F(Search, ScreensOfTheSimpleSearchWhichFindsLettersFourAtATimeAndOpensOne)
     EXPECT_EQ(pagesAsked(bySimple), expected);
     EXPECT_EQ(rowCount(), int(total));
     for (int index = 0; index < rowCount(); ++index)
-        EXPECT_TRUE(subjectOf(index).contains(report) || row(index).mail()->isLoadedBySearch) << index;
+        EXPECT_TRUE(row(index).mail()->isLoadedBySearch) << index;
 
     const auto mail = row(rowCount() - 1).mail();
     tap(row(rowCount() - 1));
