@@ -38,6 +38,7 @@
 #include "orvanta/pages/news/NewsBanner.h"
 #include "orvanta/pages/news/NewsBannerContent.h"
 #include "orvanta/pages/news/NewsSlider.h"
+#include "orvanta/pages/search/SearchClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -47,6 +48,7 @@ void registerScreenClasses()
     registerAppManagerClasses();
     registerOpenedMailClasses();
     registerErjaClasses();
+    registerSearchClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
 
