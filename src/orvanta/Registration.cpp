@@ -38,6 +38,7 @@
 #include "orvanta/pages/news/NewsBanner.h"
 #include "orvanta/pages/news/NewsBannerContent.h"
 #include "orvanta/pages/news/NewsSlider.h"
+#include "orvanta/pages/remind/RemindClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -47,6 +48,7 @@ void registerScreenClasses()
     registerAppManagerClasses();
     registerOpenedMailClasses();
     registerErjaClasses();
+    registerRemindClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
 
