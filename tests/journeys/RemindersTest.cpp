@@ -1,4 +1,5 @@
 #include "ReferralJourney.h"
+#include "base/dates/MyShamsi.h"
 #include "content/Contents.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
@@ -13,9 +14,8 @@
 #include "platform/device/LocalNotifications.h"
 #include "platform/events/Turn.h"
 #include "platform/text/TextField.h"
-#include "service/webService/types/NotifyModel.h"
-#include "base/dates/MyShamsi.h"
 #include "service/webService/types/InboxModel.h"
+#include "service/webService/types/NotifyModel.h"
 #include "text/UnicodeStatic.h"
 
 #include <QtMath>
@@ -136,6 +136,16 @@ TEST_F(Reminders, AnEmptyListAsksOnceForEachStatus)
     scrollToEnd();
     EXPECT_THAT(findAll<RemindItem>(), IsEmpty());
     EXPECT_THAT(pagesAsked(), ElementsAre("0 false", "0 true"));
+}
+
+TEST_F(Reminders, AListThatCannotBeLoadedStepsBack)
+{
+    signIn();
+    const QString desk = pageId();
+    server.cutShort(listed, server::Times::UntilCleared);
+    openToDoList();
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_EQ(pageId(), desk);
 }
 
 TEST_F(Reminders, RowsAreTickedDeletedAndOpenTheirLetter)
@@ -297,6 +307,12 @@ TEST_F(Reminders, ScreensOfAFreeReminderWhoseFirstReceiverHasACode)
     EXPECT_FALSE(find<Clip>("clock_back_mc").mouseEnabled());
     tap("date_back_mc");
     tapLastDay();
+    server.fault("AddReminder");
+    tap(form().part("add_mc"));
+    EXPECT_TRUE(shows(u"خطای آزمایشی سرور")) << "a refusal is worded by the server";
+    EXPECT_FALSE(shows(text("no_internet")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_THAT(codes(), ElementsAre("P103"));
     const qsizetype pagesBefore = pagesAsked().size();
     tap(form().part("add_mc"));
     EXPECT_TRUE(lastCreated()["letterCode"].isNull());
