@@ -2,8 +2,11 @@
 
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "orvanta/fax/FaxManager.h"
+#include "orvanta/menu/ReminderActions.h"
 #include "orvanta/pages/erja/ErjaManager.h"
 #include "orvanta/pages/mails/LetterFlows.h"
+#include "orvanta/pages/remind/RemindManager.h"
 #include "service/webServiceManager/WebManager.h"
 
 namespace orvanta {
@@ -21,6 +24,13 @@ void wireServices()
     };
     LetterFlows::reply = &ErjaManager::reply;
     LetterFlows::fastRefer = &ErjaManager::fastErja;
+    LetterFlows::remind = [](const SharedMail& mail) { RemindManager::remindEmail(mail); };
+    LetterFlows::fax = [](const SharedMail& mail) { FaxManager::fax(mail); };
+
+    ReminderActions::delay = [](qint32 notifyId, double hours) {
+        RemindManager::NotifyDelay(notifyId, quint32(hours));
+    };
+    ReminderActions::finish = &RemindManager::NotifyDone;
 }
 
 } // namespace orvanta

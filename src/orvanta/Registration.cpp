@@ -39,6 +39,7 @@
 #include "orvanta/pages/news/NewsBannerContent.h"
 #include "orvanta/pages/news/NewsSlider.h"
 #include "orvanta/pages/search/SearchClasses.h"
+#include "orvanta/pages/remind/RemindClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -49,6 +50,7 @@ void registerScreenClasses()
     registerOpenedMailClasses();
     registerErjaClasses();
     registerSearchClasses();
+    registerRemindClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
 
