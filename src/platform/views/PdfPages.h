@@ -1,8 +1,10 @@
 #pragma once
 
 #include "platform/display/ScrollOffset.h"
+#include "platform/events/Turn.h"
 
 #include <QPdfDocument>
+#include <QPdfPageRenderer>
 #include <QPointerEvent>
 #include <QWidget>
 
@@ -30,6 +32,10 @@ private:
         QRectF area;
         /// In device pixels; kept only near the view.
         QImage picture;
+        /// The picture under way on the renderer's thread, which tests wait for.
+        QSize requestedSize;
+        quint64 request = 0;
+        std::optional<PendingIo> rendering;
     };
 
     double unit() const;
@@ -38,10 +44,14 @@ private:
     void updateScrollLimit();
     void follow(const QPointerEvent& pointer);
     void paintPage(QPainter& painter, int index);
+    void pictureRendered(int index, const QImage& picture, quint64 request);
     void paintScrollMark(QPainter& painter) const;
     void paintFailure(QPainter& painter) const;
 
     QPdfDocument document_;
+    /// Draws pages on a thread of its own, so that opening a long file or scrolling through it never holds a frame up.
+    /// It goes before the document.
+    QPdfPageRenderer renderer_;
     std::vector<Page> pages_;
     double length_ = 0;
     ScrollOffset scroll_;
