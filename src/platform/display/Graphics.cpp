@@ -18,7 +18,7 @@ void paintBox(const Figure& figure, const Canvas& canvas)
     QPainter& painter = canvas.inPixels();
 
     if (!bordered && radius == 0) {
-        painter.fillRect((box & canvas.clip).toRect(), figure.fill);
+        canvas.fillUncovered((box & canvas.clip).toRect(), figure.fill);
         return;
     }
     QPen pen = figure.stroke;
@@ -85,16 +85,22 @@ void Figure::paint(const Canvas& canvas) const
     }
 }
 
+void Graphics::changed()
+{
+    growing_.reset();
+    owner_.invalidateBounds();
+}
+
 void Graphics::clear()
 {
     if (!std::exchange(figures_, {}).empty())
-        owner_.invalidateBounds();
+        changed();
 }
 
 void Graphics::add(Figure figure)
 {
     figures_.push_back(std::move(figure));
-    owner_.invalidateBounds();
+    changed();
 }
 
 void Graphics::fillRect(const QRectF& rect, const QColor& color, double cornerRadius)
@@ -127,7 +133,7 @@ void Graphics::removeLast()
     if (figures_.empty())
         return;
     figures_.pop_back();
-    owner_.invalidateBounds();
+    changed();
 }
 
 QRectF Graphics::bounds() const
@@ -153,10 +159,84 @@ QPainterPath Graphics::outline() const
     return outline;
 }
 
+std::optional<QRectF> Graphics::opaqueBox() const
+{
+    std::optional<QRectF> largest;
+    for (const Figure& figure : figures_) {
+        const bool opaque = figure.fill.style() == Qt::SolidPattern && figure.fill.color().alpha() == 255;
+        const double area = figure.box.width() * figure.box.height();
+        if (figure.kind == Figure::Kind::Box && opaque && figure.radius == 0 && figure.stroke.style() == Qt::NoPen &&
+            area > 0 && (!largest || area > largest->width() * largest->height()))
+            largest = figure.box;
+    }
+    return largest;
+}
+
 void Graphics::paint(const Canvas& canvas) const
 {
-    for (const Figure& figure : figures_)
-        figure.paint(canvas);
+    for (const Figure& figure : figures_) {
+        if (&figure != &figures_.back() || !paintGrowing(figure, canvas))
+            figure.paint(canvas);
+    }
+}
+
+bool Graphics::paintGrowing(const Figure& figure, const Canvas& canvas) const
+{
+    const QPainterPath& path = figure.path;
+    const int count = path.elementCount();
+    const bool stroke = figure.kind == Figure::Kind::Path && figure.fill.style() == Qt::NoBrush &&
+                        figure.stroke.style() != Qt::NoPen && count > 0 && path.elementAt(0).isMoveTo();
+    // Captures paint once; so does a stroke whose pixels would come out anew each frame.
+    const QRect clip = canvas.clip.toAlignedRect();
+    if (!stroke || !canvas.onScreen ||
+        (growing_ && (growing_->transform != canvas.transform || !growing_->clip.contains(clip))))
+        growing_.reset();
+    if (!stroke || !canvas.onScreen)
+        return false;
+    if (!growing_)
+        growing_ = GrowingStroke{.transform = canvas.transform, .clip = clip};
+    GrowingStroke& growing = *growing_;
+    for (int index = std::max(1, growing.paintedElements); index < count; ++index) {
+        if (!path.elementAt(index).isLineTo()) {
+            growing_.reset();
+            return false;
+        }
+    }
+
+    const QRect needed = canvas.transform.mapRect(figure.bounds()).toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
+    if (needed.isEmpty())
+        return true;
+    if (!growing.area.contains(needed)) {
+        // With room to spare, so that a stroke that goes on does not need a larger picture each frame.
+        constexpr int spare = 128;
+        const QRect area = (needed.adjusted(-spare, -spare, spare, spare) | growing.area) & growing.clip;
+        QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        if (!growing.pixels.isNull()) {
+            QPainter copy(&pixels);
+            copy.setCompositionMode(QPainter::CompositionMode_Source);
+            copy.drawImage(growing.area.topLeft() - area.topLeft(), growing.pixels);
+        }
+        growing.area = area;
+        growing.pixels = std::move(pixels);
+    }
+    if (growing.paintedElements < count) {
+        // A piece starts with a round cap where the last one ended, which is what a round joint looks like.
+        const int from = std::max(0, growing.paintedElements - 1);
+        QPainterPath piece(path.elementAt(from));
+        for (int index = from + 1; index < count; ++index)
+            piece.lineTo(path.elementAt(index));
+        QPainter painter(&growing.pixels);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(canvas.transform * QTransform::fromTranslate(-growing.area.left(), -growing.area.top()));
+        painter.setPen(figure.stroke);
+        if (figure.stroke.brush().style() == Qt::TexturePattern)
+            painter.setClipRect(figure.stroke.brush().textureImage().rect());
+        painter.drawPath(piece);
+        growing.paintedElements = count;
+    }
+    canvas.inPixels().drawImage(needed, growing.pixels, needed.translated(-growing.area.topLeft()));
+    return true;
 }
 
 } // namespace orvanta
