@@ -29,6 +29,28 @@ void paintBox(const Figure& figure, const Canvas& canvas)
     painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
 }
 
+/// Whether a point lies within the distance of a path of straight lines; none for a path with curves. With round caps
+/// and joints, that is the outline of its stroke, and far cheaper to find for a long one than the outline itself.
+std::optional<bool> nearLines(const QPainterPath& path, QPointF point, double distance)
+{
+    const double squared = distance * distance;
+    bool near = false;
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element& element = path.elementAt(index);
+        if (element.isCurveTo())
+            return std::nullopt;
+        if (!element.isLineTo() || near)
+            continue;
+        const QPointF from = path.elementAt(index - 1);
+        const QPointF along = QPointF(element) - from;
+        const double length = QPointF::dotProduct(along, along);
+        const double share = length > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / length, 0.0, 1.0) : 0;
+        const QPointF away = point - (from + share * along);
+        near = QPointF::dotProduct(away, away) <= squared;
+    }
+    return near;
+}
+
 bool isSeen(const QBrush& brush)
 {
     return brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() > 0);
@@ -60,7 +82,13 @@ bool Figure::contains(QPointF point) const
         return false;
     if (kind == Kind::Icon || (fill.style() != Qt::NoBrush && path.contains(point)))
         return true;
-    return stroke.style() != Qt::NoPen && QPainterPathStroker(stroke).createStroke(path).contains(point);
+    if (stroke.style() == Qt::NoPen)
+        return false;
+    if (stroke.capStyle() == Qt::RoundCap && stroke.joinStyle() == Qt::RoundJoin) {
+        if (const std::optional<bool> near = nearLines(path, point, stroke.widthF() / 2))
+            return *near;
+    }
+    return QPainterPathStroker(stroke).createStroke(path).contains(point);
 }
 
 void Figure::paint(const Canvas& canvas) const
