@@ -51,6 +51,35 @@ std::optional<bool> nearLines(const QPainterPath& path, QPointF point, double di
     return near;
 }
 
+/// Draws the path with the painter's pen, from an element on, which is taken as the start of a line. A stroke of
+/// straight lines with round caps and joints goes in pieces, which look the same together: the rasteriser fills one
+/// long outline that crosses itself many times far more slowly than many short ones.
+void drawStroke(QPainter& painter, const QPainterPath& path, int from = 0)
+{
+    constexpr int linesPerPiece = 32;
+    const QPen& pen = painter.pen();
+    bool lines = pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin;
+    for (int index = from + 1; lines && index < path.elementCount(); ++index)
+        lines = !path.elementAt(index).isCurveTo();
+    if (!lines && from == 0) {
+        painter.drawPath(path);
+        return;
+    }
+    QPainterPath piece(path.elementAt(from));
+    for (int index = from + 1; index < path.elementCount(); ++index) {
+        const QPainterPath::Element& element = path.elementAt(index);
+        const bool ends = element.isMoveTo() || piece.elementCount() > linesPerPiece;
+        if (ends && piece.elementCount() > 1)
+            painter.drawPath(piece);
+        if (ends)
+            piece = QPainterPath(element.isMoveTo() ? QPointF(element) : piece.currentPosition());
+        if (!element.isMoveTo())
+            piece.lineTo(element);
+    }
+    if (piece.elementCount() > 1 || path.elementCount() - from == 1)
+        painter.drawPath(piece);
+}
+
 bool isSeen(const QBrush& brush)
 {
     return brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() > 0);
@@ -106,10 +135,10 @@ void Figure::paint(const Canvas& canvas) const
     if (stroke.brush().style() == Qt::TexturePattern) {
         painter.save();
         painter.setClipRect(stroke.brush().textureImage().rect(), Qt::IntersectClip);
-        painter.drawPath(path);
+        drawStroke(painter, path);
         painter.restore();
     } else {
-        painter.drawPath(path);
+        drawStroke(painter, path);
     }
 }
 
@@ -250,17 +279,13 @@ bool Graphics::paintGrowing(const Figure& figure, const Canvas& canvas) const
     }
     if (growing.paintedElements < count) {
         // A piece starts with a round cap where the last one ended, which is what a round joint looks like.
-        const int from = std::max(0, growing.paintedElements - 1);
-        QPainterPath piece(path.elementAt(from));
-        for (int index = from + 1; index < count; ++index)
-            piece.lineTo(path.elementAt(index));
         QPainter painter(&growing.pixels);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.setTransform(canvas.transform * QTransform::fromTranslate(-growing.area.left(), -growing.area.top()));
         painter.setPen(figure.stroke);
         if (figure.stroke.brush().style() == Qt::TexturePattern)
             painter.setClipRect(figure.stroke.brush().textureImage().rect());
-        painter.drawPath(piece);
+        drawStroke(painter, path, std::max(0, growing.paintedElements - 1));
         growing.paintedElements = count;
     }
     canvas.inPixels().drawImage(needed, growing.pixels, needed.translated(-growing.area.topLeft()));
