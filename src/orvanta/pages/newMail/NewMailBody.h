@@ -1,0 +1,85 @@
+#pragma once
+
+#include "platform/display/Clip.h"
+#include "platform/values/Value.h"
+#include "service/webService/types/LetterDetailModel.h"
+
+namespace orvanta {
+
+class DrawPad;
+class GetLetterTemplateFileReq;
+class ImageShow;
+class PopButton;
+class PreLoaderQV;
+class TextPad;
+
+/// The body of the letter being written: a text pad, a drawing over a template of the server, or a picture.
+///
+/// It edits the first body of the letter only. A body that the user has not touched is left as it came, whatever its
+/// kind, so that a draft that is only passed on loses nothing.
+class NewMailBody : public Clip {
+public:
+    using Letter = std::shared_ptr<LetterDetailModel>;
+
+    /// Only the size of the area counts; the editor lies at its own origin.
+    void setUp(const QRectF& rect);
+    /// Builds the page of the letter's kind: "WebEditor", "Doodle" or "FileEditor". A letter without a body gets an
+    /// empty one.
+    void setUp2(const Letter& letter);
+    /// Writes what was edited into the first body. False, with a message shown and nothing written, when the text is
+    /// too long for a body; the text stays in the pad.
+    bool exportBody();
+    /// Lets the user pick another template for a drawn letter, and draws it again over that one.
+    void selectDoodleThemp();
+
+    /// The kind of the page built last; empty before the first.
+    const QString& shownKind() const { return pageKind_; }
+
+protected:
+    void init() override;
+
+private:
+    void dropPage();
+    void buildPage();
+
+    void buildTextPage();
+    void onTextChanged();
+    void followPopUps();
+    std::optional<QByteArray> textBody() const;
+
+    void buildDoodlePage();
+    void chooseTemplate();
+    void templateArrived();
+    void exportDoodle();
+
+    void buildFilePage();
+    void onFileButton();
+    void onFilePicked();
+    void showPicture(const QByteArray& picture);
+    void placeFileButton(bool pictureShown);
+
+    void onLeaveStage();
+    LetterBodyModel& body();
+
+    Letter letter_;
+    QRectF area_;
+    QString pageKind_;
+    /// Whether the user changed the body on this page; until then the body is left as it came.
+    bool edited_ = false;
+
+    Clip* strip_ = nullptr;
+    PreLoaderQV* loading_ = nullptr;
+    std::shared_ptr<Clip> page_;
+
+    TextPad* textPad_ = nullptr;
+    QString typedText_;
+
+    std::shared_ptr<GetLetterTemplateFileReq> templateLoader_;
+    Bytes templatePicture_;
+    DrawPad* drawPad_ = nullptr;
+
+    ImageShow* picture_ = nullptr;
+    PopButton* fileButton_ = nullptr;
+};
+
+} // namespace orvanta
