@@ -2,8 +2,13 @@
 
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "orvanta/menus/MainMenu.h"
 #include "orvanta/pages/erja/ErjaManager.h"
+#include "orvanta/pages/mails/DraftEditor.h"
 #include "orvanta/pages/mails/LetterFlows.h"
+#include "orvanta/pages/newMail/NewFileManager.h"
+#include "orvanta/pages/newMail/NewMailPage.h"
+#include "orvanta/pages/newMail/NewMailPageManager.h"
 #include "service/webServiceManager/WebManager.h"
 
 namespace orvanta {
@@ -21,6 +26,16 @@ void wireServices()
     };
     LetterFlows::reply = &ErjaManager::reply;
     LetterFlows::fastRefer = &ErjaManager::fastErja;
+
+    DraftEditor::create = [](const QRectF& area, const DraftEditor::Draft& draft) -> std::shared_ptr<Clip> {
+        auto view = make<NewMailPage>();
+        view->setUp(area);
+        view->setUp2(draft);
+        return view;
+    };
+    DraftEditor::linkToOwnPage = &NewFileManager::openDraftMainOnNewPage;
+    MainMenu::changeNewMailPageType = &NewMailPageManager::changeNewMailPageType;
+    NewMailPage::forgetOnAnotherAccount();
 }
 
 } // namespace orvanta

@@ -34,6 +34,8 @@
 #include "orvanta/pages/mizKaar/SokhanRooz.h"
 #include "orvanta/pages/mizKaar/UnreadElement2.h"
 #include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/newMail/NewMailPage.h"
+#include "orvanta/pages/newMail/NewMailPageManager.h"
 #include "orvanta/pages/news/NewPage.h"
 #include "orvanta/pages/news/NewsBanner.h"
 #include "orvanta/pages/news/NewsBannerContent.h"
@@ -49,6 +51,8 @@ void registerScreenClasses()
     registerErjaClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
+    Classes::add<NewMailPage>("orvanta.pages.newMail.NewMailPage");
+    Classes::add<NewMailPageManager>("orvanta.pages.newMail.NewMailPageManager");
 
     Classes::add<displayElements::Clock>("orvanta.displayElements.Clock");
     Classes::add<DynamicLogo>("orvanta.displayElements.DynamicLogo");
