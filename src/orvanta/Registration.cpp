@@ -33,6 +33,7 @@
 #include "orvanta/pages/mizKaar/MizKaar2.h"
 #include "orvanta/pages/mizKaar/SokhanRooz.h"
 #include "orvanta/pages/mizKaar/UnreadElement2.h"
+#include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/news/NewPage.h"
 #include "orvanta/pages/news/NewsBanner.h"
@@ -47,6 +48,7 @@ void registerScreenClasses()
     registerAppManagerClasses();
     registerOpenedMailClasses();
     registerErjaClasses();
+    Classes::add<NewMailBody>("orvanta.pages.newMail.NewMailBody");
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
 
