@@ -33,6 +33,7 @@
 #include "orvanta/pages/mizKaar/MizKaar2.h"
 #include "orvanta/pages/mizKaar/SokhanRooz.h"
 #include "orvanta/pages/mizKaar/UnreadElement2.h"
+#include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/newMail/NewMailPage.h"
 #include "orvanta/pages/newMail/NewMailPageManager.h"
@@ -49,6 +50,7 @@ void registerScreenClasses()
     registerAppManagerClasses();
     registerOpenedMailClasses();
     registerErjaClasses();
+    Classes::add<NewMailBody>("orvanta.pages.newMail.NewMailBody");
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
     Classes::add<NewMailPage>("orvanta.pages.newMail.NewMailPage");

@@ -41,16 +41,19 @@ protected:
 private:
     void dropPage();
     void buildPage();
+    /// Writes what was edited into the body, as far as it fits.
+    void keepEdits();
 
     void buildTextPage();
     void onTextChanged();
     void followPopUps();
-    std::optional<QByteArray> textBody() const;
+    bool writeText();
 
     void buildDoodlePage();
     void chooseTemplate();
+    void drawAgain(const Letter& letter);
     void templateArrived();
-    void exportDoodle();
+    void writeDoodle();
 
     void buildFilePage();
     void onFileButton();
@@ -58,7 +61,9 @@ private:
     void showPicture(const QByteArray& picture);
     void placeFileButton(bool pictureShown);
 
+    void onEnterStage();
     void onLeaveStage();
+    void writeBody(const QString& extension, const QByteArray& content);
     LetterBodyModel& body();
 
     Letter letter_;
