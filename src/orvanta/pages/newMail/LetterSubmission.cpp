@@ -73,10 +73,10 @@ void LetterSubmission::submit(const std::shared_ptr<SubmitLetterRequest>& reques
             if (view && view->stage())
                 view->dispatch(AppEventContent(LinkData(Constants::link_mizKar)));
         };
-        PopMenu2::popUp(Lang::t(sending ? "mail_sent" : "mail_saved_title"), {},
-                        {.mainTXT = sending ? sentMessage(answer) : Lang::t("mail_saved"),
-                         .buttonList = {Lang::t("back")}},
-                        0, {wholeRun(), goHome});
+        PopMenu2::popUp(
+            Lang::t(sending ? "mail_sent" : "mail_saved_title"), {},
+            {.mainTXT = sending ? sentMessage(answer) : Lang::t("mail_saved"), .buttonList = {Lang::t("back")}}, 0,
+            {wholeRun(), goHome});
         WebManager::updateMainMenu();
         if (view && view->letter() == letter)
             view->refresh(false);

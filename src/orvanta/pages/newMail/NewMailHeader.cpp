@@ -33,25 +33,25 @@ void showFrame(Clip& marker, bool on)
 } // namespace
 
 NewMailHeader::NewMailHeader(NewMailPage& view, Clip& container)
-    : view_(view)
-    , subject_(&container.part<NewMailField>("mozu_mc"))
-    , receivers_(&container.part<NewMailField>("girande_mc"))
-    , copies_(&container.part<NewMailField>("runevesht_mc"))
-    , blindCopies_(&container.part<NewMailField>("runeveshtPenhan_mc"))
-    , sender_(&container.part<NewMailField>("sender_txt"))
-    , signature_(&container.part<NewMailField>("emza_mc"))
-    , secretariat_(&container.part<NewMailField>("dabirkhane_mc"))
-    , folder_(&container.part<NewMailField>("parvande_mc"))
-    , drops_(Obj::getChildIn("drop_mc", &container))
-    , receiverOptions_(&container.part<Clip>("addReceiverOption_mc"))
-    , sendOptions_(&container.part<Clip>("addSendOption_mc"))
-    , back_(&container.part<Clip>("back_mc"))
-    , strip_(&container.part<Clip>("r_buttons_mc"))
-    , flag_(&strip_->part<Clip>("flag_mc"))
-    , urgent_(&strip_->part<Clip>("foriat_mc"))
-    , attachments_(&strip_->part<Clip>("attachlist_mc"))
-    , notes_(&strip_->part<Clip>("yaddasht_mc"))
-    , secret_(&strip_->part<Clip>("secret_mc"))
+    : view_(view),
+      subject_(&container.part<NewMailField>("mozu_mc")),
+      receivers_(&container.part<NewMailField>("girande_mc")),
+      copies_(&container.part<NewMailField>("runevesht_mc")),
+      blindCopies_(&container.part<NewMailField>("runeveshtPenhan_mc")),
+      sender_(&container.part<NewMailField>("sender_txt")),
+      signature_(&container.part<NewMailField>("emza_mc")),
+      secretariat_(&container.part<NewMailField>("dabirkhane_mc")),
+      folder_(&container.part<NewMailField>("parvande_mc")),
+      drops_(Obj::getChildIn("drop_mc", &container)),
+      receiverOptions_(&container.part<Clip>("addReceiverOption_mc")),
+      sendOptions_(&container.part<Clip>("addSendOption_mc")),
+      back_(&container.part<Clip>("back_mc")),
+      strip_(&container.part<Clip>("r_buttons_mc")),
+      flag_(&strip_->part<Clip>("flag_mc")),
+      urgent_(&strip_->part<Clip>("foriat_mc")),
+      attachments_(&strip_->part<Clip>("attachlist_mc")),
+      notes_(&strip_->part<Clip>("yaddasht_mc")),
+      secret_(&strip_->part<Clip>("secret_mc"))
 {
     if (drops_.size() != 5)
         throw DesignError("The new letter's header needs five drop_mc, not " + QString::number(drops_.size()));
@@ -70,7 +70,7 @@ NewMailHeader::NewMailHeader(NewMailPage& view, Clip& container)
     wire(*drops_[0], &NewMailHeader::offerReservedSubjects);
     for (const CopyRow& each : copyRows_) {
         const QString type = each.copyType;
-        for (EventDispatcher* adding : {static_cast<EventDispatcher*>(each.add), each.row->contentMC})
+        for (Clip* adding : {each.add, each.row->contentMC})
             adding->on(MouseEvent::CLICK, &view_, [this, type] { addReceivers(type); });
         each.remove->on(MouseEvent::CLICK, &view_, [this, type] { removeReceivers(type); });
     }
@@ -103,8 +103,9 @@ void NewMailHeader::setUp(double width)
     const auto button = [&](std::size_t drop) { return std::vector<DisplayObject*>{drops_.at(drop)}; };
     const auto pair = [](const CopyRow& row) { return std::vector<DisplayObject*>{row.add, row.remove}; };
     subject_->setUp(Lang::t("mozu"), "", width, {.editable = true, .buttons = button(0)});
-    receivers_->setUp(Lang::t("girande"), "", width,
-                      {.buttons = pair(copyRows_[0]), .enableContentScroll = false, .rightButtons = {receiverOptions_}});
+    receivers_->setUp(
+        Lang::t("girande"), "", width,
+        {.buttons = pair(copyRows_[0]), .enableContentScroll = false, .rightButtons = {receiverOptions_}});
     copies_->setUp(Lang::t("runevesht"), "", width,
                    {.buttons = pair(copyRows_[1]), .enableContentScroll = false, .hideAtFirst = true});
     blindCopies_->setUp(Lang::t("runevesht_penhan"), "", width,
@@ -124,7 +125,8 @@ void NewMailHeader::setUp(double width)
 double NewMailHeader::layOut()
 {
     double y = 10;
-    for (NewMailField* row : {subject_, receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_}) {
+    for (NewMailField* row :
+         {subject_, receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_}) {
         row->setY(y);
         y += row->height();
     }
@@ -194,11 +196,12 @@ void NewMailHeader::chooseReservedSubject()
 {
     PopEntries entries;
     for (const auto& subject : service_mozuLoader->data)
-        entries.emplace_back(PopButtonData{.title = subject->Text.value_or(QString()), .buttonFrame = PopLook::pictureEntry});
+        entries.emplace_back(
+            PopButtonData{.title = subject->Text.value_or(QString()), .buttonFrame = PopLook::pictureEntry});
     Hints::selector(Lang::t("reserved_subjects"), {}, entries, {&view_, [this](const PopMenuEvent& answer) {
-                        if (view_.letter())
-                            subject_->setText(answer.buttonTitle);
-                    }});
+                                                                    if (view_.letter())
+                                                                        subject_->setText(answer.buttonTitle);
+                                                                }});
 }
 
 // Receivers
@@ -207,29 +210,30 @@ void NewMailHeader::addReceivers(const QString& copyType)
 {
     if (!view_.letter())
         return;
-    ErjaManager::addReceverForSendMail({&view_, [this](const Receivers& picked) {
-                                            const auto letter = view_.letter();
-                                            if (!letter)
-                                                return;
-                                            for (const SharedReceiver& each : picked) {
-                                                const bool known = std::ranges::any_of(
-                                                    letter->FirstReceiver, [&](const SharedReceiver& had) {
-                                                        return had->Code == each->Code &&
-                                                               had->CopyTypeKind == each->CopyTypeKind;
-                                                    });
-                                                if (!known)
-                                                    letter->FirstReceiver.push_back(each);
-                                            }
-                                            showReceivers();
-                                        }},
-                                       copyType, view_.mailModel(), typedNote);
+    ErjaManager::addReceverForSendMail(
+        {&view_,
+         [this](const Receivers& picked) {
+             const auto letter = view_.letter();
+             if (!letter)
+                 return;
+             for (const SharedReceiver& each : picked) {
+                 const bool known = std::ranges::any_of(letter->FirstReceiver, [&](const SharedReceiver& had) {
+                     return had->Code == each->Code && had->CopyTypeKind == each->CopyTypeKind;
+                 });
+                 if (!known)
+                     letter->FirstReceiver.push_back(each);
+             }
+             showReceivers();
+         }},
+        copyType, view_.mailModel(), typedNote);
 }
 
 void NewMailHeader::removeReceivers(const QString& copyType)
 {
     if (!view_.letter())
         return;
-    ErjaManager::removeSomeErja({&view_, [this](const Receivers& remaining) {
+    ErjaManager::removeSomeErja({&view_,
+                                 [this](const Receivers& remaining) {
                                      if (const auto letter = view_.letter()) {
                                          letter->FirstReceiver = remaining;
                                          showReceivers();

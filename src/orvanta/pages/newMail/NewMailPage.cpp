@@ -78,6 +78,9 @@ void NewMailPage::forgetOnAnotherAccount()
 
 // Making and laying out
 
+NewMailPage::NewMailPage() = default;
+NewMailPage::~NewMailPage() = default;
+
 void NewMailPage::init()
 {
     preLoader_ = Obj::findThisClass<PreLoaderQV>(this);

@@ -80,6 +80,9 @@ public:
     /// The view's row, handed to the receiver pickers.
     Row myMailModel;
 
+    NewMailPage();
+    ~NewMailPage() override;
+
 protected:
     void init() override;
 
