@@ -1,3 +1,4 @@
+#include "base/Constants.h"
 #include "content/History.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
@@ -11,7 +12,9 @@
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/newMail/NewMailPage.h"
+#include "orvanta/pages/newMail/NewMailPageManager.h"
 #include "platform/storage/Files.h"
+#include "service/webService/webCallers/DraftRequests.h"
 #include "support/Samples.h"
 
 namespace orvanta::test {
@@ -26,6 +29,8 @@ const QString reza = "رضا کریمی";
 const QString maryam = "مریم حسینی";
 const QString note = "پیوست‌ها را هم ببینید.";
 const QString draftSubject = "پیش‌نویس بودجه";
+/// A draft of a kind that no editor writes.
+const QString strategy = "برنامهٔ راهبردی";
 
 class NewLetter : public LetterJourney {
 protected:
@@ -250,6 +255,38 @@ TEST_F(NewLetter, DraftIsFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrS
     EXPECT_EQ(lastLetter("SendLetter")["Letter"].toMap()["LetterCode"], draft->LetterCode);
 }
 
+TEST_F(NewLetter, ADraftOfAnotherKindIsSavedWithItsOwnBodyAndKindUntilItsBodyIsEdited)
+{
+    signIn();
+    const Mail draft = letter<GetDraftInboxByFolderReq>(strategy);
+    const auto stored = make<GetLetterDetailReq>();
+    stored->load(draft->LetterCode);
+    waitUntil([&] { return stored->data != nullptr; });
+    const QByteArray original = *stored->data->Bodies.front()->FileImage;
+
+    open(draft);
+    waitUntil([] { return NewMailPage::lastMailDetail != nullptr; });
+    // The kind last chosen, as no editor writes this kind.
+    EXPECT_TRUE(view().marks(Constants::LetterDraftTypeKinds_WebEditor));
+    startLetter("pen_mc");
+    EXPECT_TRUE(view().isPen());
+    bar("save_mc");
+    pressKey(Qt::Key_Escape);
+    QVariantMap saved = lastLetter("SaveLetter");
+    EXPECT_EQ(saved["Letter"].toMap()["LetterDraftTypeKind"], "Word");
+    EXPECT_EQ(firstBody(saved)["FileExtension"], ".rtf");
+    EXPECT_EQ(firstBody(saved)["FileImage"].toByteArray(), original);
+
+    open(letter<GetDraftInboxByFolderReq>(strategy));
+    waitUntil([] { return NewMailPage::lastMailDetail != nullptr; });
+    startLetter("text_mc");
+    typeBody(u"برنامه");
+    bar("save_mc");
+    saved = lastLetter("SaveLetter");
+    EXPECT_EQ(saved["Letter"].toMap()["LetterDraftTypeKind"], "WebEditor");
+    EXPECT_EQ(firstBody(saved)["FileExtension"], ".txt");
+}
+
 TEST_F(NewLetter, SubjectAndBodySurviveLeavingAResizeAndAFailedSendAfterWhichSendCallsOnce)
 {
     signIn();
@@ -303,9 +340,11 @@ TEST_F(NewLetter, ACommandWhileTheLetterLoadsIsIgnoredAndARebuiltPageActsOnce)
     tick(30);
 
     typeSubject(u"یک بار");
-    // The shell makes the page again, under the same bar.
+    // The shell makes the page again, under the same bar, while something still holds the page it leaves.
+    const std::shared_ptr<NewMailPageManager> left = share(&find<NewMailPageManager>());
     find<Clip>("page_manager_css").dispatch(AppEventContent(LinkData("newMail", 2), false, true));
     tick(60);
+    ASSERT_NE(&find<NewMailPageManager>(), left.get());
     addReceiver("girande_mc", "addGirande_mc", reza);
     send();
     EXPECT_EQ(count("SendLetter"), 1);

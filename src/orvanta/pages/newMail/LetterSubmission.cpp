@@ -30,7 +30,10 @@ bool LetterSubmission::exportBody(const Letter& letter)
         for (const auto& attachment : *letter->Attachments)
             attachment->LetterAttachmentId = std::max(attachment->LetterAttachmentId, 0);
     }
-    return view_.body().exportBody();
+    if (!view_.body().exportBody())
+        return false;
+    NewMailPage::restoreBodyKind(*letter);
+    return true;
 }
 
 void LetterSubmission::saveMyLetter()

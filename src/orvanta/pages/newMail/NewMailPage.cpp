@@ -66,6 +66,14 @@ void NewMailPage::forgetKeptLetter()
     followUpFlag = false;
     OldYaddashts.clear();
     NewYaddashts.clear();
+    keptBody = nullptr;
+    keptBodyKind.clear();
+}
+
+void NewMailPage::restoreBodyKind(LetterDetailModel& letter)
+{
+    if (keptBody && !keptBodyKind.isEmpty() && !letter.Bodies.empty() && letter.Bodies.front()->FileImage == keptBody)
+        letter.Letter->LetterDraftTypeKind = keptBodyKind;
 }
 
 void NewMailPage::forgetOnAnotherAccount()
@@ -212,6 +220,9 @@ void NewMailPage::controllLoaders(quint64 start)
     if (start != startNumber_ || --pendingLoads_ > 0)
         return;
     followUpFlag = false;
+    const bool fromServer = myMailModel && myMailModel->LetterCode;
+    keptBody = fromServer && !record_->Bodies.empty() ? record_->Bodies.front()->FileImage : nullptr;
+    keptBodyKind = fromServer ? record_->Letter->LetterDraftTypeKind.toText() : QString();
     record_->SyncAttachments = record_->SyncBodies = record_->SyncFirstReceiver = record_->SyncRelations = true;
     if (record_->Letter->LetterTemplateId.isNull())
         record_->Letter->LetterTemplateId = noTemplate;

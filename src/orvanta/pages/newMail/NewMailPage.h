@@ -36,6 +36,13 @@ public:
     /// The notes the letter has on the server, and those written here and not yet sent.
     static inline QStringList OldYaddashts;
     static inline QStringList NewYaddashts;
+    /// The first body of a draft as the server gave it, and the kind it was written in. Until the body is edited,
+    /// the letter goes back with that kind, whatever editor showed it.
+    static inline Bytes keptBody;
+    static inline QString keptBodyKind;
+
+    /// Gives the letter back its body's own kind while that body is as the server gave it.
+    static void restoreBodyKind(LetterDetailModel& letter);
 
     /// The kind that the next new letter takes, one of Constants::LetterDraftTypeKinds_*. A kept letter takes it too.
     static void changeLetterType(const QString& kind);
