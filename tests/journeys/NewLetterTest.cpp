@@ -372,15 +372,58 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
     EXPECT_FALSE(NewMailPage::followUpFlag);
 }
 
+TEST_F(NewLetter, ASaveThatEndsAfterThePageIsLeftStillSendsItsNotesAndForgetsTheLetter)
+{
+    signIn();
+    startLetter();
+    typeSubject(u"دیر ذخیره شد");
+    writeNote(note);
+    server.hold("SaveLetter");
+    bar("save_mc");
+    openPage("mizKar");
+    server.release();
+    tick(30);
+    EXPECT_EQ(server.calls("AddLetterResponse").last().arguments["text"], note);
+    EXPECT_TRUE(shows(text("mail_saved")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(pageId(), "mizKar");
+    startLetter();
+    EXPECT_EQ(row("mozu_mc").text(), "");
+}
+
 TEST_F(NewLetter, Screens)
 {
     signIn();
     startLetter();
     savePicture("new-letter");
+
+    tap("mozu_mc/drop_mc");
+    savePicture("new-letter-reserved-subjects");
+    chooseFromList("دعوت به جلسه");
+    EXPECT_EQ(record().Letter->Subject, "دعوت به جلسه");
+
+    addReceiver("girande_mc", "addGirande_mc", reza);
+    addReceiver("girande_mc", "addGirande_mc", maryam);
     tap("girande_mc/addReceiverOption_mc");
     tap("sender_txt/addSendOption_mc");
     tick(30);
+    addReceiver("runevesht_mc", "addRunevessht_mc", reza);
+    addReceiver("runevesht_mc", "addRunevessht_mc", reza);
+    EXPECT_EQ(row("girande_mc").text(), reza + "\n" + maryam);
+    EXPECT_EQ(row("runevesht_mc").text(), reza);
+    EXPECT_FALSE(has("runeveshtPenhan_mc/minRuneveshtPenhan_mc"));
+    tap("secret_mc");
+    chooseFromList("محرمانه");
     savePicture("new-letter-all-rows");
+
+    tap("runevesht_mc/minRunevesht_mc");
+    savePicture("new-letter-remove-receiver");
+    choose(reza);
+    tick(30);
+    EXPECT_EQ(row("runevesht_mc").text(), "");
+    EXPECT_FALSE(has("runevesht_mc/minRunevesht_mc"));
+    EXPECT_THAT(record().FirstReceiver, SizeIs(2));
+
     bar("more_mc");
     tick(20);
     savePicture("new-letter-more");

@@ -23,6 +23,8 @@ const QString blindCopy = "BlindCarbonCopy";
 /// The receiver picker asks for a typed note.
 constexpr int typedNote = 2;
 constexpr qint64 attachmentCheckMs = 1000;
+/// Of the first row.
+constexpr double top = 10;
 const QColor ordinaryConfidentiality(0x8A, 0x8A, 0x8A);
 
 void showFrame(Clip& marker, bool on)
@@ -124,7 +126,7 @@ void NewMailHeader::setUp(double width)
 
 double NewMailHeader::layOut()
 {
-    double y = 10;
+    double y = top;
     for (NewMailField* row :
          {subject_, receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_}) {
         row->setY(y);

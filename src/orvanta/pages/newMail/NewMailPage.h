@@ -94,8 +94,6 @@ protected:
     void init() override;
 
 private:
-    static constexpr double f_y0 = 10;
-
     void beginWork();
     void startDraft();
     void takeNotes(const std::optional<List>& notes);
