@@ -57,7 +57,7 @@ private:
 
     void buildFilePage();
     void onFileButton();
-    void onFilePicked();
+    void onFilePicked(const Letter& letter);
     void showPicture(const QByteArray& picture);
     void placeFileButton(bool pictureShown);
 
