@@ -251,7 +251,8 @@ void NewMailBody::buildFilePage()
 void NewMailBody::onFileButton()
 {
     if (!picture_) {
-        FileManagerQV::loadFile({this, &NewMailBody::onFilePicked}, true);
+        // The pick belongs to this page's letter, even if it answers after another has come.
+        FileManagerQV::loadFile({this, [this, letter = letter_] { onFilePicked(letter); }}, true);
         return;
     }
     picture_->removeFromParent();
@@ -261,10 +262,10 @@ void NewMailBody::onFileButton()
     placeFileButton(false);
 }
 
-void NewMailBody::onFilePicked()
+void NewMailBody::onFilePicked(const Letter& letter)
 {
     const Bytes picked = FileManagerQV::loadedFile;
-    if (!picked || !fileButton_)
+    if (!picked || letter != letter_ || !fileButton_)
         return;
     edited_ = true;
     writeBody(Constants::letter_content_type_jpg, *picked);

@@ -16,7 +16,8 @@ class TextPad;
 /// The body of the letter being written: a text pad, a drawing over a template of the server, or a picture.
 ///
 /// It edits the first body of the letter only. A body that the user has not touched is left as it came, whatever its
-/// kind, so that a draft that is only passed on loses nothing.
+/// kind, so that a draft that is only passed on loses nothing. What was edited is written into the letter when the
+/// editor leaves the stage or is handed another letter, so that the letter comes back as it was left.
 class NewMailBody : public Clip {
 public:
     using Letter = std::shared_ptr<LetterDetailModel>;
@@ -31,9 +32,6 @@ public:
     bool exportBody();
     /// Lets the user pick another template for a drawn letter, and draws it again over that one.
     void selectDoodleThemp();
-
-    /// The kind of the page built last; empty before the first.
-    const QString& shownKind() const { return pageKind_; }
 
 protected:
     void init() override;
@@ -57,7 +55,7 @@ private:
 
     void buildFilePage();
     void onFileButton();
-    void onFilePicked();
+    void onFilePicked(const Letter& letter);
     void showPicture(const QByteArray& picture);
     void placeFileButton(bool pictureShown);
 
@@ -68,6 +66,7 @@ private:
 
     Letter letter_;
     QRectF area_;
+    /// The kind of the page built last; empty before the first.
     QString pageKind_;
     /// Whether the user changed the body on this page; until then the body is left as it came.
     bool edited_ = false;
