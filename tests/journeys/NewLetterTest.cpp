@@ -336,6 +336,11 @@ TEST_F(NewLetter, ACommandWhileTheLetterLoadsIsIgnoredAndARebuiltPageActsOnce)
     tick(30);
     EXPECT_EQ(count("SaveLetter") + count("SendLetter"), 0);
     EXPECT_FALSE(PopMenu1::isOpen());
+    // Nothing is known of the letter's kind yet.
+    bar("more_mc");
+    tick(20);
+    EXPECT_TRUE(has("fast_sign_mc") && !has("doodle_them_mc"));
+    tap("fast_sign_mc");
     server.release();
     tick(30);
 
@@ -370,6 +375,24 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
     startLetter();
     EXPECT_EQ(row("mozu_mc").text(), "");
     EXPECT_FALSE(NewMailPage::followUpFlag);
+}
+
+TEST_F(NewLetter, TheTemplateOfADrawnLetterChangesOnlyAfterAYes)
+{
+    signIn();
+    startLetter("pen_mc");
+    for (const QString answer : {"no", "yes"}) {
+        bar("more_mc");
+        tick(20);
+        tap("doodle_them_mc");
+        EXPECT_TRUE(shows(text("are_you_sure_to_change_doodle_type")));
+        choose(text(answer));
+        tick(30);
+    }
+    EXPECT_EQ(count("GetLetterTemplate"), 1);
+    chooseFromList("یادداشت خط‌دار");
+    EXPECT_EQ(record().Letter->LetterTemplateId, Value(2));
+    EXPECT_THAT(findAll<DrawPad>(), SizeIs(1));
 }
 
 TEST_F(NewLetter, ASaveThatEndsAfterThePageIsLeftStillSendsItsNotesAndForgetsTheLetter)
