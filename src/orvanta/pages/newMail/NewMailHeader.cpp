@@ -25,6 +25,8 @@ constexpr int typedNote = 2;
 constexpr qint64 attachmentCheckMs = 1000;
 /// Of the first row.
 constexpr double top = 10;
+/// Keeps the titles and the buttons off the edges of the window.
+constexpr double inset = 16;
 const QColor ordinaryConfidentiality(0x8A, 0x8A, 0x8A);
 
 void showFrame(Clip& marker, bool on)
@@ -100,8 +102,11 @@ void NewMailHeader::wire(EventDispatcher& control, void (NewMailHeader::*action)
     });
 }
 
-void NewMailHeader::setUp(double width)
+void NewMailHeader::setUp(double viewWidth)
 {
+    const double width = viewWidth - 2 * inset;
+    for (NewMailField* row : {subject_, receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_})
+        row->setX(inset);
     const auto button = [&](std::size_t drop) { return std::vector<DisplayObject*>{drops_.at(drop)}; };
     const auto pair = [](const CopyRow& row) { return std::vector<DisplayObject*>{row.add, row.remove}; };
     subject_->setUp(Lang::t("mozu"), "", width, {.editable = true, .buttons = button(0)});
@@ -120,8 +125,8 @@ void NewMailHeader::setUp(double width)
                         {.buttons = button(3), .enableContentScroll = false, .hideAtFirst = true});
     folder_->setUp(Lang::t("parvande_"), "", width,
                    {.buttons = button(4), .enableContentScroll = false, .hideAtFirst = true});
-    back_->setWidth(width);
-    strip_->setX(width);
+    back_->setWidth(viewWidth);
+    strip_->setX(viewWidth);
 }
 
 double NewMailHeader::layOut()
