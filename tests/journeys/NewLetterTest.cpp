@@ -196,7 +196,7 @@ TEST_F(NewLetter, ScreensOfThreeKindsOfLetterWhichTheReceiverReads)
     }
 }
 
-TEST_F(NewLetter, TypedBodyIsSentByteForByteAndOnlySendingNeedsASubject)
+TEST_F(NewLetter, TypedBodyIsSentByteForByteATooLongOneIsKeptAndOnlySendingNeedsASubject)
 {
     signIn();
     startLetter();
@@ -215,6 +215,22 @@ TEST_F(NewLetter, TypedBodyIsSentByteForByteAndOnlySendingNeedsASubject)
     EXPECT_EQ(firstBody(lastLetter("SaveLetter"))["FileImage"].toByteArray().toHex(' '),
               "00 0b d8 b3 d9 84 d8 a7 d9 85 0a 61 62");
     EXPECT_EQ(firstBody(lastLetter("SaveLetter"))["FileExtension"], ".txt");
+    pressKey(Qt::Key_Escape);
+
+    // Two bytes a letter: more than a body holds.
+    startLetter();
+    typeSubject(u"بلند");
+    const QString tooLong(40'000, u'س');
+    find<TextPad>().setText(tooLong);
+    tick();
+    for (const QString button : {"save_mc", "send_mc"}) {
+        bar(button);
+        EXPECT_TRUE(shows(text("letter_text_too_long")));
+        pressKey(Qt::Key_Escape);
+    }
+    EXPECT_EQ(count("SaveLetter"), 1);
+    EXPECT_EQ(count("SendLetter"), 0);
+    EXPECT_EQ(find<TextPad>().text(), tooLong);
 }
 
 TEST_F(NewLetter, DraftIsFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrSent)
