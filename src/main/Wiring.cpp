@@ -2,6 +2,8 @@
 
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "orvanta/fax/FaxManager.h"
+#include "orvanta/menu/ReminderActions.h"
 #include "orvanta/menus/MainMenu.h"
 #include "orvanta/pages/erja/ErjaManager.h"
 #include "orvanta/pages/mails/DraftEditor.h"
@@ -9,6 +11,7 @@
 #include "orvanta/pages/newMail/NewFileManager.h"
 #include "orvanta/pages/newMail/NewMailPage.h"
 #include "orvanta/pages/newMail/NewMailPageManager.h"
+#include "orvanta/pages/remind/RemindManager.h"
 #include "service/webServiceManager/WebManager.h"
 
 namespace orvanta {
@@ -26,6 +29,13 @@ void wireServices()
     };
     LetterFlows::reply = &ErjaManager::reply;
     LetterFlows::fastRefer = &ErjaManager::fastErja;
+    LetterFlows::remind = [](const SharedMail& mail) { RemindManager::remindEmail(mail); };
+    LetterFlows::fax = [](const SharedMail& mail) { FaxManager::fax(mail); };
+
+    ReminderActions::delay = [](qint32 notifyId, double hours) {
+        RemindManager::NotifyDelay(notifyId, quint32(hours));
+    };
+    ReminderActions::finish = &RemindManager::NotifyDone;
 
     DraftEditor::create = [](const QRectF& area, const DraftEditor::Draft& draft) -> std::shared_ptr<Clip> {
         auto view = make<NewMailPage>();

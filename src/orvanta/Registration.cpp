@@ -41,6 +41,8 @@
 #include "orvanta/pages/news/NewsBanner.h"
 #include "orvanta/pages/news/NewsBannerContent.h"
 #include "orvanta/pages/news/NewsSlider.h"
+#include "orvanta/pages/search/SearchClasses.h"
+#include "orvanta/pages/remind/RemindClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -51,6 +53,8 @@ void registerScreenClasses()
     registerOpenedMailClasses();
     registerErjaClasses();
     Classes::add<NewMailBody>("orvanta.pages.newMail.NewMailBody");
+    registerSearchClasses();
+    registerRemindClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
     Classes::add<NewMailPage>("orvanta.pages.newMail.NewMailPage");

@@ -48,17 +48,6 @@ TEST(ProtectedStore, AChangedFileHoldsNothing)
     EXPECT_EQ(ProtectedStore::get("kept"), std::nullopt);
 }
 
-/// Runs the current test again on a session bus of its own, with a new keyring in the sandbox.
-int runWithOwnKeyring()
-{
-    return runOnOwnSessionBus(R"(
-        printf unlock | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
-        daemon=$!
-        trap 'kill $daemon' EXIT
-        until dbus-send --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner \
-            string:org.freedesktop.secrets >/dev/null 2>&1; do kill -0 $daemon || exit 1; sleep 0.05; done)");
-}
-
 TEST(ProtectedStore, UsesTheDesktopsKeyring)
 {
     if (!hasOwnSessionBus()) {

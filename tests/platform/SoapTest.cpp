@@ -114,8 +114,10 @@ TEST_F(Soap, TakesThePlainPortOnTheHostThatWasAsked)
     EXPECT_EQ(library.operation("Shelve")->action, "urn:do-shelve");
     EXPECT_EQ(library.operation("Burn"), nullptr);
 
+    const QByteArray withDtd =
+        QByteArray(libraryDescription).replace("<definitions", "<!DOCTYPE definitions [<!ENTITY a 'b'>]><definitions");
     for (const QByteArray& document : {QByteArray("<html/>"), libraryDescription.chopped(20),
-                                       QByteArray(libraryDescription).replace("s11:", "s12:")})
+                                       QByteArray(libraryDescription).replace("s11:", "s12:"), withDtd})
         EXPECT_THROW(ServiceDescription(document, {}), Malformed);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/storage/ProtectedStore.h"
 #include "service/webService/myWebService.h"
 #include "service/webService/webCallers/LetterListRequests.h"
+#include "support/SessionBus.h"
 #include "support/TestServer.h"
 
 #include <QDirIterator>
@@ -166,6 +167,17 @@ TEST_F(Session, NeitherPasswordNorTicketReachesTheDiskOrTheLog)
     EXPECT_TRUE(isFound("demo_101_GetInboxByFolderReq:") && isFound("Calling SignIn"));
     EXPECT_FALSE(isFound(ticket));
     EXPECT_FALSE(isFound("pass-4711"));
+
+    if (hasOwnSessionBus()) {
+        EXPECT_THAT(QDir(Files::inStorage("secrets")).entryList(QDir::Files), ElementsAre("in-keyring"));
+        return;
+    }
+    EXPECT_THAT(QDir(Files::inStorage("secrets")).entryList(QDir::Files), ElementsAre("key", "sealed"));
+    // Once more with the desktop's keyring, whose file lies in this test's home.
+    EXPECT_EQ(runWithOwnKeyring(), EXIT_SUCCESS);
+    const auto keyring = Files::read(Files::inHome("data/keyrings/login.keyring"));
+    ASSERT_TRUE(keyring);
+    EXPECT_FALSE(keyring->contains("pass-4711"));
 }
 
 TEST_F(Session, ADeadTicketLogsOutUnlessAPopUpIsOpen)
@@ -198,6 +210,36 @@ TEST_F(Session, ConfigurationAndRemindersRepeatUntilTheyArriveOrTheSessionEnds)
     ASSERT_EQ(calls.size(), 3);
     EXPECT_EQ(calls.back().arguments["pageSize"], 100);
     EXPECT_EQ(calls.back().arguments["isFinal"], false);
+}
+
+TEST_F(Session, ARepeatEndsWithTheSessionOfItsLoad)
+{
+    const QString operation = "GetAnnouncement";
+    const auto request = make<GetAnnouncement>(Policy::Live);
+    request->on(Event::UNLOAD, this, [repeated = request.get()] { repeated->reLoad(1000); });
+    const auto repeatUntil = [&](const std::function<void()>& endOfSession) {
+        choosePosition();
+        office.cutShort(operation, Times::UntilCleared);
+        request->load();
+        wait(3500);
+        const auto calls = office.calls(operation).size();
+        EXPECT_GE(calls, 3u);
+        endOfSession();
+        office.clear();
+        wait(10'000);
+        EXPECT_EQ(office.calls(operation).size(), calls);
+    };
+
+    login();
+    repeatUntil(WebManager::logOut);
+    EXPECT_THAT(heardAfter(), ElementsAre("LOGED_OUT")) << "The dead ticket is not sent";
+
+    login();
+    QStringList signedIn;
+    repeatUntil([&] { signedIn = login("demo2"); });
+    EXPECT_THAT(signedIn, ElementsAre("LOGED_IN", "done", "CLIENT_CONFIG_UPDATED"));
+    EXPECT_THAT(heardAfter(), IsEmpty()) << "Nothing logs the new session out";
+    EXPECT_TRUE(WebManager::isLogedIn());
 }
 
 TEST_F(Session, PositionsAreChosenByIndexOrById)

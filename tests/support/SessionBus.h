@@ -44,4 +44,15 @@ inline int runOnOwnSessionBus(const QString& preparation = {})
     return ended ? process.exitCode() : EXIT_FAILURE;
 }
 
+/// Runs the current test again on a session bus of its own, with a new keyring in the sandbox.
+inline int runWithOwnKeyring()
+{
+    return runOnOwnSessionBus(R"(
+        printf unlock | gnome-keyring-daemon --foreground --unlock --components=secrets >/dev/null 2>&1 &
+        daemon=$!
+        trap 'kill $daemon' EXIT
+        until dbus-send --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner \
+            string:org.freedesktop.secrets >/dev/null 2>&1; do kill -0 $daemon || exit 1; sleep 0.05; done)");
+}
+
 } // namespace orvanta::test

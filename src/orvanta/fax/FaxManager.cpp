@@ -1,0 +1,79 @@
+#include "orvanta/fax/FaxManager.h"
+
+#include "content/Lang.h"
+#include "controls/Hints.h"
+#include "controls/PopMenu1.h"
+#include "controls/PopMenu2.h"
+#include "orvanta/fax/FaxPage.h"
+#include "service/webService/types/InboxModel.h"
+#include "service/webService/webCallers/ActionRequests.h"
+
+namespace orvanta {
+
+namespace {
+
+/// Kept between showings, so that each one starts from what was last taken from the form.
+SharedMail letter;
+bool sendAttachments = false;
+QString numbers;
+Weak<FaxPage> form;
+std::shared_ptr<SendLetterReferAsFax> sender;
+
+} // namespace
+
+void FaxManager::fax(const SharedMail& mail, bool sendAttachment, const QString& numbersText)
+{
+    letter = mail;
+    sendAttachments = sendAttachment;
+    numbers = numbersText;
+    showForm({});
+}
+
+void FaxManager::showForm(const QString& hint)
+{
+    const auto page =
+        make<FaxPage>(letter->letterTitle(), numbers, sendAttachments, &FaxManager::submit, &FaxManager::close);
+    form = page;
+    PopMenu1::popUp(Lang::t("fax"), {}, {.mainTXT = hint, .displayObject = page});
+}
+
+void FaxManager::submit()
+{
+    numbers = form->number();
+    sendAttachments = form->sendAttachment();
+    if (numbers.isEmpty()) {
+        showForm(Lang::t("fax_problem"));
+        return;
+    }
+
+    if (sender)
+        sender->cansel();
+    sender = make<SendLetterReferAsFax>();
+    sender->on(Event::COMPLETE, &FaxManager::sent);
+    sender->on(WebEvent::NO_CONNECTTION, &FaxManager::failed);
+    Hints::pleaseWait({sender.get(), &WebServiceCaller::cansel});
+    sender->load(letter->letterGlobalCode(), sendAttachments, numbers);
+}
+
+void FaxManager::sent()
+{
+    Hints::show(Lang::t("fax_sent"));
+}
+
+void FaxManager::failed(const WebEvent& failure)
+{
+    Hints::hide();
+    // The server answers false when it has not taken the fax.
+    if (failure.connectionProblemCode == WebEvent::error_connection_problem)
+        showForm(Lang::t("no_internet"));
+    else
+        showForm(failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint);
+}
+
+void FaxManager::close()
+{
+    PopMenu1::close();
+    PopMenu2::close();
+}
+
+} // namespace orvanta

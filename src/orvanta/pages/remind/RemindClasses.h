@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvanta {
+
+void registerRemindClasses();
+
+} // namespace orvanta
