@@ -41,8 +41,8 @@
 #include "orvanta/pages/news/NewsBanner.h"
 #include "orvanta/pages/news/NewsBannerContent.h"
 #include "orvanta/pages/news/NewsSlider.h"
-#include "orvanta/pages/search/SearchClasses.h"
 #include "orvanta/pages/remind/RemindClasses.h"
+#include "orvanta/pages/search/SearchClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
