@@ -7,6 +7,7 @@
 #include "media/fileBrowser/FileSearch.h"
 #include "platform/device/Device.h"
 #include "support/Test.h"
+#include "text/Unicode.h"
 
 #include <QDir>
 
@@ -19,6 +20,8 @@ class FileBrowserTest : public StageTest {
 protected:
     void SetUp() override
     {
+        // As the application sets it at start-up, so that paths read in their own order.
+        Unicode::estesna = "-[]»«\"";
         Lang::load();
         PopMenu::backEnable(Lang::t("back"));
         stage().addChild(make<PopMenu1>());
