@@ -392,6 +392,36 @@ TEST_F(Popup, AButtonOnAPageKeepsItsTitleAndAnswersItsKeys)
     EXPECT_TRUE(shows(u"ارسال"));
 }
 
+TEST_F(Popup, EveryLookIsCentredOnItsOriginAndKeepsToItsShareOfTheColumn)
+{
+    const double column = 900;
+    const struct {
+        int look;
+        double widest;
+    } looks[] = {{PopLook::ordinary, column / 2}, {PopLook::choice, column},        {PopLook::plainChoice, column},
+                 {PopLook::menuEntry, column},    {PopLook::drive, column},         {PopLook::folder, column},
+                 {PopLook::file, column},         {PopLook::delay, column / 4},     {PopLook::note, column},
+                 {PopLook::signIn, column},       {PopLook::signInAction, column},  {PopLook::position, column},
+                 {PopLook::back, column},         {PopLook::dropDownEntry, column}, {PopLook::send, column},
+                 {PopLook::search, column},       {PopLook::pictureEntry, column},  {PopLook::heading, column},
+                 {PopLook::add, column},          {PopLook::fastCommand, column}};
+    for (const auto& [look, widest] : looks) {
+        SCOPED_TRACE(look);
+        const auto button = make<PopButton>(PopButtonData{.title = "عنوان", .buttonFrame = look});
+        button->setPosition({512, 600});
+        stage().addChild(button);
+        tick();
+        const QRectF bounds = button->localBounds();
+        EXPECT_EQ(button->currentFrame(), look);
+        EXPECT_GT(bounds.height(), 40);
+        EXPECT_NEAR(bounds.center().x(), 0, 1);
+        EXPECT_NEAR(bounds.center().y(), 0, 1);
+        EXPECT_LE(bounds.width(), widest);
+        EXPECT_TRUE(shows(u"عنوان"));
+        button->removeFromParent();
+    }
+}
+
 TEST_F(Popup, TheLoadingAnimationRunsOnlyWhileShown)
 {
     auto* loading = stage().add<PreLoaderQV>();
