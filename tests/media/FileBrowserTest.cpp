@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace orvanta::test {
 namespace {
 
@@ -143,6 +145,8 @@ TEST_F(FileBrowserTest, SearchGoesDepthFirstAndNotThroughLinks)
 {
     create({"a/b/xabcx.txt", "a/empty/", "a/z-abc", "ABC.txt", "abc/other", "last-abc", "../outside-abc"});
     QFile::link(folder, in("a/loop"));
+    // Neither listed nor searched: reading a pipe would wait for ever.
+    ASSERT_EQ(mkfifo(in("a/pipe-abc").toLocal8Bit(), 0600), 0);
     FileSearch search(folder, "abc");
     for (int step = 0; step < 20 && !search.isDone(); ++step)
         search.step();
@@ -151,6 +155,9 @@ TEST_F(FileBrowserTest, SearchGoesDepthFirstAndNotThroughLinks)
     for (const Files::Entry& entry : search.found())
         names << entry.name;
     EXPECT_THAT(names, ElementsAre("xabcx.txt", "z-abc", "last-abc"));
+    open(in("a"));
+    EXPECT_FALSE(titles().contains("pipe-abc"));
+    EXPECT_TRUE(titles().contains("z-abc"));
 }
 
 TEST_F(FileBrowserTest, ScreensOfSearchingKeepTheTextAndPickAResult)
