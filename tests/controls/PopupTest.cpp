@@ -196,6 +196,31 @@ TEST_F(Popup, TheSecondSkinLiesOnTopAndTakesTheBackKeyFirst)
     EXPECT_TRUE(discarded->show);
 }
 
+TEST_F(Popup, AMenuThatClosesIntoADialogIsLeftOutOfItsBackdrop)
+{
+    const auto menu = makeSymbol<PopMenu>("PopDropDown");
+    stage().addChild(menu);
+    menu->setPosition({300, 200});
+    const auto capturedInMenu = [&] {
+        const QPoint inMenu = menu->stageBounds().center().toPoint();
+        return Capture::captueStage()->bitmapData()->pixel(inMenu.x(), inMenu.y());
+    };
+    const auto openDialog = [&](const PopMenuEvent&) {
+        EXPECT_EQ(capturedInMenu(), rgb(0xF3F5F8));
+        PopMenu1::popUp({}, {}, {.buttonList = {back}});
+    };
+    menu->popUp2({}, {}, {.buttonList = {"الف", "ب"}}, 0, {this, openDialog});
+    tick(15);
+    ASSERT_TRUE(menu->visible());
+    EXPECT_NE(capturedInMenu(), rgb(0xF3F5F8)) << "an open menu stays";
+    ticksAfterAction = 0;
+    choose(u"الف");
+    EXPECT_TRUE(PopMenu1::isOpen());
+    EXPECT_TRUE(menu->visible()) << "it goes on closing";
+    tick(15);
+    EXPECT_FALSE(menu->visible());
+}
+
 TEST_F(Popup, HintsCloseByTheirOwnTimers)
 {
     Hints::noInternet();
