@@ -4,6 +4,7 @@
 #include "appManager/RequiredPart.h"
 #include "content/MenuEvent.h"
 #include "controls/ScrollZK.h"
+#include "platform/device/Application.h"
 #include "platform/display/Stage.h"
 
 namespace orvanta {
@@ -17,7 +18,10 @@ void PageContainer::init()
 
 void PageContainer::setUp(const AppEvent* request)
 {
-    removeContent();
+    if (currentPage()) {
+        removeContent();
+        Application::collectGarbage();
+    }
     if (ScrollZK* scroller = std::exchange(scroller_, nullptr))
         scroller->unLoad();
     menuType_.clear();

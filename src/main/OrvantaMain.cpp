@@ -21,6 +21,7 @@
 #include "orvanta/FileManagerQV.h"
 #include "orvanta/menu/DynamicMainMenu.h"
 #include "orvanta/pages/erja/ErjaManager.h"
+#include "platform/device/Application.h"
 #include "platform/display/Stage.h"
 #include "service/webServiceManager/WebManager.h"
 #include "text/Unicode.h"
@@ -34,6 +35,7 @@ constexpr int daysToKeepDownloads = 30;
 constexpr QStringView exitLink = u"exit";
 /// The place of the referral page in the home page's second link list.
 constexpr std::size_t erjaLinkIndex = 3;
+constexpr qint64 garbageCollectionIntervalMs = 20'000;
 
 struct Anchor {
     const char* name;
@@ -86,6 +88,7 @@ void OrvantaMain::init()
     PopMenu::backEnable(Lang::t("back"));
     PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
     on(AppEvent::PAGE_CHANGES, this, &OrvantaMain::logOutOnExit);
+    garbageCollection_.startRepeating(garbageCollectionIntervalMs, {this, &Application::collectGarbage});
 
     if (Constants::use_fullScreen_erjaPage) {
         link_fullScreenErjaPage = Contents::homePage()->links2.at(erjaLinkIndex);

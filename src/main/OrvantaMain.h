@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appManager/AppWithContent.h"
+#include "platform/events/Clock.h"
 
 namespace orvanta {
 
@@ -34,6 +35,7 @@ private:
     Clip* drawer_ = nullptr;
     Clip* topArea_ = nullptr;
     SharedLink link_fullScreenErjaPage;
+    Timer garbageCollection_;
 };
 
 } // namespace orvanta
