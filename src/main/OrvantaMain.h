@@ -32,8 +32,9 @@ private:
     void askForUpdate();
     void goToUpdate();
 
-    Clip* drawer_ = nullptr;
-    Clip* topArea_ = nullptr;
+    Clip* sliderMenuMC = nullptr;
+    Clip* topMenuAreaMC = nullptr;
+    PageManager* pageContanierMC = nullptr;
     SharedLink link_fullScreenErjaPage;
     Timer garbageCollection_;
 };

@@ -174,6 +174,8 @@ TEST_F(Shell, AHoldThatLetsGoAtOnceStepsBackOnce)
     page().hold([] { page().letGo(); });
     pressKey(Qt::Key_Escape);
     EXPECT_EQ(state(), "home a: a");
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(state(), "home: -");
 }
 
 TEST_F(Shell, NoHoldOutlastsALogOut)
