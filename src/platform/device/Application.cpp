@@ -9,6 +9,8 @@
 #include <QDomDocument>
 #include <QGuiApplication>
 
+#include <malloc.h>
+
 namespace orvanta {
 
 namespace {
@@ -60,6 +62,11 @@ void Application::prepare()
 {
     QCoreApplication::setApplicationName("orvanta");
     QGuiApplication::setDesktopFileName("org.orvanta.Orvanta");
+}
+
+void Application::collectGarbage()
+{
+    malloc_trim(0);
 }
 
 void Application::exit(int status)
