@@ -9,8 +9,6 @@
 #include <QDomDocument>
 #include <QGuiApplication>
 
-#include <malloc.h>
-
 namespace orvanta {
 
 namespace {
@@ -64,10 +62,8 @@ void Application::prepare()
     QGuiApplication::setDesktopFileName("org.orvanta.Orvanta");
 }
 
-void Application::collectGarbage()
-{
-    malloc_trim(0);
-}
+// Memory is freed as its owners let go; there is no collector to run.
+void Application::collectGarbage() {}
 
 void Application::exit(int status)
 {
