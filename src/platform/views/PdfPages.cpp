@@ -25,12 +25,6 @@ PdfPages::PdfPages(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     scroll_.on(Event::CHANGE, this, [this] { update(); });
-    renderer_.setRenderMode(QPdfPageRenderer::RenderMode::MultiThreaded);
-    renderer_.setDocument(&document_);
-    connect(&renderer_, &QPdfPageRenderer::pageRendered, this,
-            [this](int index, QSize, const QImage& picture, QPdfDocumentRenderOptions, quint64 request) {
-                pictureRendered(index, picture, request);
-            });
 }
 
 bool PdfPages::load(const QString& path)
@@ -123,7 +117,7 @@ void PdfPages::paintEvent(QPaintEvent*)
     for (int index = 0; index < pageCount(); ++index) {
         if (Page& page = pages_[index]; page.area.intersects(view))
             paintPage(painter, index);
-        else if (!page.area.intersects(near) && !page.rendering)
+        else if (!page.area.intersects(near) && page.request == 0)
             page = {page.area};
     }
     painter.restore();
@@ -137,11 +131,17 @@ void PdfPages::paintPage(QPainter& painter, int index)
     const QRect target(((page.area.topLeft() - QPointF(0, scroll_.value())) * pixels).toPoint(),
                        (page.area.size() * pixels).toSize());
     if (page.picture.size() != target.size() && page.requestedSize != target.size()) {
-        QPdfDocumentRenderOptions options;
-        options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
         page.requestedSize = target.size();
-        page.request = renderer_.requestPage(index, target.size(), options);
-        page.rendering.emplace();
+        page.request = ++requests_;
+        // The document guards itself against use from two threads at once.
+        const auto picture = std::make_shared<QImage>();
+        renderer_.run(
+            [document = &document_, index, size = target.size(), picture] {
+                QPdfDocumentRenderOptions options;
+                options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
+                *picture = document->render(index, size, options);
+            },
+            {this, [this, index, request = page.request, picture] { pictureRendered(index, *picture, request); }});
     }
     const int edge = std::max(1, qRound(Theme::measure("hairline") * pixels));
     painter.fillRect(target.adjusted(-edge, -edge, edge, 2 * edge), Theme::color("line"));
@@ -158,7 +158,7 @@ void PdfPages::pictureRendered(int index, const QImage& picture, quint64 request
         return;
     Page& page = pages_[index];
     page.picture = picture;
-    page.rendering.reset();
+    page.request = 0;
     update();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/display/ScrollOffset.h"
-#include "platform/events/Turn.h"
+#include "platform/events/Worker.h"
 
 #include <QPdfDocument>
-#include <QPdfPageRenderer>
 #include <QPointerEvent>
 #include <QWidget>
 
@@ -32,10 +31,9 @@ private:
         QRectF area;
         /// In device pixels; kept only near the view.
         QImage picture;
-        /// The picture under way on the renderer's thread, which tests wait for.
+        /// The picture under way on the renderer's thread; 0 when there is none.
         QSize requestedSize;
         quint64 request = 0;
-        std::optional<PendingIo> rendering;
     };
 
     double unit() const;
@@ -50,8 +48,9 @@ private:
 
     QPdfDocument document_;
     /// Draws pages on a thread of its own, so that opening a long file or scrolling through it never holds a frame up.
-    /// It goes before the document.
-    QPdfPageRenderer renderer_;
+    /// It ends before the document.
+    Worker renderer_;
+    quint64 requests_ = 0;
     std::vector<Page> pages_;
     double length_ = 0;
     ScrollOffset scroll_;
