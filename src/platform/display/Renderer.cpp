@@ -156,10 +156,20 @@ void Renderer::paintPlain(const DisplayObject& object, const Canvas& canvas, Pas
     const Container* container = object.asContainer();
     if (!container)
         return;
-    // Long lists hold many rows off the screen, so the test for those comes first and is kept cheap.
+    // Long lists hold many rows off the screen, so the test for those comes first and is kept cheap: an upright child
+    // needs no transform.
     const QRectF localClip = canvas.transform.inverted().mapRect(canvas.clip);
     for (const auto& child : container->children()) {
-        if (child->visible_ && child->maskedObjects_ == 0 && child->boundsInParent().intersects(localClip))
+        if (!child->visible_ || child->maskedObjects_ != 0)
+            continue;
+        const QRectF bounds = child->localBounds();
+        const bool seen = child->rotation_ != 0
+                              ? child->boundsInParent().intersects(localClip)
+                              : QRectF(child->x_ + child->scaleX_ * bounds.x(), child->y_ + child->scaleY_ * bounds.y(),
+                                       child->scaleX_ * bounds.width(), child->scaleY_ * bounds.height())
+                                    .normalized()
+                                    .intersects(localClip);
+        if (seen)
             paintChild(*child, canvas, pass);
     }
 }
