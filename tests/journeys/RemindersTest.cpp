@@ -187,6 +187,25 @@ TEST_F(Reminders, RowsAreTickedDeletedAndOpenTheirLetter)
     EXPECT_EQ(Contents::getPage("single_mails")->content, *budget->LetterCode);
 }
 
+TEST_F(Reminders, ADeletedRowFoldsAwayInSixteenFrames)
+{
+    signIn();
+    openToDoList();
+    RemindItem& row = rowOf(callTheSupervisor);
+    const double full = row.height();
+    ticksAfterAction = 0;
+    tap(row.part("delete_mc"));
+    std::vector<double> heights;
+    while (row.visible() && heights.size() < 40) {
+        tick();
+        heights.push_back(row.height());
+    }
+    ASSERT_EQ(heights.size(), 16u);
+    EXPECT_EQ(heights.front(), full) << "the first step leaves the whole height";
+    EXPECT_GT(full - heights[1], heights[13] - heights[14]) << "fast at first, slow at the end";
+    EXPECT_EQ(heights.back(), 0);
+}
+
 TEST_F(Reminders, ChangesRepeatAfterALostConnectionUntilANewerOneTakesTheirPlace)
 {
     signIn();
