@@ -393,6 +393,27 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
     EXPECT_FALSE(NewMailPage::followUpFlag);
 }
 
+TEST_F(NewLetter, AKindLeftUnnamedIsTypedAndTheKeptLetterTakesIt)
+{
+    signIn();
+    startLetter("pen_mc");
+    ASSERT_TRUE(view().isPen());
+    openPage("mizKar");
+    NewMailPageManager::changeNewMailPageType();
+    EXPECT_EQ(NewMailPage::rememberedKind(), Constants::LetterDraftTypeKinds_WebEditor);
+    ASSERT_TRUE(NewMailPage::lastMailDetail);
+    EXPECT_EQ(NewMailPage::lastMailDetail->Letter->LetterDraftTypeKind.toText(),
+              Constants::LetterDraftTypeKinds_WebEditor);
+
+    NewMailPage::changeLetterType(Constants::LetterDraftTypeKinds_FileEditor);
+    NewMailPage::changeLetterType();
+    openPage("newMail");
+    tick(30);
+    EXPECT_TRUE(view().marks(Constants::LetterDraftTypeKinds_WebEditor));
+    EXPECT_FALSE(view().isPen());
+    EXPECT_THAT(findAll<TextPad>(), SizeIs(1));
+}
+
 TEST_F(NewLetter, TheTemplateOfADrawnLetterChangesOnlyAfterAYes)
 {
     signIn();
