@@ -9,6 +9,7 @@
 #include "media/drawPad/DrawPad.h"
 #include "media/textPad/TextPad.h"
 #include "orvanta/menus/NewMailMenu.h"
+#include "orvanta/pages/newMail/NewFileManager.h"
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/newMail/NewMailPage.h"
@@ -391,6 +392,32 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
     startLetter();
     EXPECT_EQ(row("mozu_mc").text(), "");
     EXPECT_FALSE(NewMailPage::followUpFlag);
+}
+
+// As the opened letter would hand a draft over with Constants::openDraftInNewPage on; the switch is off.
+TEST_F(NewLetter, ADraftHandedToThePageIsLoadedOnItsFirstVisitOnly)
+{
+    signIn();
+    const Mail draft = letter<GetDraftInboxByFolderReq>(strategy);
+    const SharedLink link = NewFileManager::openDraftMainOnNewPage(draft);
+    EXPECT_EQ(link->id, "newMail");
+    EXPECT_EQ(link->level, -1);
+    server.forgetCalls();
+    openPage("newMail");
+    waitUntil([] { return NewMailPage::lastMailDetail != nullptr; });
+    EXPECT_EQ(row("mozu_mc").text(), *draft->Subject);
+    EXPECT_EQ(count("GetLetterDetail"), 1);
+    EXPECT_EQ(view().mailModel(), draft);
+
+    openPage("mizKar");
+    server.forgetCalls();
+    openPage("newMail");
+    tick(30);
+    EXPECT_EQ(row("mozu_mc").text(), *draft->Subject) << "the kept letter, which is the draft";
+    EXPECT_EQ(count("GetLetterDetail"), 0);
+    bar("refresh_mc");
+    tick(30);
+    EXPECT_EQ(row("mozu_mc").text(), "");
 }
 
 TEST_F(NewLetter, AKindLeftUnnamedIsTypedAndTheKeptLetterTakesIt)
