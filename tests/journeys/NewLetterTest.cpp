@@ -420,6 +420,49 @@ TEST_F(NewLetter, ADraftHandedToThePageIsLoadedOnItsFirstVisitOnly)
     EXPECT_EQ(row("mozu_mc").text(), "");
 }
 
+TEST_F(NewLetter, ADraftTakesTheNotesOfItsRowOrAsksForThemAndIsLoadedUnderItsParentCode)
+{
+    const QString training = "اعلام دوره‌های آموزشی مورد نیاز";
+    const QString serverNote = "پیش از ارسال با آقای محمدی هماهنگ شود.";
+    signIn();
+    const Mail listed = letter<GetDraftInboxByFolderReq>(training);
+    const auto edit = [&](const Mail& draft) {
+        openPage("mizKar");
+        server.forgetCalls();
+        NewFileManager::openDraftMainOnNewPage(draft);
+        openPage("newMail");
+        waitUntil([] { return !findAll<NewMailPage>().empty() && view().letter() != nullptr; });
+    };
+
+    const auto withNotes = std::make_shared<InboxModel>(*listed);
+    withNotes->Response = List{Value(Record{{"Text", Value(note)}})};
+    edit(withNotes);
+    EXPECT_THAT(NewMailPage::OldYaddashts, ElementsAre(note));
+    EXPECT_EQ(count("GetInboxModel"), 0);
+    EXPECT_EQ(find<Clip>("yaddasht_mc").currentFrame(), 2) << "the notes marker counts earlier notes";
+
+    const auto bare = std::make_shared<InboxModel>(*listed);
+    bare->Response.reset();
+    edit(bare);
+    EXPECT_EQ(count("GetInboxModel"), 1);
+    EXPECT_THAT(NewMailPage::OldYaddashts, ElementsAre(serverNote));
+    EXPECT_EQ(record().Letter->LetterTemplateId, Value(-4)) << "a letter without a template";
+    EXPECT_EQ(row("mozu_mc").text(), training);
+
+    server.fault("GetInboxModel");
+    edit(bare);
+    EXPECT_TRUE(NewMailPage::OldYaddashts.isEmpty()) << "whatever notes the view held before";
+    EXPECT_EQ(row("mozu_mc").text(), training);
+
+    const auto fromSentBox = std::make_shared<InboxModel>(*withNotes);
+    fromSentBox->isLoadedFromSentBox = true;
+    fromSentBox->LetterCodeParent = listed->LetterCode;
+    fromSentBox->LetterCode = "refer-of-" + *listed->LetterCode;
+    edit(fromSentBox);
+    EXPECT_EQ(server.calls("GetLetterDetail").last().arguments["letterCode"], *listed->LetterCode);
+    EXPECT_EQ(row("mozu_mc").text(), training);
+}
+
 TEST_F(NewLetter, AKindLeftUnnamedIsTypedAndTheKeptLetterTakesIt)
 {
     signIn();
