@@ -159,7 +159,8 @@ TEST_F(ReferralForms, TheStripSetsAndClearsItsDeadlineAndReferType)
     EXPECT_TRUE(strip().val_referType.isNull());
 }
 
-// No caller of the application makes such a picker; the pop-up flow and the new-letter page both ask for letter receivers.
+// No caller of the application makes such a picker; the pop-up flow and the new-letter page both ask for letter
+// receivers.
 TEST_F(ReferralForms, APickerOfReferralReceiversSearchesThemAndOffersConfidentiality)
 {
     openInTray();
@@ -167,10 +168,12 @@ TEST_F(ReferralForms, APickerOfReferralReceiversSearchesThemAndOffersConfidentia
     Receivers closed;
     int closings = 0;
     act([&] {
-        form = make<AddErjaPage>(row(0).mail(), Callback<>{&owner, [&] {
-                                     closed = form->receivers;
-                                     ++closings;
-                                 }},
+        form = make<AddErjaPage>(row(0).mail(),
+                                 Callback<>{&owner,
+                                            [&] {
+                                                closed = form->receivers;
+                                                ++closings;
+                                            }},
                                  PickerOptions{.type = PickerType::ReferReceivers});
         PopMenu1::popUp(text("refer"), {}, {.displayObject = form});
     });

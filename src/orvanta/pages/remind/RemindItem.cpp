@@ -7,7 +7,6 @@
 #include "service/webService/types/NotifyModel.h"
 #include "text/TextPutter.h"
 
-
 namespace orvanta {
 
 namespace {
