@@ -144,6 +144,26 @@ TEST_F(Pickers, TheClockGivesBackTheTimeItWasOpenedOn)
     }
 }
 
+TEST_F(Pickers, AClockWithoutADateStartsNowAndItsTwelveIsMidnightOrNoon)
+{
+    start();
+    ClockSelector::popUp({&owner, [this](const QDateTime& chosen) { answers.emplace_back(chosen); }},
+                         {&owner, [this] { ++backs; }});
+    tick(20);
+    EXPECT_EQ(clockFace(), "10:0");
+    tap(onDial(0, 15));
+    EXPECT_EQ(clockFace(), "12:0");
+    tap("ok_mc");
+    tap("switch_mc");
+    tap("ok_mc");
+    ASSERT_EQ(answers.size(), 2u);
+    const auto minuteOf = [](const QDateTime& time) {
+        return QDateTime(time.date(), {time.time().hour(), time.time().minute()});
+    };
+    EXPECT_EQ(minuteOf(*answers[0]), QDateTime({2025, 4, 9}, {0, 0})) << "on the day it was opened";
+    EXPECT_EQ(minuteOf(*answers[1]), QDateTime({2025, 4, 9}, {12, 0}));
+}
+
 TEST_F(Pickers, ADialFollowsThePointerOnlyWhilePressed)
 {
     start();
