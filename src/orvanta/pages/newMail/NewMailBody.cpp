@@ -43,6 +43,8 @@ void NewMailBody::init()
 {
     strip_ = &part<Clip>("buttons_mc");
     strip_->setVisible(false);
+    fileHint_ = &part<Clip>("fileHint_mc");
+    fileHint_->setVisible(false);
     loading_ = add<PreLoaderQV>();
     loading_->setVisible(false);
     setChildIndex(strip_, numChildren() - 1);
@@ -109,6 +111,7 @@ void NewMailBody::dropPage()
     drawPad_ = nullptr;
     picture_ = nullptr;
     fileButton_ = nullptr;
+    fileHint_->setVisible(false);
     edited_ = false;
 }
 
@@ -284,9 +287,13 @@ void NewMailBody::showPicture(const QByteArray& picture)
 
 void NewMailBody::placeFileButton(bool pictureShown)
 {
-    fileButton_->setUp(Lang::t(pictureShown ? "del" : "send_file"));
+    // Picking is the page's one task until there is a picture; deleting it is not.
+    fileButton_->setUp(Lang::t(pictureShown ? "del" : "send_file"), 0,
+                       pictureShown ? PopLook::ordinary : PopLook::primary);
     const double y = pictureShown ? area_.height() - fileButton_->height() / 2 : area_.height() / 2;
     fileButton_->setPosition({area_.width() / 2, y});
+    fileHint_->setPosition(fileButton_->position());
+    fileHint_->setVisible(!pictureShown);
 }
 
 // The letter.
