@@ -147,7 +147,15 @@ TEST_F(NewLetter, ScreensOfThreeKindsOfLetterWhichTheReceiverReads)
             savePicture("new-letter-written");
         } else if (kind == "pen_mc") {
             drawOnBody();
+            bar("more_mc");
+            tick(20);
+            savePicture("new-letter-more-drawn");
+            tap("doodle_them_mc");
+            savePicture("new-letter-change-template");
+            choose(text("no"));
+            tick(30);
         } else {
+            savePicture("new-letter-picture-empty");
             choose(text("send_file"));
             pickPicture("site.png", "بازدید");
             savePicture("new-letter-picture");
@@ -233,7 +241,7 @@ TEST_F(NewLetter, TypedBodyIsSentByteForByteATooLongOneIsKeptAndOnlySendingNeeds
     EXPECT_EQ(find<TextPad>().text(), tooLong);
 }
 
-TEST_F(NewLetter, DraftIsFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrSent)
+TEST_F(NewLetter, ScreensOfADraftFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrSent)
 {
     signIn();
     startLetter();
@@ -466,6 +474,12 @@ TEST_F(NewLetter, Screens)
     bar("more_mc");
     tick(20);
     savePicture("new-letter-more");
+    tap("fast_sign_mc");
+    tick(20);
+    bar("save_mc");
+    tick(30);
+    EXPECT_TRUE(shows(text("mail_saved")));
+    savePicture("new-letter-saved");
 }
 
 } // namespace
