@@ -441,7 +441,11 @@ TEST_F(NewLetter, ASaveThatEndsAfterThePageIsLeftStillSendsItsNotesAndForgetsThe
 TEST_F(NewLetter, Screens)
 {
     signIn();
+    server.hold("GetLetterSenderContact");
     startLetter();
+    savePicture("new-letter-loading");
+    server.release();
+    tick(30);
     savePicture("new-letter");
 
     tap("mozu_mc/drop_mc");
@@ -462,6 +466,16 @@ TEST_F(NewLetter, Screens)
     tap("secret_mc");
     chooseFromList("محرمانه");
     savePicture("new-letter-all-rows");
+    // Dragged by the empty end of the strip, which the body's pad never covers.
+    const auto dragStrip = [this](double by) {
+        const QRectF strip = find("r_buttons_mc").stageBounds();
+        const QPointF from(strip.left() + 40, strip.center().y());
+        drag(from, from + QPointF(0, by));
+        tick(60);
+    };
+    dragStrip(-800);
+    savePicture("new-letter-end");
+    dragStrip(+800);
 
     tap("runevesht_mc/minRunevesht_mc");
     savePicture("new-letter-remove-receiver");

@@ -15,6 +15,7 @@
 #include "orvanta/displayElements/ImageShow.h"
 #include "orvanta/pages/newMail/LetterBody.h"
 #include "orvanta/pages/newMail/NewMailManager.h"
+#include "platform/artwork/Theme.h"
 #include "platform/events/InputEvents.h"
 #include "service/webService/webCallers/DraftRequests.h"
 
@@ -280,7 +281,9 @@ void NewMailBody::showPicture(const QByteArray& picture)
     if (picture_)
         picture_->removeFromParent();
     picture_ = page_->addChildAt(make<ImageShow>(), 0);
-    picture_->setUp({0, 0, area_.width(), std::max(0.0, area_.height() - fileButton_->height())});
+    // The picture keeps the gap of the design above the button under it.
+    const double above = fileButton_->height() + Theme::measure("gap");
+    picture_->setUp({0, 0, area_.width(), std::max(0.0, area_.height() - above)});
     picture_->loadImage(picture);
     placeFileButton(true);
 }
