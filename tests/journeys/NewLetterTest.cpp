@@ -464,6 +464,7 @@ TEST_F(NewLetter, Screens)
     EXPECT_EQ(row("runevesht_mc").text(), reza);
     EXPECT_FALSE(has("runeveshtPenhan_mc/minRuneveshtPenhan_mc"));
     tap("secret_mc");
+    savePicture("new-letter-confidentiality");
     chooseFromList("محرمانه");
     savePicture("new-letter-all-rows");
     // Dragged by the empty end of the strip, which the body's pad never covers.
