@@ -179,11 +179,11 @@ void NativeEditor::alignWithFields()
     // This is no step for the user to undo.
     QTextDocument& document = *area_->document();
     document.setUndoRedoEnabled(false);
-    // A new text is given these margins again, so the padding is part of them.
-    const double padding = padding_ * scale();
+    // The padding lies around what a field would show; a new text keeps it.
+    const double padding = roundHalfUp(padding_ * scale());
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setMargin(padding + gutter);
-    frame.setTopMargin(padding + baseline - metrics.ascent());
+    frame.setMargin(gutter + padding);
+    frame.setTopMargin(baseline - metrics.ascent() + padding);
     document.rootFrame()->setFrameFormat(frame);
 
     const double lineHeight = ((face.ascent() + face.descent()) * format_.size + format_.leading) * scale();
