@@ -148,7 +148,15 @@ TEST_F(NewLetter, ScreensOfThreeKindsOfLetterWhichTheReceiverReads)
             savePicture("new-letter-written");
         } else if (kind == "pen_mc") {
             drawOnBody();
+            bar("more_mc");
+            tick(20);
+            savePicture("new-letter-more-drawn");
+            tap("doodle_them_mc");
+            savePicture("new-letter-change-template");
+            choose(text("no"));
+            tick(30);
         } else {
+            savePicture("new-letter-picture-empty");
             choose(text("send_file"));
             pickPicture("site.png", "بازدید");
             savePicture("new-letter-picture");
@@ -234,7 +242,7 @@ TEST_F(NewLetter, TypedBodyIsSentByteForByteATooLongOneIsKeptAndOnlySendingNeeds
     EXPECT_EQ(find<TextPad>().text(), tooLong);
 }
 
-TEST_F(NewLetter, DraftIsFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrSent)
+TEST_F(NewLetter, ScreensOfADraftFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrSent)
 {
     signIn();
     startLetter();
@@ -524,7 +532,11 @@ TEST_F(NewLetter, ASaveThatEndsAfterThePageIsLeftStillSendsItsNotesAndForgetsThe
 TEST_F(NewLetter, Screens)
 {
     signIn();
+    server.hold("GetLetterSenderContact");
     startLetter();
+    savePicture("new-letter-loading");
+    server.release();
+    tick(30);
     savePicture("new-letter");
 
     tap("mozu_mc/drop_mc");
@@ -543,8 +555,19 @@ TEST_F(NewLetter, Screens)
     EXPECT_EQ(row("runevesht_mc").text(), reza);
     EXPECT_FALSE(has("runeveshtPenhan_mc/minRuneveshtPenhan_mc"));
     tap("secret_mc");
+    savePicture("new-letter-confidentiality");
     chooseFromList("محرمانه");
     savePicture("new-letter-all-rows");
+    // Dragged by the empty end of the strip, which the body's pad never covers.
+    const auto dragStrip = [this](double by) {
+        const QRectF strip = find("r_buttons_mc").stageBounds();
+        const QPointF from(strip.left() + 40, strip.center().y());
+        drag(from, from + QPointF(0, by));
+        tick(60);
+    };
+    dragStrip(-800);
+    savePicture("new-letter-end");
+    dragStrip(+800);
 
     tap("runevesht_mc/minRunevesht_mc");
     savePicture("new-letter-remove-receiver");
@@ -557,6 +580,12 @@ TEST_F(NewLetter, Screens)
     bar("more_mc");
     tick(20);
     savePicture("new-letter-more");
+    tap("fast_sign_mc");
+    tick(20);
+    bar("save_mc");
+    tick(30);
+    EXPECT_TRUE(shows(text("mail_saved")));
+    savePicture("new-letter-saved");
 }
 
 } // namespace

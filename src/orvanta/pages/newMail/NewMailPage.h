@@ -119,6 +119,10 @@ private:
     Clip* preLoader_ = nullptr;
     Clip* container_ = nullptr;
     NewMailBody* body_ = nullptr;
+    Clip* bodyBack_ = nullptr;
+    /// Below the body's card, so that scrolling to the end leaves the margin under it.
+    Clip* end_ = nullptr;
+    QPointF bodyInset_;
     std::unique_ptr<NewMailHeader> header_;
     std::unique_ptr<LetterSubmission> submission_;
     Weak<ScrollZK> scrollMC;
