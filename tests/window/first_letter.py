@@ -22,6 +22,8 @@ STAGE_WIDTH = 1024
 PRIMARY = (0x16, 0x32, 0x4F)
 ACCENT = (0xF4, 0x6E, 0x31)
 SURFACE = (0xFF, 0xFF, 0xFF)
+GROUND = (0xF3, 0xF5, 0xF8)
+TINT = (0xE3, 0xEB, 0xF5)
 PATIENCE = 20
 
 
@@ -136,22 +138,26 @@ class Session:
     def key(self, name):
         self.xdotool("key", name)
 
-    def wait_for(self, what, test):
+    def wait_for(self, what, test, still=(0, 0, WIDTH, HEIGHT)):
+        """Until the screen passes the test and the box "still" (window pixels, or None) has stopped moving."""
         deadline = time.monotonic() + PATIENCE
+        earlier = None
         while True:
             picture = self.screen()
             if test(picture):
-                break
+                if still is None or (earlier is not None and picture.crop(still) == earlier.crop(still)):
+                    break
+                earlier = picture
+            else:
+                earlier = None
             if self.client.poll() is not None:
                 raise Failure(f"the client ended with status {self.client.returncode} while waiting for {what}")
             if time.monotonic() > deadline:
                 self.save(picture, "failed")
                 raise Failure(f"the screen never showed {what}")
-            time.sleep(0.1)
+            time.sleep(0.15)
         self.step += 1
         self.save(picture, what.replace(" ", "-"))
-        # The first frame of a page may still be moving.
-        time.sleep(0.3)
 
     def save(self, picture, name):
         if self.pictures:
@@ -180,38 +186,46 @@ class Session:
 
 
 def run(session):
-    # Sign-in: the band at the top is the primary colour and the card below it is white.
+    # Sign-in: the band at the top is the primary colour, and the card below it white.
     session.wait_for("sign-in", lambda p: near(p.getpixel((8, 8)), PRIMARY) and near(p.getpixel((120, 660)), SURFACE))
     for y, text in ((570, "demo"), (714, "demo"), (858, session.address)):
         session.click(511, y)
         session.type(text)
     session.key("Return")
 
-    # The positions: the sign-in is done when the server has handed out a ticket.
-    session.wait_for("positions", lambda p: "SignIn" in session.calls() and near(p.getpixel((300, 8)), PRIMARY))
+    # The positions: a ticket has been handed out, the band has shrunk and the card holds the primary button.
+    session.wait_for(
+        "positions",
+        lambda p: "SignIn" in session.calls()
+        and near(p.getpixel((20, 300)), GROUND)
+        and count(p, PRIMARY, 100, 290, 500, 330) > 0.9 * 400 * 40,
+    )
+    desk_calls = len(session.calls())
     session.click(511, 527)
 
-    # The desk, then the drawer and its in-tray entry.
-    session.wait_for("desk", lambda p: "GetDashboard" in session.calls())
+    # The desk asks for its announcements; its slides move, but its top bar stands still.
+    session.wait_for("desk", lambda p: "GetAnnouncement" in session.calls()[desk_calls:], still=(0, 0, WIDTH, 60))
     session.click(967, 59)
-    session.wait_for("drawer", lambda p: near(p.getpixel((300, 60)), (0xE3, 0xEB, 0xF5)))
+    session.wait_for("drawer", lambda p: near(p.getpixel((300, 60)), TINT), still=(260, 0, WIDTH, HEIGHT))
     session.click(867, 354)
 
     # The in-tray: its first row is an unread letter, with the accent on its icon.
-    session.wait_for("in-tray", lambda p: "GetInboxByFolder" in session.calls() and count(p, ACCENT, 520, 90, 570, 140) >= 50)
-    before = len(session.calls())
+    session.wait_for(
+        "in-tray", lambda p: "GetInboxByFolder" in session.calls() and count(p, ACCENT, 520, 90, 570, 140) >= 50
+    )
+    letter_calls = len(session.calls())
     session.click(619, 207)
 
-    # The opened letter: its tabs, with the accent under the current one, and its body asked for and shown on white
-    # paper, which the ground around it is not.
+    # The opened letter: the accent under the current tab, and the body asked for and shown on white paper, which
+    # the ground around it is not.
     def opened(picture):
         return (
             count(picture, ACCENT, WIDTH // 2, 110, WIDTH, 130) >= 100
-            and "RequestLetterBody" in session.calls()[before:]
+            and "RequestLetterBody" in session.calls()[letter_calls:]
             and count(picture, SURFACE, 100, 300, 500, 700, tolerance=3) > 0.8 * 400 * 400
         )
 
-    session.wait_for("opened letter", opened)
+    session.wait_for("opened letter", opened, still=None)
 
 
 def main():
