@@ -47,6 +47,14 @@ class Session:
         self.step = 0
         self.home = tempfile.mkdtemp(prefix="orvanta-window-")
         self.processes = []
+        self.call_log = []
+        try:
+            self.start_all(server, client)
+        except BaseException:
+            self.close()
+            raise
+
+    def start_all(self, server, client):
         self.display = self.start_display()
         self.environment = self.client_environment()
         self.server = self.start(
@@ -56,7 +64,6 @@ class Session:
         if not greeting or not greeting[-1].startswith("127.0.0.1:"):
             raise Failure("the server did not start")
         self.address = greeting[-1]
-        self.call_log = []
         threading.Thread(target=self.record_calls, daemon=True).start()
         self.client = self.start([client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
         self.window = self.find_window()
@@ -232,13 +239,15 @@ def main():
     if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     started = time.monotonic()
-    session = Session(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
+    try:
+        session = Session(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
+    except Failure as failure:
+        sys.exit(f"FAILED: {failure}")
     try:
         run(session)
     except Failure as failure:
         print("calls:", " ".join(session.calls()))
-        print(f"FAILED: {failure}")
-        sys.exit(1)
+        sys.exit(f"FAILED: {failure}")
     finally:
         session.close()
     print(f"signed in and opened the first letter in {time.monotonic() - started:.1f} s")
