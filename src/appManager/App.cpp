@@ -5,9 +5,9 @@
 #include "appManager/MainAnim.h"
 #include "appManager/MenuManager.h"
 #include "appManager/PageManager.h"
-#include "appManager/RequiredPart.h"
 #include "appManager/TitleManager.h"
 #include "base/AnimData.h"
+#include "base/DeepPart.h"
 #include "content/History.h"
 #include "content/MenuEvent.h"
 #include "content/TitleEvent.h"
@@ -24,7 +24,7 @@ App::App(bool autoPlayThePageMusics, bool skipAllAnimations) : autoPlayThePageMu
 void App::init()
 {
     instance_ = this;
-    pageManager_ = &requiredPart<PageManager>(*this, "page manager");
+    pageManager_ = &deepPart<PageManager>(*this);
     menuManager_ = Obj::findThisClass<MenuManager>(this, true);
     titleManager_ = Obj::findThisClass<TitleManager>(this, true);
     intro_ = Obj::findThisClass<Intro>(this, true);

@@ -1,7 +1,7 @@
 #include "appManager/PageManager.h"
 
 #include "appManager/AppWithContent.h"
-#include "appManager/RequiredPart.h"
+#include "base/DeepPart.h"
 #include "content/MenuEvent.h"
 #include "controls/ScrollZK.h"
 #include "platform/display/Stage.h"
@@ -57,7 +57,7 @@ void PageContainer::introduceMenu()
 void PageManager::init()
 {
     stop();
-    container_ = &requiredPart<PageContainer>(*this, "page container");
+    container_ = &deepPart<PageContainer>(*this);
     on(Event::ENTER_FRAME, this, &PageManager::step);
 }
 

@@ -1,6 +1,6 @@
 #include "appManager/TitleManager.h"
 
-#include "appManager/RequiredPart.h"
+#include "base/DeepPart.h"
 #include "controls/TitleText.h"
 
 namespace orvanta {
@@ -8,7 +8,7 @@ namespace orvanta {
 void TitleManager::init()
 {
     stop();
-    title_ = &requiredPart<TitleText>(*this, "title text");
+    title_ = &deepPart<TitleText>(*this);
     currentEvent = toEvent_ = std::make_shared<AppEvent>();
     on(Event::ENTER_FRAME, this, &TitleManager::step);
 }
