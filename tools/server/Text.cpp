@@ -10,7 +10,7 @@ namespace {
 constexpr char16_t persianZero = 0x06F0;
 constexpr char16_t halfSpace = 0x200C;
 /// The first six months of the solar year have 31 days each.
-constexpr qint64 daysInLongMonths = 6 * 31;
+constexpr qint64 daysInLongMonths = qint64{6} * 31;
 
 QString folded(QString text)
 {
