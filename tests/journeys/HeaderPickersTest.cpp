@@ -122,6 +122,17 @@ TEST_F(HeaderPickers, BackingOutWritesNothingAndLeavesNoListToPopUp)
     EXPECT_FALSE(header().ContactNameSender || !header().LetterTemplateId.isNull());
 }
 
+TEST_F(HeaderPickers, AStoredListServesForTenMinutes)
+{
+    signIn();
+    for (int minutes : {0, 9, 11, 0}) {
+        Clock::setNow(Clock::now().addSecs(60 * minutes));
+        open(&NewMailManager::selectParvande);
+        choose(text("back"));
+    }
+    EXPECT_EQ(server.calls("GetLetterFolder").size(), 2);
+}
+
 TEST_F(HeaderPickers, ScreensOfSearchingTheFolders)
 {
     signIn();

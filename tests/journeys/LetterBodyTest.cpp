@@ -208,6 +208,9 @@ TEST_F(LetterBodyEditor, ScreensOfADrawingOverItsTemplateWrittenAtTheTemplatesSi
     drag(paper.localToGlobal({120, 300}), paper.localToGlobal({480, 320}));
     choose(text("use_it"));
     savePicture("body-doodle");
+    leaveAndComeBack();
+    ASSERT_TRUE(decoded(written())) << "leaving writes what was drawn";
+    EXPECT_GT(decoded(written())->pixel(100, 50).alpha(), 0);
     ASSERT_TRUE(body->exportBody());
     EXPECT_EQ(written().FileExtension, ".png");
     const SharedBitmapData drawing = decoded(written());

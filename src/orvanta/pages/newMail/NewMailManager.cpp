@@ -227,6 +227,9 @@ void startList(const QString& searchText)
     Hints::pleaseWait(&cancelList);
     WebServiceCaller& request = open.picker->request();
     request.cansel();
+    // The requests outlive many pickers; a stored list serves while it is recent, not for the rest of the run.
+    if (request.justLoadOffline())
+        request.changeOfflineDate(Clock::now().addSecs(-60 * choiceFreshMinutes));
     open.picker->load(searchText);
 }
 
