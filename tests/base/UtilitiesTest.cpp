@@ -1,4 +1,5 @@
 #include "base/FileManager.h"
+#include "base/TimeTracer.h"
 #include "base/dataManager/GlobalStorage.h"
 #include "base/zentrik/JSONParser.h"
 #include "base/zentrik/Syncer.h"
@@ -111,6 +112,18 @@ TEST(Syncer, OpensOnceForTheLastLoad)
     EXPECT_FALSE(Syncer::isFinished(1));
     Syncer::reset(2);
     EXPECT_TRUE(Syncer::isFinished(2));
+}
+
+TEST(TimeTracer, MarksTheLogWithTheMillisecondsSinceTheStart)
+{
+    qputenv("ORVANTA_LOG", "1");
+    testing::internal::CaptureStderr();
+    TimeTracer::tr(QString("lookup"));
+    const QString line = QString::fromStdString(testing::internal::GetCapturedStderr()).trimmed();
+    ASSERT_TRUE(line.startsWith(u"• lookup : ")) << qPrintable(line);
+    bool isNumber = false;
+    line.mid(11).toLongLong(&isNumber);
+    EXPECT_TRUE(isNumber) << qPrintable(line);
 }
 
 TEST(FileManager, ReplacesAFileWholeOrNotAtAll)
