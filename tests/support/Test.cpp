@@ -219,10 +219,11 @@ void inKilledRun(const std::function<void()>& steps, int killAfterMs)
     waitInRealTime([&] { return QFile::exists(started) || process.state() == QProcess::NotRunning; });
     QDeadlineTimer deadline(killAfterMs);
     waitInRealTime([&] { return deadline.hasExpired() || process.state() == QProcess::NotRunning; });
+    const bool failedBeforeTheKill = process.state() == QProcess::NotRunning && process.exitCode() != EXIT_SUCCESS;
     process.kill();
     process.waitForFinished(-1);
-    if (!QFile::exists(started))
-        throw std::runtime_error("The killed run did not start");
+    if (!QFile::exists(started) || failedBeforeTheKill)
+        throw std::runtime_error("The killed run failed");
 }
 
 void inEarlierRun(const std::function<void()>& steps)
