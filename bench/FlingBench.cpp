@@ -92,16 +92,18 @@ int main(int argc, char** argv)
     const double referenceMs = bareBlitMs(driver);
 
     // Only frames in which the rows move are counted. What the server does, in this same thread, lies between frames.
-    std::vector<double> frames;
+    std::vector<double> frames, ticks, paints;
     const SingleMailItem& firstRow = driver.row(0);
     const auto timeFrame = [&] {
         const QPointF before = firstRow.localToGlobal();
-        const double frameMs = millisecondsOf([&] {
-            Clock::advanceMs(1000.0 / Clock::ticksPerSecond);
-            QApplication::sendPostedEvents(&driver.window(), QEvent::UpdateRequest);
-        });
-        if (std::abs(firstRow.localToGlobal().y() - before.y()) >= 1)
-            frames.push_back(frameMs);
+        const double tickMs = millisecondsOf([&] { Clock::advanceMs(1000.0 / Clock::ticksPerSecond); });
+        const double paintMs =
+            millisecondsOf([&] { QApplication::sendPostedEvents(&driver.window(), QEvent::UpdateRequest); });
+        if (std::abs(firstRow.localToGlobal().y() - before.y()) >= 1) {
+            frames.push_back(tickMs + paintMs);
+            ticks.push_back(tickMs);
+            paints.push_back(paintMs);
+        }
         test::settle();
     };
     driver.ticksAfterAction = 0;
@@ -116,6 +118,8 @@ int main(int argc, char** argv)
     report("fling_frame_ms", percentile(frames, 0.5));
     report("fling_bare_blit_ms", referenceMs);
     report("fling_ratio", percentile(frames, 0.5) / referenceMs);
+    report("fling_tick_ms", percentile(ticks, 0.5));
+    report("fling_paint_ms", percentile(paints, 0.5));
     report("fling_p99_ms", percentile(frames, 0.99));
     report("fling_peak_mb", peakMemoryMb());
 }

@@ -16,78 +16,79 @@
 
 namespace orvanta {
 
-App::App(bool autoPlayThePageMusics, bool skipAllAnimations) : autoPlayThePageMusics_(autoPlayThePageMusics)
+App::App(bool autoPlayThePageMusics, bool skipAllAnimations)
 {
+    AutoPlayThePageMusics = autoPlayThePageMusics;
     skipAnimations = skipAllAnimations;
 }
 
 void App::init()
 {
-    instance_ = this;
-    pageManager_ = &requiredPart<PageManager>(*this, "page manager");
-    menuManager_ = Obj::findThisClass<MenuManager>(this, true);
-    titleManager_ = Obj::findThisClass<TitleManager>(this, true);
-    intro_ = Obj::findThisClass<Intro>(this, true);
-    mainAnim_ = Obj::findThisClass<MainAnim>(this, true);
+    ME = this;
+    pageManagerObject = &requiredPart<PageManager>(*this, "page manager");
+    menuManagerObject = Obj::findThisClass<MenuManager>(this, true);
+    titleManager = Obj::findThisClass<TitleManager>(this, true);
+    introMC = Obj::findThisClass<Intro>(this, true);
+    mainAnim = Obj::findThisClass<MainAnim>(this, true);
 
-    if (mainAnim_)
-        mainAnim_->on(AppEvent::MAIN_ANIM_IS_READY, this, &App::changePage);
-    if (intro_)
-        intro_->on(Intro::FINISHED, this, &App::finishIntro);
+    if (mainAnim)
+        mainAnim->on(AppEvent::MAIN_ANIM_IS_READY, this, &App::changePage);
+    if (introMC)
+        introMC->on(Intro::FINISHED, this, &App::finishIntro);
     else
         appIsStarts();
 
     on(AppEvent::PAGE_CHANGES, this, &App::managePages);
     on(TitleEvent::CHANGE_TITLE, this, &App::changeTitle);
     Application::events().on(KeyboardEvent::KEY_DOWN, this, &App::controllBackButton);
-    isInHome_ = true;
+    is_in_home = true;
     hopePageOppened(true);
-    on(MenuEvent::MENU_READY, this, [](MenuEvent& event) { currentMenu_ = event.menuTarget; });
-    on(MenuEvent::MENU_DELETED, this, [] { currentMenu_ = nullptr; });
+    on(MenuEvent::MENU_READY, this, [](MenuEvent& event) { _currentMenu = event.menuTarget; });
+    on(MenuEvent::MENU_DELETED, this, [] { _currentMenu = nullptr; });
 }
 
 void App::refresh()
 {
-    if (instance_)
-        instance_->dispatch(AppEvent::refreshEvent());
+    if (ME)
+        ME->dispatch(AppEvent::refreshEvent());
 }
 
 void App::stopIntro()
 {
-    if (intro_)
-        intro_->stop();
+    if (introMC)
+        introMC->stop();
 }
 
 void App::playIntro()
 {
-    if (intro_)
-        intro_->play();
+    if (introMC)
+        introMC->play();
     else
         appIsStarts();
 }
 
 void App::skipIntro()
 {
-    if (intro_)
-        intro_->gotoAndPlay(intro_->totalFrames() - 1);
+    if (introMC)
+        introMC->gotoAndPlay(introMC->totalFrames() - 1);
 }
 
 void App::resetIntro()
 {
-    if (!intro_)
+    if (!introMC)
         return;
     // Left playing, it could still reach its end and be removed.
-    intro_->stop();
-    if (!intro_->stage())
-        intro_->setAlpha(0);
-    addChild(share(intro_));
-    AnimData::rewind(intro_);
-    AnimData::fadeIn(intro_);
+    introMC->stop();
+    if (!introMC->stage())
+        introMC->setAlpha(0);
+    addChild(share(introMC));
+    AnimData::rewind(introMC);
+    AnimData::fadeIn(introMC);
 }
 
 void App::finishIntro()
 {
-    Obj::remove(intro_);
+    Obj::remove(introMC);
     appIsStarts();
 }
 
@@ -104,7 +105,7 @@ bool App::drops(const AppEvent& request) const
 {
     if (request.myType == AppEvent::refresh) {
         // A page that is still to be created is as fresh as can be, and a refresh would take its request's place.
-        const bool waitsForPage = (mainAnim_ && mainAnim_->isUnderWay()) || pageManager_->changeIsDue();
+        const bool waitsForPage = (mainAnim && mainAnim->isUnderWay()) || pageManagerObject->changeIsDue();
         return !currentAppEvent || currentAppEvent->myType == AppEvent::home || waitsForPage;
     }
     return currentAppEvent && currentAppEvent->myType != AppEvent::refresh && currentAppEvent->myID == request.myID &&
@@ -118,7 +119,7 @@ bool App::managePages(AppEvent& request)
     currentAppEvent = request.keep();
 
     const AppEventContent* content = request.asContent();
-    if (autoPlayThePageMusics_ && content)
+    if (AutoPlayThePageMusics && content)
         ContentSoundManager::changeMainMusic(content->pageData->musicURL, content->pageData->musicVolume);
 
     const bool isHome = request.myType == AppEvent::home;
@@ -127,9 +128,9 @@ bool App::managePages(AppEvent& request)
     else
         showExternalPages();
     // A page waits until the shell animation has arrived.
-    if (isHome || !mainAnim_)
+    if (isHome || !mainAnim)
         changePage();
-    isInHome_ = isHome;
+    is_in_home = isHome;
     hopePageOppened(isHome);
 
     if (content)
@@ -140,25 +141,25 @@ bool App::managePages(AppEvent& request)
 void App::changePage()
 {
     const auto request = currentAppEvent;
-    pageManager_->setUp(*request);
+    pageManagerObject->setUp(*request);
     if (AppEvent::isRefereshEvent(*request))
         return;
-    if (menuManager_)
-        menuManager_->setUp(request->asContent());
-    if (titleManager_)
-        titleManager_->setUp(*request);
+    if (menuManagerObject)
+        menuManagerObject->setUp(request->asContent());
+    if (titleManager)
+        titleManager->setUp(*request);
 }
 
 void App::backToHomePage()
 {
-    if (mainAnim_)
-        mainAnim_->goHome();
+    if (mainAnim)
+        mainAnim->goHome();
 }
 
 void App::showExternalPages()
 {
-    if (mainAnim_)
-        mainAnim_->goInternalPage();
+    if (mainAnim)
+        mainAnim->goInternalPage();
 }
 
 bool App::isBackKey(const KeyboardEvent& key)
@@ -176,11 +177,11 @@ void App::controllBackButton(KeyboardEvent& key)
 
 void App::changeTitle(TitleEvent& event)
 {
-    if (!titleManager_)
+    if (!titleManager)
         return;
     AppEventContent request(nullptr, true, true);
     request.pageData->title = event.title;
-    titleManager_->setUp(request, true);
+    titleManager->setUp(request, true);
 }
 
 } // namespace orvanta

@@ -24,8 +24,8 @@ public:
     static inline bool skipAnimations = false;
 
     /// The top bar of the page on screen; null while there is none, or it is leaving.
-    static DisplayObject* currentMenu() { return currentMenu_; }
-    static bool isInHome() { return isInHome_; }
+    static DisplayObject* currentMenu() { return _currentMenu; }
+    static bool isInHome() { return is_in_home; }
     /// Creates the page on screen again.
     static void refresh();
 
@@ -54,23 +54,24 @@ protected:
     virtual void showExternalPages();
 
     static bool isBackKey(const KeyboardEvent& key);
-    PageManager& pageManager() const { return *pageManager_; }
+    PageManager& pageManager() const { return *pageManagerObject; }
 
 private:
     bool drops(const AppEvent& request) const;
     void changeTitle(TitleEvent& event);
     void finishIntro();
 
-    static inline Weak<App> instance_;
-    static inline Weak<DisplayObject> currentMenu_;
-    static inline bool isInHome_ = true;
+    static inline Weak<App> ME;
+    static inline Weak<DisplayObject> _currentMenu;
+    static inline bool is_in_home = true;
+    /// Each accepted request with page data changes the music.
+    static inline bool AutoPlayThePageMusics = false;
 
-    bool autoPlayThePageMusics_;
-    PageManager* pageManager_ = nullptr;
-    MenuManager* menuManager_ = nullptr;
-    TitleManager* titleManager_ = nullptr;
-    Intro* intro_ = nullptr;
-    MainAnim* mainAnim_ = nullptr;
+    PageManager* pageManagerObject = nullptr;
+    MenuManager* menuManagerObject = nullptr;
+    TitleManager* titleManager = nullptr;
+    Intro* introMC = nullptr;
+    MainAnim* mainAnim = nullptr;
 };
 
 } // namespace orvanta

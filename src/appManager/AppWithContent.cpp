@@ -46,14 +46,16 @@ double givenOr(double number, double fallback)
 } // namespace
 
 AppWithContent::AppWithContent(const ShellOptions& options)
-    : App(options.autoChangeMusics, options.skipAllAnimations), options_(options)
+    : App(options.autoChangeMusics, options.skipAllAnimations),
+      options_(options),
+      activeVersionControll(options.addVersionControll)
 {
 }
 
 void AppWithContent::init()
 {
     App::init();
-    instance_ = this;
+    ME = this;
     if (options_.animagePageContents)
         PageManager::activatePageAnimation();
 
@@ -64,13 +66,14 @@ void AppWithContent::init()
         adaptToScreen();
 
     const SharedPage home = Contents::homePage();
-    contentSize_ = {givenOr(home->contentW, Stage::designSize.width()),
-                    givenOr(home->contentH, Stage::designSize.height())};
+    _contentRect = QRectF(0, 0, givenOr(home->contentW, Stage::designSize.width()),
+                          givenOr(home->contentH, Stage::designSize.height()));
 
     on(PageControllEvent::PREVENT_PAGE_CHANGING, this, &AppWithContent::registerHold);
     on(PageControllEvent::LET_PAGE_CHANGE, this, &AppWithContent::releaseHold);
 
     if (options_.skipAllAnimations || Contents::config->skipAnimations) {
+        activeVersionControll = false;
         skipIntro();
         skipAnimations = true;
     }
@@ -79,7 +82,7 @@ void AppWithContent::init()
 
 QRectF AppWithContent::contentRect()
 {
-    return {QPointF(), contentSize_ + StageManager::stageDelta().size()};
+    return {QPointF(), _contentRect.size() + StageManager::stageDelta().size()};
 }
 
 void AppWithContent::activateStageManager(double debugWidth, double debugHeight, bool listenToRotation)
@@ -100,8 +103,7 @@ void AppWithContent::startApp()
     playIntro();
 
     const Config& config = *Contents::config;
-    if (skipAnimations || config.skipAnimations || !options_.addVersionControll ||
-        config.version_controll_url.isEmpty())
+    if (skipAnimations || config.skipAnimations || !activeVersionControll || config.version_controll_url.isEmpty())
         return;
     const QString document = DevicePrefrence::appID().section(u'.', -1) + ".xml";
     VersionController::controllVersion({}, {this, &AppWithContent::blockOutdatedVersion},
@@ -141,30 +143,33 @@ bool AppWithContent::managePages(AppEvent& request)
 
 bool AppWithContent::permitionRequiredToChangePage()
 {
-    return instance_ && instance_->hold_.receiver && instance_->hold_.page && instance_->hold_.page->stage();
+    if (!ME)
+        return false;
+    const Hold& hold = ME->hold_;
+    return hold.preventorFunction && hold.preventorPage && hold.preventorPage->stage();
 }
 
 void AppWithContent::registerHold(PageControllEvent& event)
 {
-    hold_.receiver = event.permitionReceiver;
-    hold_.page = event.preventerPage;
+    hold_.preventorFunction = event.permitionReceiver;
+    hold_.preventorPage = event.preventerPage;
 }
 
 void AppWithContent::holdRequest(AppEvent& request)
 {
-    hold_.request = request.keep();
-    hold_.wasBack = History::undoLastPageHisotry();
+    hold_.preventedEvent = request.keep();
+    hold_.prventedPageWasLastPage = History::undoLastPageHisotry();
     History::forgetSavedStack();
-    hold_.receiver(request);
+    hold_.preventorFunction(request);
 }
 
 void AppWithContent::releaseHold()
 {
     const Hold ended = std::exchange(hold_, {});
-    if (ended.wasBack)
+    if (ended.prventedPageWasLastPage)
         History::lastPage();
-    if (ended.request)
-        managePages(*ended.request);
+    if (ended.preventedEvent)
+        managePages(*ended.preventedEvent);
 }
 
 } // namespace orvanta

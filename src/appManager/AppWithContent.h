@@ -45,11 +45,11 @@ protected:
 
 private:
     struct Hold {
-        PageControllEvent::Receiver receiver;
-        Weak<DisplayObject> page;
-        std::shared_ptr<AppEvent> request;
+        PageControllEvent::Receiver preventorFunction;
+        Weak<DisplayObject> preventorPage;
+        std::shared_ptr<AppEvent> preventedEvent;
         /// The request is a step back, whose entry was put back on the history.
-        bool wasBack = false;
+        bool prventedPageWasLastPage = false;
     };
 
     void adaptToScreen();
@@ -58,10 +58,11 @@ private:
     void releaseHold();
     void blockOutdatedVersion();
 
-    static inline Weak<AppWithContent> instance_;
-    static inline QSizeF contentSize_{0, 0};
+    static inline Weak<AppWithContent> ME;
+    static inline QRectF _contentRect;
 
     ShellOptions options_;
+    bool activeVersionControll;
     Hold hold_;
 };
 

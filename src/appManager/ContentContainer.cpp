@@ -38,7 +38,7 @@ bool stepTowards(Clip& clip, int frame)
 
 void ContentContainer::dispatchPageReadyEventOnceForPage()
 {
-    if (content_ && !std::exchange(pageReadyDispatched_, true))
+    if (content_ && !std::exchange(pageReadyDispatched, true))
         content_->dispatch(PageControllEvent(PageControllEvent::PAGE_ANIMATION_READY));
 }
 
@@ -62,12 +62,12 @@ bool ContentContainer::createContent(const QString& className)
         trace("No clip is named \"" + className + '"');
         return false;
     }
-    pageReadyDispatched_ = false;
-    finishFrame_ = content_->totalFrames();
+    pageReadyDispatched = false;
+    finishFrame = content_->totalFrames();
     if (!content_->labels().empty())
-        middleFrame_ = content_->labels().front().frame;
+        middleFrame = content_->labels().front().frame;
     else
-        middleFrame_ = finishFrame_ > 1 ? finishFrame_ : 0;
+        middleFrame = finishFrame > 1 ? finishFrame : 0;
     addChild(content_);
     return true;
 }
@@ -83,7 +83,7 @@ void ContentContainer::removeContent()
 {
     removeChild(content());
     content_.reset();
-    middleFrame_ = finishFrame_ = 0;
+    middleFrame = finishFrame = 0;
 }
 
 bool ContentContainer::stepTo(int frame)

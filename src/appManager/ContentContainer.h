@@ -14,10 +14,10 @@ public:
     /// Removes the content; given a request, creates the new one. A name that is no class leaves it empty.
     virtual void setUp(const AppEvent* request = nullptr) = 0;
 
-    bool hadSelfAnim() const { return middleFrame_ != 0; }
+    bool hadSelfAnim() const { return middleFrame != 0; }
     /// One step of the content's own entry or exit; true when that is complete, or there is none.
-    bool next() { return stepTo(middleFrame_); }
-    bool prev() { return stepTo(middleFrame_ < finishFrame_ ? finishFrame_ : 1); }
+    bool next() { return stepTo(middleFrame); }
+    bool prev() { return stepTo(middleFrame < finishFrame ? finishFrame : 1); }
     void dispatchPageReadyEventOnceForPage();
 
     /// These two are the content's while there is one.
@@ -37,9 +37,9 @@ private:
     bool stepTo(int frame);
 
     std::shared_ptr<Clip> content_;
-    int middleFrame_ = 0;
-    int finishFrame_ = 0;
-    bool pageReadyDispatched_ = false;
+    int middleFrame = 0;
+    int finishFrame = 0;
+    bool pageReadyDispatched = false;
 };
 
 /// A clip whose frames are the transition of a container: hidden on the first, in place on the last.

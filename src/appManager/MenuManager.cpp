@@ -26,13 +26,13 @@ void MenuContainer::announceMenu()
 void MenuManager::init()
 {
     stop();
-    container_ = &requiredPart<MenuContainer>(*this, "menu container");
+    menuContainer = &requiredPart<MenuContainer>(*this, "menu container");
     on(Event::ENTER_FRAME, this, &MenuManager::step);
 }
 
 void MenuManager::setUp(const AppEventContent* request)
 {
-    toEvent_ = request && request->myType != AppEvent::home ? request->keep() : nullptr;
+    toEvent = request && request->myType != AppEvent::home ? request->keep() : nullptr;
     wantedType_ = request ? request->pageData->menuType : QString();
     step();
 }
@@ -41,15 +41,15 @@ void MenuManager::step()
 {
     if (wantedType_ != shownType_) {
         dispatch(MenuEvent(MenuEvent::MENU_DELETED, nullptr, true));
-        leaving_ = !stepOut(*container_, animateInternalPages_);
+        leaving_ = !stepOut(*menuContainer, animateInternalPages);
         if (!leaving_) {
             shownType_ = wantedType_;
-            container_->setUp(toEvent_.get());
+            menuContainer->setUp(toEvent.get());
         }
-    } else if (container_->thisPageHasMenu()) {
+    } else if (menuContainer->thisPageHasMenu()) {
         if (std::exchange(leaving_, false))
-            container_->announceMenu();
-        stepIn(*container_, animateInternalPages_);
+            menuContainer->announceMenu();
+        stepIn(*menuContainer, animateInternalPages);
     }
 }
 

@@ -18,7 +18,7 @@ public:
 class MenuManager : public ContentManager {
 public:
     /// From now on a bar that has frames of its own makes its own transitions.
-    static void activatePageAnimation() { animateInternalPages_ = true; }
+    static void activatePageAnimation() { animateInternalPages = true; }
 
     /// Takes the first step at once. Null means no bar.
     void setUp(const AppEventContent* request);
@@ -29,10 +29,10 @@ protected:
 private:
     void step();
 
-    static inline bool animateInternalPages_ = false;
+    static inline bool animateInternalPages = false;
 
-    MenuContainer* container_ = nullptr;
-    std::shared_ptr<AppEvent> toEvent_;
+    MenuContainer* menuContainer = nullptr;
+    std::shared_ptr<AppEvent> toEvent;
     QString wantedType_;
     QString shownType_;
     /// The shell has been told that the bar on screen is leaving.

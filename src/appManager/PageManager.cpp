@@ -4,6 +4,7 @@
 #include "appManager/RequiredPart.h"
 #include "content/MenuEvent.h"
 #include "controls/ScrollZK.h"
+#include "platform/device/Application.h"
 #include "platform/display/Stage.h"
 
 namespace orvanta {
@@ -17,8 +18,11 @@ void PageContainer::init()
 
 void PageContainer::setUp(const AppEvent* request)
 {
-    removeContent();
-    if (ScrollZK* scroller = std::exchange(scroller_, nullptr))
+    if (currentPage()) {
+        removeContent();
+        Application::collectGarbage();
+    }
+    if (ScrollZK* scroller = std::exchange(scrollerMC, nullptr))
         scroller->unLoad();
     menuType_.clear();
     knownMenu_ = nullptr;
@@ -40,7 +44,7 @@ void PageContainer::addScroller(const PageData& page)
         options.targetArea = QRectF(0, 0, page.scrollWidth, page.scrollHeight);
     else
         options.freeScrollOnTarget_TD = true;
-    scroller_ = make<ScrollZK>(content(), AppWithContent::contentRect(), options);
+    scrollerMC = make<ScrollZK>(content(), AppWithContent::contentRect(), options);
 }
 
 void PageContainer::introduceMenu()
@@ -48,7 +52,7 @@ void PageContainer::introduceMenu()
     // While transitions overlap, the bar on screen may be another page's.
     DisplayObject* menu = App::currentMenu();
     const ClassInfo* type = menu ? Obj::getObjectClass(*menu) : nullptr;
-    if (!type || type->name != menuType_ || menu == knownMenu_)
+    if (!content() || !type || type->name != menuType_ || menu == knownMenu_)
         return;
     knownMenu_ = menu;
     content()->dispatch(MenuEvent(MenuEvent::MENU_READY, menu));
@@ -57,30 +61,30 @@ void PageContainer::introduceMenu()
 void PageManager::init()
 {
     stop();
-    container_ = &requiredPart<PageContainer>(*this, "page container");
+    pageContainer = &requiredPart<PageContainer>(*this, "page container");
     on(Event::ENTER_FRAME, this, &PageManager::step);
 }
 
 bool PageManager::changeIsDue() const
 {
-    return toEvent_->myType == AppEvent::home || toEvent_->myType == AppEvent::refresh || toEvent_->reload ||
-           toEvent_->myID != currentEvent_->myID;
+    return toEvent->myType == AppEvent::home || toEvent->myType == AppEvent::refresh || toEvent->reload ||
+           toEvent->myID != myCurrentEvent->myID;
 }
 
 void PageManager::step()
 {
     if (!changeIsDue())
-        return stepIn(*container_, animateInternalPages_);
-    if (!stepOut(*container_, animateInternalPages_))
+        return stepIn(*pageContainer, animateInternalPages);
+    if (!stepOut(*pageContainer, animateInternalPages))
         return;
 
-    toEvent_->reload = false;
-    if (toEvent_->myType == AppEvent::refresh)
-        toEvent_ = currentEvent_;
+    toEvent->reload = false;
+    if (toEvent->myType == AppEvent::refresh)
+        toEvent = myCurrentEvent;
     else
-        currentEvent_ = toEvent_;
-    if (currentEvent_->myType != AppEvent::home)
-        container_->setUp(currentEvent_.get());
+        myCurrentEvent = toEvent;
+    if (myCurrentEvent->myType != AppEvent::home)
+        pageContainer->setUp(myCurrentEvent.get());
 }
 
 } // namespace orvanta

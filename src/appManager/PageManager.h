@@ -19,7 +19,7 @@ private:
     void addScroller(const PageData& page);
     void introduceMenu();
 
-    Weak<ScrollZK> scroller_;
+    Weak<ScrollZK> scrollerMC;
     /// The class of bar that the page has asked for, and the bar that it knows of.
     QString menuType_;
     Weak<DisplayObject> knownMenu_;
@@ -29,13 +29,13 @@ private:
 class PageManager : public ContentManager {
 public:
     /// From now on a page that has frames of its own makes its own transitions.
-    static void activatePageAnimation() { animateInternalPages_ = true; }
+    static void activatePageAnimation() { animateInternalPages = true; }
 
     /// The transition starts on the next tick.
-    void setUp(const AppEvent& request) { toEvent_ = request.keep(); }
+    void setUp(const AppEvent& request) { toEvent = request.keep(); }
     /// The page of the last request has not been created yet. Always true in the home state.
     bool changeIsDue() const;
-    Clip* currentPage() const { return container_->currentPage(); }
+    Clip* currentPage() const { return pageContainer->currentPage(); }
 
 protected:
     void init() override;
@@ -43,11 +43,11 @@ protected:
 private:
     void step();
 
-    static inline bool animateInternalPages_ = false;
+    static inline bool animateInternalPages = false;
 
-    PageContainer* container_ = nullptr;
-    std::shared_ptr<AppEvent> currentEvent_ = std::make_shared<AppEvent>();
-    std::shared_ptr<AppEvent> toEvent_ = currentEvent_;
+    PageContainer* pageContainer = nullptr;
+    std::shared_ptr<AppEvent> myCurrentEvent = std::make_shared<AppEvent>();
+    std::shared_ptr<AppEvent> toEvent = myCurrentEvent;
 };
 
 } // namespace orvanta

@@ -8,21 +8,21 @@ namespace orvanta {
 void TitleManager::init()
 {
     stop();
-    title_ = &requiredPart<TitleText>(*this, "title text");
-    currentEvent = toEvent_ = std::make_shared<AppEvent>();
+    myTitle = &requiredPart<TitleText>(*this, "title text");
+    currentEvent = toEvent = std::make_shared<AppEvent>();
     on(Event::ENTER_FRAME, this, &TitleManager::step);
 }
 
 void TitleManager::setUp(const AppEvent& request, bool forceToRefresh)
 {
-    toEvent_ = request.keep();
+    toEvent = request.keep();
     forced_ = forceToRefresh;
 }
 
 bool TitleManager::changeIsDue() const
 {
-    return forced_ || toEvent_->myType == AppEvent::home || toEvent_->myType == AppEvent::refresh ||
-           toEvent_->myID != currentEvent->myID;
+    return forced_ || toEvent->myType == AppEvent::home || toEvent->myType == AppEvent::refresh ||
+           toEvent->myID != currentEvent->myID;
 }
 
 void TitleManager::step()
@@ -34,15 +34,15 @@ void TitleManager::step()
         return;
 
     forced_ = false;
-    if (toEvent_->myType == AppEvent::refresh)
-        toEvent_ = currentEvent;
+    if (toEvent->myType == AppEvent::refresh)
+        toEvent = currentEvent;
     else
-        currentEvent = toEvent_;
+        currentEvent = toEvent;
 
     const AppEventContent* page = currentEvent->myType == AppEvent::home ? nullptr : currentEvent->asContent();
     const QString text = page ? page->pageData->title : QString();
-    if (!text.isEmpty() || !title_->text().isEmpty())
-        title_->setUp(text);
+    if (!text.isEmpty() || !myTitle->text().isEmpty())
+        myTitle->setUp(text);
 }
 
 } // namespace orvanta

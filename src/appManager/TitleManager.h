@@ -23,8 +23,8 @@ private:
     bool changeIsDue() const;
     void step();
 
-    TitleText* title_ = nullptr;
-    std::shared_ptr<AppEvent> toEvent_;
+    TitleText* myTitle = nullptr;
+    std::shared_ptr<AppEvent> toEvent;
     bool forced_ = false;
 };
 

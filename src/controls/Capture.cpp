@@ -1,5 +1,6 @@
 #include "controls/Capture.h"
 
+#include "base/Obj.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 
@@ -30,9 +31,22 @@ std::shared_ptr<Bitmap> snapshot(double unitsPerPixel)
         QTransform::fromScale(data->width() / capturedArea.width(), data->height() / capturedArea.height());
     transform.translate(-capturedArea.x(), -capturedArea.y());
 
+    Stage& stage = capturedStage ? *capturedStage : Stage::instance();
+    // A menu that is closing, as when its answer opens a dialog, is gone before the dialog is.
+    std::vector<Weak<PopMenu>> closing;
+    for (PopMenu* menu : Obj::findAllClass<PopMenu>(&stage)) {
+        if (!menu->show && menu->visible() && menu != PopMenu1::ME1 && menu != PopMenu2::ME2) {
+            menu->setVisible(false);
+            closing.emplace_back(menu);
+        }
+    }
     setLayersAlpha(0);
-    data->draw(capturedStage ? *capturedStage : Stage::instance(), transform);
+    data->draw(stage, transform);
     setLayersAlpha(1);
+    for (const Weak<PopMenu>& menu : closing) {
+        if (menu)
+            menu->setVisible(true);
+    }
 
     auto picture = make<Bitmap>(data);
     picture->setWidth(capturedArea.width());

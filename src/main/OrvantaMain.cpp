@@ -21,6 +21,7 @@
 #include "orvanta/FileManagerQV.h"
 #include "orvanta/menu/DynamicMainMenu.h"
 #include "orvanta/pages/erja/ErjaManager.h"
+#include "platform/device/Application.h"
 #include "platform/display/Stage.h"
 #include "service/webServiceManager/WebManager.h"
 #include "text/Unicode.h"
@@ -34,6 +35,7 @@ constexpr int daysToKeepDownloads = 30;
 constexpr QStringView exitLink = u"exit";
 /// The place of the referral page in the home page's second link list.
 constexpr std::size_t erjaLinkIndex = 3;
+constexpr qint64 garbageCollectionIntervalMs = 20'000;
 
 struct Anchor {
     const char* name;
@@ -66,15 +68,16 @@ void OrvantaMain::init()
 {
     AppWithContent::init();
     Stage& stage = Stage::instance();
+    pageContanierMC = &pageManager();
     AnimData::alphaV = 0.05;
     SavedDatas2::setUp();
     wireServices();
     WebManager::webDispatcher.on(WebManagerEvent::LOGED_OUT, this, &OrvantaMain::returnHome);
     SoundPlayer::setUp(stage, true, false);
 
-    drawer_ = &part<Clip>("slider_menu_mc");
-    topArea_ = Obj::getDeep("topMenuArea_mc", this);
-    if (!topArea_)
+    sliderMenuMC = &part<Clip>("slider_menu_mc");
+    topMenuAreaMC = Obj::getDeep("topMenuArea_mc", this);
+    if (!topMenuAreaMC)
         throw DesignError("The root's artwork holds no topMenuArea_mc");
     stage.on(MouseEvent::MOUSE_DOWN, this, &OrvantaMain::closeDrawerBesidePress);
 
@@ -86,6 +89,7 @@ void OrvantaMain::init()
     PopMenu::backEnable(Lang::t("back"));
     PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
     on(AppEvent::PAGE_CHANGES, this, &OrvantaMain::logOutOnExit);
+    garbageCollection_.startRepeating(garbageCollectionIntervalMs, {this, &Application::collectGarbage});
 
     if (Constants::use_fullScreen_erjaPage) {
         link_fullScreenErjaPage = Contents::homePage()->links2.at(erjaLinkIndex);
@@ -116,13 +120,13 @@ void OrvantaMain::applyScreenSize()
 {
     const QRectF design = StageManager::stageOldRect();
     const QRectF visible = StageManager::stageVisibleArea();
-    const double barHeight = topArea_->height();
+    const double barHeight = topMenuAreaMC->height();
 
     Constants::stageSize = StageManager::stageRect();
     Constants::stageRealSize = visible;
     Constants::setPagesSize({0, 0, visible.width(), visible.height() - barHeight});
     Constants::setStageDeltaRect(StageManager::stageDelta());
-    pageManager().setY(barHeight);
+    pageContanierMC->setY(barHeight);
 
     Capture::setUp(Stage::instance(), design.width(), design.height(), visible.width(), visible.height());
     FullScreenDrawPad::setUp(visible);
@@ -131,13 +135,13 @@ void OrvantaMain::applyScreenSize()
         if (const auto media = DarkBox::currentMedia())
             FileManagerQV::saveFile(media);
     });
-    SliderManager::setMenu(drawer_, Constants::sliderWidth, SliderManager::RIGHT_MENU, true, false);
+    SliderManager::setMenu(sliderMenuMC, Constants::sliderWidth, SliderManager::RIGHT_MENU, true, false);
 }
 
 void OrvantaMain::closeDrawerBesidePress(const MouseEvent& press)
 {
-    if (drawer_->globalToLocal(press.stagePosition).x() < 0 &&
-        press.stagePosition.y() > topArea_->stageBounds().bottom())
+    if (sliderMenuMC->globalToLocal(press.stagePosition).x() < 0 &&
+        press.stagePosition.y() > topMenuAreaMC->stageBounds().bottom())
         SliderManager::hide();
 }
 

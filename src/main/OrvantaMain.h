@@ -1,6 +1,7 @@
 #pragma once
 
 #include "appManager/AppWithContent.h"
+#include "platform/events/Clock.h"
 
 namespace orvanta {
 
@@ -31,9 +32,11 @@ private:
     void askForUpdate();
     void goToUpdate();
 
-    Clip* drawer_ = nullptr;
-    Clip* topArea_ = nullptr;
+    Clip* sliderMenuMC = nullptr;
+    Clip* topMenuAreaMC = nullptr;
+    PageManager* pageContanierMC = nullptr;
     SharedLink link_fullScreenErjaPage;
+    Timer garbageCollection_;
 };
 
 } // namespace orvanta

@@ -4,8 +4,13 @@
 #include "controls/Hints.h"
 #include "orvanta/fax/FaxManager.h"
 #include "orvanta/menu/ReminderActions.h"
+#include "orvanta/menus/MainMenu.h"
 #include "orvanta/pages/erja/ErjaManager.h"
+#include "orvanta/pages/mails/DraftEditor.h"
 #include "orvanta/pages/mails/LetterFlows.h"
+#include "orvanta/pages/newMail/NewFileManager.h"
+#include "orvanta/pages/newMail/NewMailPage.h"
+#include "orvanta/pages/newMail/NewMailPageManager.h"
 #include "orvanta/pages/remind/RemindManager.h"
 #include "service/webServiceManager/WebManager.h"
 
@@ -31,6 +36,16 @@ void wireServices()
         RemindManager::NotifyDelay(notifyId, quint32(hours));
     };
     ReminderActions::finish = &RemindManager::NotifyDone;
+
+    DraftEditor::create = [](const QRectF& area, const DraftEditor::Draft& draft) -> std::shared_ptr<Clip> {
+        auto view = make<NewMailPage>();
+        view->setUp(area);
+        view->setUp2(draft);
+        return view;
+    };
+    DraftEditor::linkToOwnPage = &NewFileManager::openDraftMainOnNewPage;
+    MainMenu::changeNewMailPageType = &NewMailPageManager::changeNewMailPageType;
+    NewMailPage::forgetOnAnotherAccount();
 }
 
 } // namespace orvanta

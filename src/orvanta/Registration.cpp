@@ -33,13 +33,16 @@
 #include "orvanta/pages/mizKaar/MizKaar2.h"
 #include "orvanta/pages/mizKaar/SokhanRooz.h"
 #include "orvanta/pages/mizKaar/UnreadElement2.h"
+#include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/newMail/NewMailPage.h"
+#include "orvanta/pages/newMail/NewMailPageManager.h"
 #include "orvanta/pages/news/NewPage.h"
 #include "orvanta/pages/news/NewsBanner.h"
 #include "orvanta/pages/news/NewsBannerContent.h"
 #include "orvanta/pages/news/NewsSlider.h"
-#include "orvanta/pages/search/SearchClasses.h"
 #include "orvanta/pages/remind/RemindClasses.h"
+#include "orvanta/pages/search/SearchClasses.h"
 #include "platform/artwork/Classes.h"
 
 namespace orvanta {
@@ -49,10 +52,13 @@ void registerScreenClasses()
     registerAppManagerClasses();
     registerOpenedMailClasses();
     registerErjaClasses();
+    Classes::add<NewMailBody>("orvanta.pages.newMail.NewMailBody");
     registerSearchClasses();
     registerRemindClasses();
     Classes::add<InsertText>("orvanta.displayElements.InsertText");
     Classes::add<NewMailField>("orvanta.pages.newMail.NewMailField");
+    Classes::add<NewMailPage>("orvanta.pages.newMail.NewMailPage");
+    Classes::add<NewMailPageManager>("orvanta.pages.newMail.NewMailPageManager");
 
     Classes::add<displayElements::Clock>("orvanta.displayElements.Clock");
     Classes::add<DynamicLogo>("orvanta.displayElements.DynamicLogo");

@@ -109,7 +109,9 @@ TEST_F(DownloadCache, NeverKeepsAFailureAndTriesAgainUntilCancelled)
     wait(URLSaver::reloadTime + 1);
     web.serve("/late", "");
     wait(URLSaver::reloadTime + 1);
-    EXPECT_EQ(web.requests.size(), 3);
+    web.serve("/late", "not found", 404);
+    wait(URLSaver::reloadTime + 1);
+    EXPECT_EQ(web.requests.size(), 4);
     EXPECT_THAT(request.contents, IsEmpty());
     EXPECT_EQ(copyCount(), 0U);
 

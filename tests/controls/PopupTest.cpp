@@ -196,6 +196,31 @@ TEST_F(Popup, TheSecondSkinLiesOnTopAndTakesTheBackKeyFirst)
     EXPECT_TRUE(discarded->show);
 }
 
+TEST_F(Popup, AMenuThatClosesIntoADialogIsLeftOutOfItsBackdrop)
+{
+    const auto menu = makeSymbol<PopMenu>("PopDropDown");
+    stage().addChild(menu);
+    menu->setPosition({300, 200});
+    const auto capturedInMenu = [&] {
+        const QPoint inMenu = menu->stageBounds().center().toPoint();
+        return Capture::captueStage()->bitmapData()->pixel(inMenu.x(), inMenu.y());
+    };
+    const auto openDialog = [&](const PopMenuEvent&) {
+        EXPECT_EQ(capturedInMenu(), rgb(0xF3F5F8));
+        PopMenu1::popUp({}, {}, {.buttonList = {back}});
+    };
+    menu->popUp2({}, {}, {.buttonList = {"الف", "ب"}}, 0, {this, openDialog});
+    tick(15);
+    ASSERT_TRUE(menu->visible());
+    EXPECT_NE(capturedInMenu(), rgb(0xF3F5F8)) << "an open menu stays";
+    ticksAfterAction = 0;
+    choose(u"الف");
+    EXPECT_TRUE(PopMenu1::isOpen());
+    EXPECT_TRUE(menu->visible()) << "it goes on closing";
+    tick(15);
+    EXPECT_FALSE(menu->visible());
+}
+
 TEST_F(Popup, HintsCloseByTheirOwnTimers)
 {
     Hints::noInternet();
@@ -390,6 +415,36 @@ TEST_F(Popup, AButtonOnAPageKeepsItsTitleAndAnswersItsKeys)
     EXPECT_EQ(taps, 1);
     stage().addChild(button);
     EXPECT_TRUE(shows(u"ارسال"));
+}
+
+TEST_F(Popup, EveryLookIsCentredOnItsOriginAndKeepsToItsShareOfTheColumn)
+{
+    const double column = 900;
+    const struct {
+        int look;
+        double widest;
+    } looks[] = {{PopLook::ordinary, column / 2}, {PopLook::choice, column},        {PopLook::plainChoice, column},
+                 {PopLook::menuEntry, column},    {PopLook::drive, column},         {PopLook::folder, column},
+                 {PopLook::file, column},         {PopLook::delay, column / 4},     {PopLook::note, column},
+                 {PopLook::signIn, column},       {PopLook::signInAction, column},  {PopLook::position, column},
+                 {PopLook::back, column},         {PopLook::dropDownEntry, column}, {PopLook::send, column},
+                 {PopLook::search, column},       {PopLook::pictureEntry, column},  {PopLook::heading, column},
+                 {PopLook::add, column},          {PopLook::fastCommand, column}};
+    for (const auto& [look, widest] : looks) {
+        SCOPED_TRACE(look);
+        const auto button = make<PopButton>(PopButtonData{.title = "عنوان", .buttonFrame = look});
+        button->setPosition({512, 600});
+        stage().addChild(button);
+        tick();
+        const QRectF bounds = button->localBounds();
+        EXPECT_EQ(button->currentFrame(), look);
+        EXPECT_GT(bounds.height(), 40);
+        EXPECT_NEAR(bounds.center().x(), 0, 1);
+        EXPECT_NEAR(bounds.center().y(), 0, 1);
+        EXPECT_LE(bounds.width(), widest);
+        EXPECT_TRUE(shows(u"عنوان"));
+        button->removeFromParent();
+    }
 }
 
 TEST_F(Popup, TheLoadingAnimationRunsOnlyWhileShown)

@@ -350,6 +350,12 @@ TEST_F(LetterList, ArchivingRefreshesTheListOnlyAfterAMove)
     archive("archive_shakhsi", "امور شخصی", "archive_title");
     EXPECT_TRUE(shows(text("no_internet"))) << "An earlier success does not stand in for a failure";
     pressKey(Qt::Key_Escape);
+    server.fault("ArchiveLetterRefer");
+    archive("archive_sazmani", "بخشنامه‌ها", "archive_and_move");
+    EXPECT_TRUE(shows(refusal));
+    EXPECT_FALSE(shows(text("letter_archived")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(subjectOf(0), subject);
     EXPECT_THAT(pagesAsked(), ElementsAre(0));
 
     archive("archive_sazmani", "بخشنامه‌ها", "archive_and_move");

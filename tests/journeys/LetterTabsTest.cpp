@@ -78,13 +78,14 @@ TEST_F(Attachments, ScreensUploadAndRemoveUntilNoneIsLeft)
     signInAndOpen(route, "attaches_mc");
     EXPECT_TRUE(shows(text("no_attach_created")));
     savePicture("letter-attachments-empty");
-    for (const QString name : {"first", "second.jpg", "third"}) {
+    for (const QString name : {"first", "second.jpg", "third.jpg copy"}) {
         uploadPicture(name);
         EXPECT_TRUE(shows(text("attach_sent")));
         pressKey(Qt::Key_Escape);
     }
     EXPECT_EQ(server.calls(upload).at(0).arguments["file"].toMap()["Name"], "first.jpg");
     EXPECT_EQ(server.calls(upload).at(1).arguments["file"].toMap()["Name"], "second.jpg");
+    EXPECT_EQ(server.calls(upload).at(2).arguments["file"].toMap()["Name"], "third.jpg copy.jpg");
     ASSERT_EQ(rows(), 3u);
 
     const double secondY = row(1).y();

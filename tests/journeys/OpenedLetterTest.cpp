@@ -15,6 +15,7 @@
 #include "service/webServiceManager/WebManager.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace orvanta::test {
@@ -55,6 +56,9 @@ TEST_F(OpenedLetter, ScreensShowProgressAndThenABodyThatGivesWayToWhateverCovers
     savePicture("letter-loading");
     waitForBody();
     savePicture("letter");
+    QFile libraries("/proc/self/maps");
+    ASSERT_TRUE(libraries.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(libraries.readAll().contains("WebEngine")) << "neither start-up nor a PDF body loads the web engine";
     EXPECT_EQ(unreadCount(), unread - 1);
     EXPECT_EQ(count("GetInboxModel"), 0);
 

@@ -1,4 +1,5 @@
 #include "appManager/PageManager.h"
+#include "appManager/TitleManager.h"
 #include "base/Constants.h"
 #include "content/History.h"
 #include "content/TitleEvent.h"
@@ -88,6 +89,11 @@ TEST_F(Shell, APageCanRetitleItselfAndIsRebuiltByARefreshOrAReload)
     const SharedPage data = page().data;
     page().dispatch(TitleEvent("عنوان تازه"));
     tick(20);
+    // The same text again still takes the bar out and in.
+    const TitleManager& bar = find<TitleManager>();
+    page().dispatch(TitleEvent("عنوان تازه"));
+    tick(4);
+    EXPECT_LT(bar.currentFrame(), bar.totalFrames());
     App::refresh();
     tick(30);
     EXPECT_EQ(page().data, data);
@@ -168,6 +174,8 @@ TEST_F(Shell, AHoldThatLetsGoAtOnceStepsBackOnce)
     page().hold([] { page().letGo(); });
     pressKey(Qt::Key_Escape);
     EXPECT_EQ(state(), "home a: a");
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(state(), "home: -");
 }
 
 TEST_F(Shell, NoHoldOutlastsALogOut)
@@ -244,6 +252,14 @@ TEST_F(Shell, EveryWindowShapeIsFilledAndRebuildsThePage)
 {
     resize(512, 683);
     visit({"a", "b"});
+    const auto anchorPlaces = [] {
+        QList<QPointF> places;
+        for (const char* name : {"top_menu_content_css", "page_manager_css", "orvanta_logo_css", "slider_menu_mc",
+                                 "topMenuArea_mc", "just_top_css"})
+            places << find(name).localToGlobal();
+        return places;
+    };
+    const QList<QPointF> designed = anchorPlaces();
     for (const QSize size : {QSize(1280, 800), QSize(390, 844), QSize(2000, 200), QSize(512, 683)}) {
         SCOPED_TRACE(testing::PrintToString(size));
         tap("drawer_mc");
@@ -261,6 +277,7 @@ TEST_F(Shell, EveryWindowShapeIsFilledAndRebuildsThePage)
         EXPECT_EQ(shown.pixelColor(0, 0), rgb(0x16324F));
         EXPECT_EQ(shown.pixelColor(shown.rect().bottomLeft()), rgb(0xF3F5F8));
     }
+    EXPECT_EQ(anchorPlaces(), designed);
 }
 
 TEST_F(Shell, AnOutdatedVersionIsBlockedAlsoAfterAnOfflineRestart)
@@ -318,6 +335,8 @@ TEST(StartUp, AnUnfitFileEndsTheProgramWithAMessage)
 {
     const std::tuple<QString, std::optional<QByteArray>, QByteArray> cases[] = {
         {"descriptor.xml", "<application/>", "NSAllowsArbitraryLoads"},
+        {"descriptor.xml", "<application><iPhone>NSAllowsArbitraryLoads</iPhone></application>",
+         "<requestedDisplayResolution>high</requestedDisplayResolution>"},
         {"data.xml", std::nullopt, "data.xml"},
         {"config.xml", "<config>", "config.xml"},
         {"language.xml", "<lang>", "language.xml"}};

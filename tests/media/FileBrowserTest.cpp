@@ -7,8 +7,11 @@
 #include "media/fileBrowser/FileSearch.h"
 #include "platform/device/Device.h"
 #include "support/Test.h"
+#include "text/Unicode.h"
 
 #include <QDir>
+
+#include <sys/stat.h>
 
 namespace orvanta::test {
 namespace {
@@ -19,6 +22,8 @@ class FileBrowserTest : public StageTest {
 protected:
     void SetUp() override
     {
+        // As the application sets it at start-up, so that paths read in their own order.
+        Unicode::estesna = "-[]»«\"";
         Lang::load();
         PopMenu::backEnable(Lang::t("back"));
         stage().addChild(make<PopMenu1>());
@@ -140,6 +145,8 @@ TEST_F(FileBrowserTest, SearchGoesDepthFirstAndNotThroughLinks)
 {
     create({"a/b/xabcx.txt", "a/empty/", "a/z-abc", "ABC.txt", "abc/other", "last-abc", "../outside-abc"});
     QFile::link(folder, in("a/loop"));
+    // Neither listed nor searched: reading a pipe would wait for ever.
+    ASSERT_EQ(mkfifo(in("a/pipe-abc").toLocal8Bit(), 0600), 0);
     FileSearch search(folder, "abc");
     for (int step = 0; step < 20 && !search.isDone(); ++step)
         search.step();
@@ -148,6 +155,9 @@ TEST_F(FileBrowserTest, SearchGoesDepthFirstAndNotThroughLinks)
     for (const Files::Entry& entry : search.found())
         names << entry.name;
     EXPECT_THAT(names, ElementsAre("xabcx.txt", "z-abc", "last-abc"));
+    open(in("a"));
+    EXPECT_FALSE(titles().contains("pipe-abc"));
+    EXPECT_TRUE(titles().contains("z-abc"));
 }
 
 TEST_F(FileBrowserTest, ScreensOfSearchingKeepTheTextAndPickAResult)

@@ -6,7 +6,10 @@
 #include "platform/storage/LocalStore.h"
 #include "support/Test.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 
 namespace orvanta::test {
 namespace {
@@ -90,6 +93,22 @@ TEST_F(TextPadTest, TextWaitsForTheStageAndLeavesWithIt)
     pad->removeFromParent();
     list.addChild(pad);
     EXPECT_EQ(pad->text(), "");
+}
+
+TEST_F(TextPadTest, ASetTextKeepsThePaddingThatTypingHas)
+{
+    TextPad& pad = show();
+    tap(pad);
+    type(u"سلام");
+    const auto textRight = [&] {
+        const QTextBlock line = editor().document()->firstBlock();
+        return editor().document()->documentLayout()->blockBoundingRect(line).x() +
+               line.layout()->lineAt(0).naturalTextRect().right();
+    };
+    const double typed = textRight();
+    EXPECT_LT(typed, editor().viewport()->width() - 10);
+    pad.setText("سلام");
+    EXPECT_NEAR(textRight(), typed, 0.5);
 }
 
 TEST_F(TextPadTest, EditorFollowsAScrollingListAndIsClippedToIt)

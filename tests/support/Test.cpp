@@ -266,7 +266,10 @@ extern "C" const char* __lsan_default_suppressions()
            // What Qt had prepared for a sound server that is not there, or for a PDF file that turns out damaged.
            "leak:pa_xmalloc\n"
            "leak:QPdfDocumentPrivate::initiateAsyncLoadWithTotalSizeKnown\n"
-           "leak:QPdfDocumentPrivate::tryLoadDocument\n";
+           "leak:QPdfDocumentPrivate::tryLoadDocument\n"
+           // The sound decoder's side data of the packets that it parses, which it never frees.
+           "leak:libavcodec\n"
+           "leak:libavutil\n";
 }
 
 /// The web engine frees one of its own objects by the size of its base, and this check cannot be limited to a library.

@@ -77,6 +77,7 @@ void DrawPad::addMenus()
         menu->on(DrawPadMenu::EVENT_REFRESH, this, [this] {
             paper_->clear();
             placePaper();
+            dispatch(Event::CHANGE);
         });
     }
 }
@@ -157,6 +158,7 @@ void DrawPad::startDrawing(const MouseEvent& press)
         paper_->startDraw(backColor_, topMenu_->thickness, point, backBitmap_, true);
     else
         paper_->startDraw(topMenu_->color, topMenu_->thickness, point);
+    drawing_ = true;
     holdScrollers();
     Stage::instance().on(MouseEvent::MOUSE_MOVE, this, &DrawPad::setThesePoints);
     Stage::instance().on(MouseEvent::MOUSE_UP, this, &DrawPad::stopDrawing);
@@ -172,6 +174,8 @@ void DrawPad::stopDrawing()
     Stage::instance().off(MouseEvent::MOUSE_MOVE, this, &DrawPad::setThesePoints);
     Stage::instance().off(MouseEvent::MOUSE_UP, this, &DrawPad::stopDrawing);
     paper_->stopDraw();
+    if (std::exchange(drawing_, false))
+        dispatch(Event::CHANGE);
 }
 
 void DrawPad::startDragPaper()
@@ -214,6 +218,7 @@ void DrawPad::onEdited()
 {
     paper_->importBitmap(make<Bitmap>(FullScreenDrawPad::exportBitmap(false, false)));
     zoomer2::resetZoom(zoomArea_);
+    dispatch(Event::CHANGE);
 }
 
 } // namespace orvanta

@@ -11,7 +11,8 @@ class Paper;
 /// The handwriting pad: one finger draws or erases, two pan and zoom.
 ///
 /// Given pixels or nothing it is built at once. Given bytes or an address it stays empty until they are decoded, and
-/// for good if they are no picture.
+/// for good if they are no picture. Sends Event::CHANGE after each stroke, after clearing, and when a drawing comes
+/// back from the full screen.
 class DrawPad : public Clip {
 public:
     /// The colour is 0xRRGGBB; the area is the pad's place in its parent.
@@ -76,6 +77,7 @@ private:
 
     std::optional<Lock> lock_;
     bool erasing_ = false;
+    bool drawing_ = false;
     bool fullScreenButton_ = true;
     bool lockedSlider_ = false;
     bool pinchedSincePress_ = false;

@@ -62,6 +62,9 @@ void Application::prepare()
     QGuiApplication::setDesktopFileName("org.orvanta.Orvanta");
 }
 
+// Memory is freed as its owners let go; there is no collector to run.
+void Application::collectGarbage() {}
+
 void Application::exit(int status)
 {
     QCoreApplication::exit(status);

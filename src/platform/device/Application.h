@@ -32,6 +32,8 @@ public:
     static void prepare();
     /// Asks the event loop to end.
     static void exit(int status = 0);
+    /// What the screens ask of a runtime with a collector; here it does nothing.
+    static void collectGarbage();
     /// Sends EXITING, takes the display tree down and writes the stores. Called once, while Qt is still up.
     static void shutDown();
 };

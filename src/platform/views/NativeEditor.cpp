@@ -154,7 +154,6 @@ void NativeEditor::setFormat(const TextFormat& format)
     option.setTextDirection(direction);
     option.setAlignment(alignment);
     area_->document()->setDefaultTextOption(option);
-    area_->document()->setDocumentMargin(std::max(1.0, roundHalfUp(padding_ * scale())));
 }
 
 void NativeEditor::setPadding(double padding)
@@ -180,9 +179,11 @@ void NativeEditor::alignWithFields()
     // This is no step for the user to undo.
     QTextDocument& document = *area_->document();
     document.setUndoRedoEnabled(false);
+    // The padding lies around what a field would show; a new text keeps it.
+    const double padding = roundHalfUp(padding_ * scale());
     QTextFrameFormat frame = document.rootFrame()->frameFormat();
-    frame.setMargin(gutter);
-    frame.setTopMargin(baseline - metrics.ascent());
+    frame.setMargin(gutter + padding);
+    frame.setTopMargin(baseline - metrics.ascent() + padding);
     document.rootFrame()->setFrameFormat(frame);
 
     const double lineHeight = ((face.ascent() + face.descent()) * format_.size + format_.leading) * scale();

@@ -107,7 +107,7 @@ void uploadPickedFile(const Callback<>& onUploaded, const OptionalText& letterCo
 
     FileModel file;
     file.Content = FileManagerQV::loadedFile;
-    file.Name = name.contains(extension) ? name : name + extension;
+    file.Name = name.endsWith(extension) ? name : name + extension;
     file.Extension = extension;
     make<Upload>(onUploaded)->load(letterCode, file);
 }

@@ -27,12 +27,25 @@ struct Archiving {
     std::shared_ptr<ArchiveModel> archive = {};
 };
 
+void showFailure(const WebEvent& failure)
+{
+    if (!failure.problemHint.isEmpty())
+        Hints::show(failure.problemHint);
+    else if (failure.connectionProblemCode == WebEvent::error_connection_problem)
+        Hints::noInternet();
+    else if (failure.connectionProblemCode == WebEvent::error_loginProblem)
+        Hints::logAgain();
+    else
+        Hints::show(Lang::t("server_activity_problem"));
+}
+
 template <class Request>
 void sendArchiving(const Archiving& archiving, quint32 archiveId, bool move)
 {
     Hints::pleaseWait();
     const auto request = make<Request>();
-    request->on(Event::UNLOAD, &Hints::noInternet);
+    // The please-wait keeps the session's own report of a refusal from showing.
+    request->on(WebEvent::NO_CONNECTTION, &showFailure);
     request->on(Event::COMPLETE, wholeRun(), [onMoved = move ? archiving.onMoved : Callback<>()] {
         Hints::show(Lang::t("letter_archived"));
         onMoved();
@@ -166,18 +179,6 @@ private:
 
 using FastArchive = FastAction<GetEmployeePositionFastArchive, EmployeePositionFastArchive>;
 using FastSign = FastAction<GetEmployeePositionFastSignature, EmployeePositionFastSignatures>;
-
-void showFailure(const WebEvent& failure)
-{
-    if (!failure.problemHint.isEmpty())
-        Hints::show(failure.problemHint);
-    else if (failure.connectionProblemCode == WebEvent::error_connection_problem)
-        Hints::noInternet();
-    else if (failure.connectionProblemCode == WebEvent::error_loginProblem)
-        Hints::logAgain();
-    else
-        Hints::show(Lang::t("server_activity_problem"));
-}
 
 } // namespace
 

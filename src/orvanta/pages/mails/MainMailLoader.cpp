@@ -9,6 +9,7 @@
 #include "orvanta/pages/mails/MailsList.h"
 #include "orvanta/pages/mails/OpenedMail.h"
 #include "orvanta/pages/mails/SingleMailInterFace.h"
+#include "platform/device/Log.h"
 #include "service/webService/webCallers/LetterListRequests.h"
 #include "service/webServiceManager/WebManager.h"
 #include "text/TextPutter.h"
@@ -83,7 +84,7 @@ void MainMailLoader::setUp(const SharedPage& pageData)
     const bool isSentBox = request_ && cashedFolder->Type == Constants::folder_SentInbox;
     SingleMailInterFace::showFirstViewDate = isSentBox;
     if (!request_) {
-        qDebug() << "No letter list for the folder" << pageData->content;
+        trace("No letter list for the folder " + pageData->content);
         return;
     }
     dontSendReadFlag_ = isSentBox || cashedFolder->Type == Constants::folder_Draft;
@@ -118,7 +119,7 @@ void MainMailLoader::addMails()
 void MainMailLoader::noInternetConnection()
 {
     if (!Constants::show_no_connection_error_on_kartablList) {
-        qDebug() << "Page" << mailIndex_ << "of the letter list could not be loaded";
+        trace(QString("Page %1 of the letter list could not be loaded").arg(mailIndex_));
         return;
     }
     PopMenu2::popUp(Lang::t("error"), PopMenuTypes::CAUTION(),
