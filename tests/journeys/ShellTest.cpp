@@ -9,9 +9,11 @@
 #include "journeys/Journey.h"
 #include "main/OrvantaMain.h"
 #include "platform/device/Settings.h"
+#include "platform/storage/Files.h"
 #include "service/webServiceManager/WebManager.h"
 #include "support/DataFolder.h"
 #include "support/LocalWeb.h"
+#include "support/Mutations.h"
 #include "support/ProbePages.h"
 
 #include <QProcess>
@@ -348,6 +350,24 @@ TEST(StartUp, AnUnfitFileEndsTheProgramWithAMessage)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_NE(program.exitCode(), 0);
         EXPECT_THAT(program.readAllStandardError().toStdString(), testing::HasSubstr(message.toStdString()));
+    }
+}
+
+TEST(StartUp, ADamagedFileStartsTheProgramOrEndsItWithAMessage)
+{
+    for (const QString file : {"data.xml", "config.xml", "language.xml"}) {
+        const QByteArray shipped = Files::read(Files::inApplication("Data/" + file)).value();
+        for (unsigned seed = 0; seed < 4; ++seed) {
+            replaceDataFile(file, mutated(shipped, seed * 7 + 1));
+            QProcess program;
+            program.start(QCoreApplication::applicationDirPath() + "/orvanta", {"--quit-after-first-frame"});
+            ASSERT_TRUE(program.waitForFinished(120'000));
+            const QString errors = QString::fromUtf8(program.readAllStandardError());
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << file.toStdString() << ", seed " << seed;
+            EXPECT_TRUE(program.exitCode() == 0 || errors.contains(file))
+                << file.toStdString() << ", seed " << seed << ": " << errors.toStdString();
+        }
+        replaceDataFile(file, shipped);
     }
 }
 
