@@ -6,6 +6,7 @@
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "platform/events/InputEvents.h"
+#include "support/Mutations.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -73,6 +74,8 @@ void Walker::walk(int steps, unsigned seed)
         clock.start();
         try {
             log << QString::number(number) + ' ' + step();
+            if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
+                std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
             checkClaims();
         } catch (const std::exception& error) {
             FAIL() << "Seed " << seed << ", step " << number << ": " << error.what() << "\nLast steps:\n"
@@ -82,10 +85,13 @@ void Walker::walk(int steps, unsigned seed)
             FAIL() << "Seed " << seed << ", step " << number << " hung: " << log.back().toStdString();
         if (testing::Test::HasFailure())
             return;
-        if (number % 1000 == 0)
+        if (number % 1000 == 0) {
             std::printf("%d steps\n", number);
+            std::fflush(stdout);
+        }
     }
 
+    std::printf("Seed %u, %d steps: %d claims of success checked\n", seed, steps, claimsChecked_);
     // Once the line is good again, the user gets back to work.
     ticksAfterAction = 45;
     server.clear();
@@ -178,7 +184,7 @@ QString Walker::changeWeather()
     const QString target = pool[below(int(pool.size()))];
     const Times times = below(2) == 0 ? Times::Once : Times::UntilCleared;
 
-    switch (below(6)) {
+    switch (below(7)) {
     case 0:
         server.clear();
         server.release();
@@ -201,6 +207,13 @@ QString Walker::changeWeather()
         server.cutShort(target, times);
         spoilt_ << target;
         return "cut short " + target;
+    case 5: {
+        const unsigned seed = unsigned(below(1'000'000));
+        server.rewrite(
+            target, [seed](server::Answer& answer) { answer.body = mutated(answer.body, seed); }, times);
+        spoilt_ << target;
+        return QString("damage %1 by %2").arg(target).arg(seed);
+    }
     default:
         server.expireTickets();
         return "expire tickets";
@@ -233,6 +246,7 @@ void Walker::checkClaims()
             continue;
         }
         claimsShown_ << key;
+        ++claimsChecked_;
         // An answer may come some steps after its call, but each claim needs a call of its own.
         bool earned = false;
         for (qsizetype index = std::exchange(claimedUpTo_[key], calls.size()); index < calls.size(); ++index) {

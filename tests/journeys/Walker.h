@@ -40,6 +40,7 @@ private:
     /// The operations whose answers are being spoilt, so that no success may come of them.
     QStringList spoilt_;
     QStringList claimsShown_;
+    int claimsChecked_ = 0;
     /// Whether each call so far came while its answer was being spoilt.
     std::vector<bool> spoiltCalls_;
     /// For each claim, the calls that have been counted for it.
