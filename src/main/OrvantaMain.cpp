@@ -178,6 +178,9 @@ void OrvantaMain::logOutOnExit(const AppEvent& request)
 void OrvantaMain::returnHome()
 {
     endHold();
+    // What they show belongs to the session that has ended, and would cover the sign-in form.
+    FullScreenDrawPad::hide();
+    DarkBox::hide();
     dispatch(AppEventContent(Contents::homeLink()));
 }
 

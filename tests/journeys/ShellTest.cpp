@@ -8,6 +8,8 @@
 #include "controls/sliderMenu/SliderManager.h"
 #include "journeys/Journey.h"
 #include "main/OrvantaMain.h"
+#include "media/darkBox/DarkBox.h"
+#include "media/drawPad/FullScreenDrawPad.h"
 #include "platform/device/Settings.h"
 #include "platform/storage/Files.h"
 #include "service/webServiceManager/WebManager.h"
@@ -209,6 +211,25 @@ TEST_F(Shell, ALoginProblemOnAnyPageLeadsHomeWithAHint)
     tick(45);
     EXPECT_EQ(state(), "home: -");
     EXPECT_TRUE(shows(text("login_values_are_wrong")));
+}
+
+TEST_F(Shell, ALogOutClosesTheFullScreenViewsOfTheEndedSession)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> views{
+        {"pad", [] { FullScreenDrawPad::edit(0xFFFFFF); }},
+        {"viewer",
+         [] { DarkBox::show({make<ImageFile>("Data/images/sliderMenu/01-mizkar.png", "", ImageFile::TYPE_FLAT)}); }},
+    };
+    for (const auto& [name, open] : views) {
+        SCOPED_TRACE(name);
+        signIn();
+        runTurn(open);
+        tick(30);
+        // As when the server ends the session.
+        runTurn(&WebManager::logOut);
+        tick(30);
+        EXPECT_NO_THROW(fill(find("user_field_mc"), "demo"));
+    }
 }
 
 TEST_F(Shell, TheDrawerOpensOnPagesButNeverAtHome)
