@@ -4,6 +4,7 @@
 #include "content/History.h"
 #include "content/TitleEvent.h"
 #include "controls/Hints.h"
+#include "controls/PopMenu1.h"
 #include "controls/popForm/PopMenu.h"
 #include "controls/sliderMenu/SliderManager.h"
 #include "journeys/Journey.h"
@@ -213,12 +214,13 @@ TEST_F(Shell, ALoginProblemOnAnyPageLeadsHomeWithAHint)
     EXPECT_TRUE(shows(text("login_values_are_wrong")));
 }
 
-TEST_F(Shell, ALogOutClosesTheFullScreenViewsOfTheEndedSession)
+TEST_F(Shell, ALogOutClosesTheFormsAndFullScreenViewsOfTheEndedSession)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> views{
         {"pad", [] { FullScreenDrawPad::edit(0xFFFFFF); }},
         {"viewer",
          [] { DarkBox::show({make<ImageFile>("Data/images/sliderMenu/01-mizkar.png", "", ImageFile::TYPE_FLAT)}); }},
+        {"form", [] { PopMenu1::popUp(u"ارجاع"_qs, {}, {.mainTXT = u"گیرنده"_qs, .buttonList = {u"ارسال"_qs}}); }},
     };
     for (const auto& [name, open] : views) {
         SCOPED_TRACE(name);
