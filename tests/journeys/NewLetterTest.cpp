@@ -9,6 +9,7 @@
 #include "media/drawPad/DrawPad.h"
 #include "media/textPad/TextPad.h"
 #include "orvanta/menus/NewMailMenu.h"
+#include "orvanta/pages/newMail/NewFileManager.h"
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/newMail/NewMailPage.h"
@@ -147,7 +148,15 @@ TEST_F(NewLetter, ScreensOfThreeKindsOfLetterWhichTheReceiverReads)
             savePicture("new-letter-written");
         } else if (kind == "pen_mc") {
             drawOnBody();
+            bar("more_mc");
+            tick(20);
+            savePicture("new-letter-more-drawn");
+            tap("doodle_them_mc");
+            savePicture("new-letter-change-template");
+            choose(text("no"));
+            tick(30);
         } else {
+            savePicture("new-letter-picture-empty");
             choose(text("send_file"));
             pickPicture("site.png", "بازدید");
             savePicture("new-letter-picture");
@@ -233,7 +242,7 @@ TEST_F(NewLetter, TypedBodyIsSentByteForByteATooLongOneIsKeptAndOnlySendingNeeds
     EXPECT_EQ(find<TextPad>().text(), tooLong);
 }
 
-TEST_F(NewLetter, DraftIsFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrSent)
+TEST_F(NewLetter, ScreensOfADraftFoundUnderDraftsReopenedWithItsBodyAndThenSavedAgainOrSent)
 {
     signIn();
     startLetter();
@@ -393,6 +402,96 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
     EXPECT_FALSE(NewMailPage::followUpFlag);
 }
 
+// As the opened letter would hand a draft over with Constants::openDraftInNewPage on; the switch is off.
+TEST_F(NewLetter, ADraftHandedToThePageIsLoadedOnItsFirstVisitOnly)
+{
+    signIn();
+    const Mail draft = letter<GetDraftInboxByFolderReq>(strategy);
+    const SharedLink link = NewFileManager::openDraftMainOnNewPage(draft);
+    EXPECT_EQ(link->id, "newMail");
+    EXPECT_EQ(link->level, -1);
+    server.forgetCalls();
+    openPage("newMail");
+    waitUntil([] { return NewMailPage::lastMailDetail != nullptr; });
+    EXPECT_EQ(row("mozu_mc").text(), *draft->Subject);
+    EXPECT_EQ(count("GetLetterDetail"), 1);
+    EXPECT_EQ(view().mailModel(), draft);
+
+    openPage("mizKar");
+    server.forgetCalls();
+    openPage("newMail");
+    tick(30);
+    EXPECT_EQ(row("mozu_mc").text(), *draft->Subject) << "the kept letter, which is the draft";
+    EXPECT_EQ(count("GetLetterDetail"), 0);
+    bar("refresh_mc");
+    tick(30);
+    EXPECT_EQ(row("mozu_mc").text(), "");
+}
+
+TEST_F(NewLetter, ADraftTakesTheNotesOfItsRowOrAsksForThemAndIsLoadedUnderItsParentCode)
+{
+    const QString training = "اعلام دوره‌های آموزشی مورد نیاز";
+    const QString serverNote = "پیش از ارسال با آقای محمدی هماهنگ شود.";
+    signIn();
+    const Mail listed = letter<GetDraftInboxByFolderReq>(training);
+    const auto edit = [&](const Mail& draft) {
+        openPage("mizKar");
+        server.forgetCalls();
+        NewFileManager::openDraftMainOnNewPage(draft);
+        openPage("newMail");
+        waitUntil([] { return !findAll<NewMailPage>().empty() && view().letter() != nullptr; });
+    };
+
+    const auto withNotes = std::make_shared<InboxModel>(*listed);
+    withNotes->Response = List{Value(Record{{"Text", Value(note)}})};
+    edit(withNotes);
+    EXPECT_THAT(NewMailPage::OldYaddashts, ElementsAre(note));
+    EXPECT_EQ(count("GetInboxModel"), 0);
+    EXPECT_EQ(find<Clip>("yaddasht_mc").currentFrame(), 2) << "the notes marker counts earlier notes";
+
+    const auto bare = std::make_shared<InboxModel>(*listed);
+    bare->Response.reset();
+    edit(bare);
+    EXPECT_EQ(count("GetInboxModel"), 1);
+    EXPECT_THAT(NewMailPage::OldYaddashts, ElementsAre(serverNote));
+    EXPECT_EQ(record().Letter->LetterTemplateId, Value(-4)) << "a letter without a template";
+    EXPECT_EQ(row("mozu_mc").text(), training);
+
+    server.fault("GetInboxModel");
+    edit(bare);
+    EXPECT_TRUE(NewMailPage::OldYaddashts.isEmpty()) << "whatever notes the view held before";
+    EXPECT_EQ(row("mozu_mc").text(), training);
+
+    const auto fromSentBox = std::make_shared<InboxModel>(*withNotes);
+    fromSentBox->isLoadedFromSentBox = true;
+    fromSentBox->LetterCodeParent = listed->LetterCode;
+    fromSentBox->LetterCode = "refer-of-" + *listed->LetterCode;
+    edit(fromSentBox);
+    EXPECT_EQ(server.calls("GetLetterDetail").last().arguments["letterCode"], *listed->LetterCode);
+    EXPECT_EQ(row("mozu_mc").text(), training);
+}
+
+TEST_F(NewLetter, AKindLeftUnnamedIsTypedAndTheKeptLetterTakesIt)
+{
+    signIn();
+    startLetter("pen_mc");
+    ASSERT_TRUE(view().isPen());
+    openPage("mizKar");
+    NewMailPageManager::changeNewMailPageType();
+    EXPECT_EQ(NewMailPage::rememberedKind(), Constants::LetterDraftTypeKinds_WebEditor);
+    ASSERT_TRUE(NewMailPage::lastMailDetail);
+    EXPECT_EQ(NewMailPage::lastMailDetail->Letter->LetterDraftTypeKind.toText(),
+              Constants::LetterDraftTypeKinds_WebEditor);
+
+    NewMailPage::changeLetterType(Constants::LetterDraftTypeKinds_FileEditor);
+    NewMailPage::changeLetterType();
+    openPage("newMail");
+    tick(30);
+    EXPECT_TRUE(view().marks(Constants::LetterDraftTypeKinds_WebEditor));
+    EXPECT_FALSE(view().isPen());
+    EXPECT_THAT(findAll<TextPad>(), SizeIs(1));
+}
+
 TEST_F(NewLetter, TheTemplateOfADrawnLetterChangesOnlyAfterAYes)
 {
     signIn();
@@ -433,7 +532,11 @@ TEST_F(NewLetter, ASaveThatEndsAfterThePageIsLeftStillSendsItsNotesAndForgetsThe
 TEST_F(NewLetter, Screens)
 {
     signIn();
+    server.hold("GetLetterSenderContact");
     startLetter();
+    savePicture("new-letter-loading");
+    server.release();
+    tick(30);
     savePicture("new-letter");
 
     tap("mozu_mc/drop_mc");
@@ -452,8 +555,19 @@ TEST_F(NewLetter, Screens)
     EXPECT_EQ(row("runevesht_mc").text(), reza);
     EXPECT_FALSE(has("runeveshtPenhan_mc/minRuneveshtPenhan_mc"));
     tap("secret_mc");
+    savePicture("new-letter-confidentiality");
     chooseFromList("محرمانه");
     savePicture("new-letter-all-rows");
+    // Dragged by the empty end of the strip, which the body's pad never covers.
+    const auto dragStrip = [this](double by) {
+        const QRectF strip = find("r_buttons_mc").stageBounds();
+        const QPointF from(strip.left() + 40, strip.center().y());
+        drag(from, from + QPointF(0, by));
+        tick(60);
+    };
+    dragStrip(-800);
+    savePicture("new-letter-end");
+    dragStrip(+800);
 
     tap("runevesht_mc/minRunevesht_mc");
     savePicture("new-letter-remove-receiver");
@@ -466,6 +580,12 @@ TEST_F(NewLetter, Screens)
     bar("more_mc");
     tick(20);
     savePicture("new-letter-more");
+    tap("fast_sign_mc");
+    tick(20);
+    bar("save_mc");
+    tick(30);
+    EXPECT_TRUE(shows(text("mail_saved")));
+    savePicture("new-letter-saved");
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "orvanta/pages/erja/ClockDivider.h"
 #include "orvanta/pages/erja/ClockSelector.h"
 #include "orvanta/pages/erja/DateSelector.h"
+#include "platform/display/Clip.h"
 #include "platform/text/TextField.h"
 
 #include <QtMath>
@@ -71,6 +72,39 @@ TEST_F(Pickers, TheCalendarOpensOnTheServersMonthAndGivesTheStartOfADay)
     EXPECT_TRUE(PopMenu2::isOpen()) << "closing is up to the caller";
 }
 
+// The build switch is off, so that the application never refuses a day.
+TEST_F(Pickers, WithTheSwitchOnADayThatEndedBeforeTheServersTodayIsRefused)
+{
+    signIn();
+    DateSelector::refusesPastDays = true;
+    server.answerWith("GetServerDateTime", QDateTime({2025, 3, 1}, {12, 0}));
+    openDates();
+    const auto dayCell = [](QDate date) -> const CalenderBox& {
+        for (const CalenderBox* cell : findAll<CalenderBox>()) {
+            if (cell->data.Mdate.date() == date)
+                return *cell;
+        }
+        throw std::runtime_error("No cell for " + date.toString(Qt::ISODate).toStdString());
+    };
+    const Clip& notice = find<Clip>("error_box_mc");
+    EXPECT_EQ(notice.alpha(), 0);
+    EXPECT_FALSE(notice.mouseEnabled());
+
+    ticksAfterAction = 0;
+    tap(dayCell({2025, 2, 28}));
+    EXPECT_GT(notice.alpha(), 0.5) << "the notice shows";
+    tick(30);
+    EXPECT_EQ(notice.alpha(), 0) << "and fades out";
+    EXPECT_THAT(answers, IsEmpty());
+
+    ticksAfterAction = 45;
+    tap(dayCell({2025, 3, 1}));
+    tap(dayCell({2025, 3, 20}));
+    EXPECT_THAT(answers, ElementsAre(QDate(2025, 3, 1).startOfDay(), QDate(2025, 3, 20).startOfDay()));
+    EXPECT_EQ(errors, 0);
+    DateSelector::refusesPastDays = false;
+}
+
 TEST_F(Pickers, WithoutTheServersDateOnlyTheDevicesServes)
 {
     signIn();
@@ -108,6 +142,26 @@ TEST_F(Pickers, TheClockGivesBackTheTimeItWasOpenedOn)
         tap("ok_mc");
         EXPECT_THAT(std::exchange(answers, {}), ElementsAre(date));
     }
+}
+
+TEST_F(Pickers, AClockWithoutADateStartsNowAndItsTwelveIsMidnightOrNoon)
+{
+    start();
+    ClockSelector::popUp({&owner, [this](const QDateTime& chosen) { answers.emplace_back(chosen); }},
+                         {&owner, [this] { ++backs; }});
+    tick(20);
+    EXPECT_EQ(clockFace(), "10:0");
+    tap(onDial(0, 15));
+    EXPECT_EQ(clockFace(), "12:0");
+    tap("ok_mc");
+    tap("switch_mc");
+    tap("ok_mc");
+    ASSERT_EQ(answers.size(), 2u);
+    const auto minuteOf = [](const QDateTime& time) {
+        return QDateTime(time.date(), {time.time().hour(), time.time().minute()});
+    };
+    EXPECT_EQ(minuteOf(*answers[0]), QDateTime({2025, 4, 9}, {0, 0})) << "on the day it was opened";
+    EXPECT_EQ(minuteOf(*answers[1]), QDateTime({2025, 4, 9}, {12, 0}));
 }
 
 TEST_F(Pickers, ADialFollowsThePointerOnlyWhilePressed)

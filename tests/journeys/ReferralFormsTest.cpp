@@ -159,6 +159,43 @@ TEST_F(ReferralForms, TheStripSetsAndClearsItsDeadlineAndReferType)
     EXPECT_TRUE(strip().val_referType.isNull());
 }
 
+// No caller of the application makes such a picker; the pop-up flow and the new-letter page both ask for letter
+// receivers.
+TEST_F(ReferralForms, APickerOfReferralReceiversSearchesThemAndOffersConfidentiality)
+{
+    openInTray();
+    std::shared_ptr<AddErjaPage> form;
+    Receivers closed;
+    int closings = 0;
+    act([&] {
+        form = make<AddErjaPage>(row(0).mail(),
+                                 Callback<>{&owner,
+                                            [&] {
+                                                closed = form->receivers;
+                                                ++closings;
+                                            }},
+                                 PickerOptions{.type = PickerType::ReferReceivers});
+        PopMenu1::popUp(text("refer"), {}, {.displayObject = form});
+    });
+    ASSERT_TRUE(has("mahramane_mc"));
+    EXPECT_FALSE(strip().val_mahramane);
+    pick(reza);
+    EXPECT_EQ(server.calls("GetReferReceiverContact").size(), 1);
+    EXPECT_THAT(server.calls("GetLetterReceiverContact"), IsEmpty());
+
+    tap("mahramane_mc");
+    EXPECT_TRUE(strip().val_mahramane);
+    EXPECT_EQ(find<Clip>("mahramane_mc").currentFrame(), 2);
+    tap(picker().part("add_mc"));
+    EXPECT_EQ(closings, 1);
+    ASSERT_THAT(codesOf(closed), SizeIs(1));
+    EXPECT_TRUE(closed[0]->IsConfidential);
+
+    tap("mahramane_mc");
+    EXPECT_FALSE(strip().val_mahramane);
+    EXPECT_EQ(find<Clip>("mahramane_mc").currentFrame(), 1);
+}
+
 TEST_F(ReferralForms, TheSummaryShowsANoteAsItWasWritten)
 {
     const SharedReceiver record = receiver("P201", reza);

@@ -16,6 +16,7 @@
 #include "platform/text/TextField.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/types/NotifyModel.h"
+#include "text/StringFunctions.h"
 #include "text/UnicodeStatic.h"
 
 #include <QtMath>
@@ -185,6 +186,64 @@ TEST_F(Reminders, RowsAreTickedDeletedAndOpenTheirLetter)
     tapText(rowOf(aboutABudget));
     EXPECT_EQ(pageId(), "single_mails");
     EXPECT_EQ(Contents::getPage("single_mails")->content, *budget->LetterCode);
+}
+
+TEST_F(Reminders, LoadedRemindersAreFoundByTheirLinksAndOpenOnlyTheirLetters)
+{
+    signIn();
+    const auto reminder = [](qint32 id, const OptionalText& letterCode, const QString& words) {
+        auto made = std::make_shared<NotifyModel>();
+        made->NotifyId = id;
+        made->LetterCode = letterCode;
+        made->NotifyText = words;
+        return made;
+    };
+    const QString longText = QString("یادآوری ").repeated(10);
+    RemindManager::setUp();
+    const SharedNotify first = reminder(7, "L-7", longText);
+    const SharedNotify free = reminder(8, "", "بدون نامه");
+    const Links links = RemindManager::addMore({first, free});
+    ASSERT_EQ(links.size(), 2u);
+    EXPECT_EQ(links[0]->id, "7");
+    EXPECT_EQ(links[0]->name, "L-7 : " + longText);
+    EXPECT_EQ(links[1]->name, "بدون نامه");
+
+    const SharedNotify again = reminder(7, "L-7", longText);
+    RemindManager::addMore({again});
+    EXPECT_EQ(RemindManager::getNotify(links[0]), again) << "the latest copy";
+    EXPECT_EQ(RemindManager::getNotify(std::make_shared<LinkData>("99"))->NotifyId, 0);
+    EXPECT_EQ(RemindManager::getNotify(std::make_shared<LinkData>("seven"))->NotifyId, 0);
+
+    const SharedLink letterLink = std::make_shared<LinkData>("single_mails", 2);
+    EXPECT_EQ(RemindManager::remindMailLink(free, letterLink), nullptr);
+    EXPECT_EQ(RemindManager::remindMailLink(reminder(9, std::nullopt, "x"), letterLink), nullptr);
+    EXPECT_EQ(RemindManager::remindMailLink(first, letterLink), letterLink);
+    const SharedPage page = Contents::getPage("single_mails");
+    EXPECT_EQ(page->content, "L-7");
+    EXPECT_EQ(page->title, StringFunctions::shorten(longText, 50));
+    EXPECT_LE(page->title.size(), 50);
+
+    RemindManager::setUp();
+    EXPECT_EQ(RemindManager::getNotify(links[0])->NotifyId, 0) << "a new list forgets the old one";
+}
+
+TEST_F(Reminders, ADeletedRowFoldsAwayInSixteenFrames)
+{
+    signIn();
+    openToDoList();
+    RemindItem& row = rowOf(callTheSupervisor);
+    const double full = row.height();
+    ticksAfterAction = 0;
+    tap(row.part("delete_mc"));
+    std::vector<double> heights;
+    while (row.visible() && heights.size() < 40) {
+        tick();
+        heights.push_back(row.height());
+    }
+    ASSERT_EQ(heights.size(), 16u);
+    EXPECT_EQ(heights.front(), full) << "the first step leaves the whole height";
+    EXPECT_GT(full - heights[1], heights[13] - heights[14]) << "fast at first, slow at the end";
+    EXPECT_EQ(heights.back(), 0);
 }
 
 TEST_F(Reminders, ChangesRepeatAfterALostConnectionUntilANewerOneTakesTheirPlace)

@@ -354,6 +354,19 @@ TEST_F(Search, BackingOutOfAListCancelsItAndKeepsTheCriteria)
     EXPECT_EQ(criteria().LetterSender, "P502");
 }
 
+TEST_F(Search, ADateThatCannotBeHadLeavesTheFormIdle)
+{
+    openFieldSearch();
+    server.hold(byFields);
+    tapSearch();
+    EXPECT_FALSE(has("full_form_mc/search_mc"));
+    server.fault("GetServerDateTime");
+    tap(field("dateFrom_mc"));
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(has("full_form_mc/search_mc"));
+    EXPECT_FALSE(criteria().StartLetterDate);
+}
+
 TEST_F(Search, ScreensOfTheDatesWhichSpanWholeDays)
 {
     Sandbox::setTimeZone("Asia/Tehran");

@@ -75,6 +75,12 @@ TEST_F(DarkBoxTest, PdfScreensScrollGiveWayAndCloseOnEscape)
     EXPECT_EQ(pageBacks, 0);
     pressKey(Qt::Key_Escape);
     EXPECT_EQ(pageBacks, 1);
+
+    // Page Up, which also steps back a page, closes the viewer first.
+    show({item("گزارش سه‌ماهه.pdf", ImageFile::TYPE_PDF, samplePdf({Qt::white}))});
+    pressKey(Qt::Key_PageUp);
+    EXPECT_FALSE(viewer->visible());
+    EXPECT_EQ(pageBacks, 1);
 }
 
 TEST_F(DarkBoxTest, PictureScreensFitZoomAndFollowArrowsAndSwipes)

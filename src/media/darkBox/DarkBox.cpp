@@ -183,7 +183,10 @@ void DarkBox::close()
 
 void DarkBox::handleKey(KeyboardEvent& key)
 {
-    if (!visible() || (key.keyCode != Keyboard::BACK && key.keyCode != Keyboard::HOME))
+    // Page Up steps back a page on the desktop, so the viewer takes it too rather than stay over another page.
+    const bool closes =
+        key.keyCode == Keyboard::BACK || key.keyCode == Keyboard::PAGE_UP || key.keyCode == Keyboard::HOME;
+    if (!visible() || !closes)
         return;
     key.stopImmediatePropagation();
     key.preventDefault();

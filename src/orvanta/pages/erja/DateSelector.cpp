@@ -1,7 +1,6 @@
 #include "orvanta/pages/erja/DateSelector.h"
 
 #include "base/AnimData.h"
-#include "base/Constants.h"
 #include "base/Obj.h"
 #include "content/Lang.h"
 #include "controls/PopMenu2.h"
@@ -117,7 +116,7 @@ void DateSelector::showMonthTitle()
 
 void DateSelector::takeDay(const CalenderEvent& day)
 {
-    if (Constants::controll_current_date_for_erja_dates && day.endDate < today_->data) {
+    if (refusesPastDays && day.endDate < today_->data) {
         notice_->setAlpha(1);
         AnimData::fadeOut(notice_);
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Constants.h"
 #include "platform/display/Clip.h"
 
 #include <QDateTime>
@@ -24,6 +25,10 @@ public:
     /// Marks `lastSelectedDate`, or else the present moment. `onError` tells that the server's date cannot be had.
     DateSelector(DateAnswer onDone, Callback<> onError, Callback<> onBack,
                  const std::optional<QDateTime>& lastSelectedDate = {}, bool useServerDate = true);
+
+    /// Whether a day that ended before today is refused, with a notice and no answer. The build switch
+    /// Constants::controll_current_date_for_erja_dates, which is off; a test may turn it on.
+    static inline bool refusesPastDays = Constants::controll_current_date_for_erja_dates;
 
     double width() const override { return part("back_mc").width(); }
     double height() const override { return part("back_mc").height(); }

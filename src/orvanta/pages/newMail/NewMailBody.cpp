@@ -15,6 +15,7 @@
 #include "orvanta/displayElements/ImageShow.h"
 #include "orvanta/pages/newMail/LetterBody.h"
 #include "orvanta/pages/newMail/NewMailManager.h"
+#include "platform/artwork/Theme.h"
 #include "platform/events/InputEvents.h"
 #include "service/webService/webCallers/DraftRequests.h"
 
@@ -43,6 +44,8 @@ void NewMailBody::init()
 {
     strip_ = &part<Clip>("buttons_mc");
     strip_->setVisible(false);
+    fileHint_ = &part<Clip>("fileHint_mc");
+    fileHint_->setVisible(false);
     loading_ = add<PreLoaderQV>();
     loading_->setVisible(false);
     setChildIndex(strip_, numChildren() - 1);
@@ -109,6 +112,7 @@ void NewMailBody::dropPage()
     drawPad_ = nullptr;
     picture_ = nullptr;
     fileButton_ = nullptr;
+    fileHint_->setVisible(false);
     edited_ = false;
 }
 
@@ -277,16 +281,22 @@ void NewMailBody::showPicture(const QByteArray& picture)
     if (picture_)
         picture_->removeFromParent();
     picture_ = page_->addChildAt(make<ImageShow>(), 0);
-    picture_->setUp({0, 0, area_.width(), std::max(0.0, area_.height() - fileButton_->height())});
+    // The picture keeps the gap of the design above the button under it.
+    const double above = fileButton_->height() + Theme::measure("gap");
+    picture_->setUp({0, 0, area_.width(), std::max(0.0, area_.height() - above)});
     picture_->loadImage(picture);
     placeFileButton(true);
 }
 
 void NewMailBody::placeFileButton(bool pictureShown)
 {
-    fileButton_->setUp(Lang::t(pictureShown ? "del" : "send_file"));
+    // Picking is the page's one task until there is a picture; deleting it is not.
+    fileButton_->setUp(Lang::t(pictureShown ? "del" : "send_file"), 0,
+                       pictureShown ? PopLook::ordinary : PopLook::primary);
     const double y = pictureShown ? area_.height() - fileButton_->height() / 2 : area_.height() / 2;
     fileButton_->setPosition({area_.width() / 2, y});
+    fileHint_->setPosition(fileButton_->position());
+    fileHint_->setVisible(!pictureShown);
 }
 
 // The letter.

@@ -84,6 +84,7 @@ private:
 
     ImageShow* picture_ = nullptr;
     PopButton* fileButton_ = nullptr;
+    Clip* fileHint_ = nullptr;
 };
 
 } // namespace orvanta

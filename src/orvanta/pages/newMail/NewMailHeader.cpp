@@ -23,10 +23,6 @@ const QString blindCopy = "BlindCarbonCopy";
 /// The receiver picker asks for a typed note.
 constexpr int typedNote = 2;
 constexpr qint64 attachmentCheckMs = 1000;
-/// Of the first row.
-constexpr double top = 10;
-/// Keeps the titles and the buttons off the edges of the window.
-constexpr double inset = 16;
 const QColor ordinaryConfidentiality(0x8A, 0x8A, 0x8A);
 
 void showFrame(Clip& marker, bool on)
@@ -104,9 +100,11 @@ void NewMailHeader::wire(EventDispatcher& control, void (NewMailHeader::*action)
 
 void NewMailHeader::setUp(double viewWidth)
 {
-    const double width = viewWidth - 2 * inset;
-    for (NewMailField* row : {subject_, receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_})
-        row->setX(inset);
+    // The card and the rows on it keep the distances from the view's edges that the artwork gives them.
+    back_->setWidth(viewWidth - 2 * back_->x());
+    const double width = viewWidth - 2 * subject_->x();
+    for (NewMailField* row : {receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_})
+        row->setX(subject_->x());
     const auto button = [&](std::size_t drop) { return std::vector<DisplayObject*>{drops_.at(drop)}; };
     const auto pair = [](const CopyRow& row) { return std::vector<DisplayObject*>{row.add, row.remove}; };
     subject_->setUp(Lang::t("mozu"), "", width, {.editable = true, .buttons = button(0)});
@@ -125,19 +123,19 @@ void NewMailHeader::setUp(double viewWidth)
                         {.buttons = button(3), .enableContentScroll = false, .hideAtFirst = true});
     folder_->setUp(Lang::t("parvande_"), "", width,
                    {.buttons = button(4), .enableContentScroll = false, .hideAtFirst = true});
-    back_->setWidth(viewWidth);
     strip_->setX(viewWidth);
 }
 
 double NewMailHeader::layOut()
 {
-    double y = top;
+    // The rows fill the card from its top; the last one's divider lies on the card's edge.
+    double y = back_->y();
     for (NewMailField* row :
          {subject_, receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_}) {
         row->setY(y);
         y += row->height();
     }
-    back_->setHeight(y);
+    back_->setHeight(y - back_->y());
     strip_->setY(y);
     stepToggle(*receiverOptions_, !copies_->isHide());
     stepToggle(*sendOptions_, !secretariat_->isHide());

@@ -17,9 +17,9 @@ public:
     /// Finds its parts in the view's container and wires them.
     NewMailHeader(NewMailPage& view, Clip& container);
 
-    /// Sets the rows up at that width.
+    /// Sets the card and its rows up for a view of that width.
     void setUp(double width);
-    /// Stacks the rows from the top by their present heights, then the strip; gives the y below the strip.
+    /// Stacks the rows on their card by their present heights, then the strip; gives the y below the strip.
     double layOut();
     /// Every display step, in the order that the letter's fields depend on.
     void showAll();

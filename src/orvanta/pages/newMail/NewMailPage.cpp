@@ -97,6 +97,10 @@ void NewMailPage::init()
     container_ = &part<Clip>("container_mc");
     container_->setVisible(false);
     body_ = &deepPart<NewMailBody>(*this);
+    bodyBack_ = &container_->part<Clip>("bodyBack_mc");
+    end_ = &container_->part<Clip>("end_mc");
+    // The body keeps that distance from the edges of its card.
+    bodyInset_ = {body_->x() - bodyBack_->x(), body_->y() - bodyBack_->y()};
     kindMarkers_ = &container_->part<Clip>("left_buttons_mc");
     kindMarkers_->setVisible(false);
     for (const char* marker : {"type_mc", "pen_mc", "attach_mc"})
@@ -113,14 +117,22 @@ void NewMailPage::setUp(const QRectF& rect)
     header_->setUp(area_.width());
     preLoader_->setPosition(area_.center());
     layOutRows();
-    body_->setUp(QRectF(0, 0, area_.width(), area_.height() - body_->y()));
+    // The body's card fills the rest of the view, and keeps the margin of its sides below it as well.
+    const double margin = bodyBack_->x();
+    const QSizeF card(area_.width() - 2 * margin, std::max(0.0, area_.height() - bodyBack_->y() - margin));
+    bodyBack_->setWidth(card.width());
+    bodyBack_->setHeight(card.height());
+    const QSizeF inside(card.width() - 2 * bodyInset_.x(), card.height() - 2 * bodyInset_.y());
+    body_->setUp(QRectF(QPointF(), inside.expandedTo(QSizeF(0, 0))));
     scrollMC = make<ScrollZK>(container_, area_, ScrollOptions{.freeScrollOnTarget_TD = true});
     on(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
 }
 
 void NewMailPage::layOutRows()
 {
-    body_->setY(header_->layOut());
+    bodyBack_->setY(header_->layOut());
+    body_->setPosition(bodyBack_->position() + bodyInset_);
+    end_->setY(bodyBack_->y() + bodyBack_->height());
 }
 
 void NewMailPage::leave()

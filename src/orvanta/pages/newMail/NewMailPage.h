@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Constants.h"
 #include "platform/display/Clip.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/types/LetterDetailModel.h"
@@ -45,7 +46,7 @@ public:
     static void restoreBodyKind(LetterDetailModel& letter);
 
     /// The kind that the next new letter takes, one of Constants::LetterDraftTypeKinds_*. A kept letter takes it too.
-    static void changeLetterType(const QString& kind);
+    static void changeLetterType(const QString& kind = Constants::LetterDraftTypeKinds_WebEditor);
     /// The kind last chosen or shown; "WebEditor" when there has been none.
     static QString rememberedKind();
     /// Forgets the kept letter, its follow-up choice and its notes.
@@ -118,6 +119,10 @@ private:
     Clip* preLoader_ = nullptr;
     Clip* container_ = nullptr;
     NewMailBody* body_ = nullptr;
+    Clip* bodyBack_ = nullptr;
+    /// Below the body's card, so that scrolling to the end leaves the margin under it.
+    Clip* end_ = nullptr;
+    QPointF bodyInset_;
     std::unique_ptr<NewMailHeader> header_;
     std::unique_ptr<LetterSubmission> submission_;
     Weak<ScrollZK> scrollMC;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Constants.h"
 #include "content/PageContentBaseClass.h"
 #include "service/webService/types/InboxModel.h"
 
@@ -12,7 +13,7 @@ class NewMailPage;
 class NewMailPageManager : public PageContentBaseClass {
 public:
     /// The kind of the next new letter, which the main menu's chooser sets just before it opens this page.
-    static void changeNewMailPageType(const QString& kind);
+    static void changeNewMailPageType(const QString& kind = Constants::LetterDraftTypeKinds_WebEditor);
 
     void setUp(const SharedPage& pageData) override;
 

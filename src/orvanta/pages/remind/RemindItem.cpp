@@ -7,14 +7,14 @@
 #include "service/webService/types/NotifyModel.h"
 #include "text/TextPutter.h"
 
-#include <numbers>
-
 namespace orvanta {
 
 namespace {
 
 constexpr quint32 doneColor = 0xAAAAAA;
 constexpr double collapseStep = 0.1;
+/// A quarter turn as the to-do list has always counted it, a little short of pi / 2; the collapse takes 16 frames.
+constexpr double collapsedAngle = 3.141 / 2;
 
 } // namespace
 
@@ -108,7 +108,7 @@ void RemindItem::collapse()
     const double full = part("back_mc").height();
     height_ = full - std::sin(angle_) * full;
     angle_ += collapseStep;
-    if (angle_ >= std::numbers::pi / 2) {
+    if (angle_ >= collapsedAngle) {
         off(Event::ENTER_FRAME, this, &RemindItem::collapse);
         height_ = 0;
         setVisible(false);

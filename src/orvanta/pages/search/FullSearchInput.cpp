@@ -294,10 +294,11 @@ void FullSearchInput::takeDate(const std::optional<QDateTime>& day)
     showDates();
 }
 
-/// The message takes the picker's place.
+/// The message takes the picker's place, and the form shows itself idle, as after any failure.
 void FullSearchInput::dateFailed()
 {
     Hints::noInternet();
+    showBusy(false);
 }
 
 void FullSearchInput::showDates()
