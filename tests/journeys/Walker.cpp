@@ -66,6 +66,8 @@ void Walker::walk(int steps, unsigned seed)
     steps = figure("ORVANTA_WALK_STEPS", steps);
     seed = unsigned(figure("ORVANTA_WALK_SEED", int(seed)));
     random_.seed(seed);
+    // The walk damages pictures on purpose; the decoder shows what it can of one, and says so.
+    allowWarning("Corrupt JPEG data");
     ticksAfterAction = 6;
     signIn();
 
