@@ -5,9 +5,9 @@
 #include "appManager/MainAnim.h"
 #include "appManager/MenuManager.h"
 #include "appManager/PageManager.h"
-#include "appManager/RequiredPart.h"
 #include "appManager/TitleManager.h"
 #include "base/AnimData.h"
+#include "base/DeepPart.h"
 #include "content/History.h"
 #include "content/MenuEvent.h"
 #include "content/TitleEvent.h"
@@ -25,7 +25,7 @@ App::App(bool autoPlayThePageMusics, bool skipAllAnimations)
 void App::init()
 {
     ME = this;
-    pageManagerObject = &requiredPart<PageManager>(*this, "page manager");
+    pageManagerObject = &deepPart<PageManager>(*this);
     menuManagerObject = Obj::findThisClass<MenuManager>(this, true);
     titleManager = Obj::findThisClass<TitleManager>(this, true);
     introMC = Obj::findThisClass<Intro>(this, true);

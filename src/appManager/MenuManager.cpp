@@ -1,6 +1,6 @@
 #include "appManager/MenuManager.h"
 
-#include "appManager/RequiredPart.h"
+#include "base/DeepPart.h"
 #include "content/MenuEvent.h"
 
 namespace orvanta {
@@ -26,7 +26,7 @@ void MenuContainer::announceMenu()
 void MenuManager::init()
 {
     stop();
-    menuContainer = &requiredPart<MenuContainer>(*this, "menu container");
+    menuContainer = &deepPart<MenuContainer>(*this);
     on(Event::ENTER_FRAME, this, &MenuManager::step);
 }
 

@@ -1,7 +1,7 @@
 #include "appManager/PageManager.h"
 
 #include "appManager/AppWithContent.h"
-#include "appManager/RequiredPart.h"
+#include "base/DeepPart.h"
 #include "content/MenuEvent.h"
 #include "controls/ScrollZK.h"
 #include "platform/device/Application.h"
@@ -61,7 +61,7 @@ void PageContainer::introduceMenu()
 void PageManager::init()
 {
     stop();
-    pageContainer = &requiredPart<PageContainer>(*this, "page container");
+    pageContainer = &deepPart<PageContainer>(*this);
     on(Event::ENTER_FRAME, this, &PageManager::step);
 }
 

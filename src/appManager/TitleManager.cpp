@@ -1,6 +1,6 @@
 #include "appManager/TitleManager.h"
 
-#include "appManager/RequiredPart.h"
+#include "base/DeepPart.h"
 #include "controls/TitleText.h"
 
 namespace orvanta {
@@ -8,7 +8,7 @@ namespace orvanta {
 void TitleManager::init()
 {
     stop();
-    myTitle = &requiredPart<TitleText>(*this, "title text");
+    myTitle = &deepPart<TitleText>(*this);
     currentEvent = toEvent = std::make_shared<AppEvent>();
     on(Event::ENTER_FRAME, this, &TitleManager::step);
 }

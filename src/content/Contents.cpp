@@ -91,7 +91,7 @@ SharedPage Contents::getPage(const QString& pageID, bool dontUseLanguage)
         readFiles();
     }
     const auto stored = findPage(pageID);
-    const SharedPage page = stored == pages.end() ? std::make_shared<PageData>() : (*stored)->clone();
+    SharedPage page = stored == pages.end() ? std::make_shared<PageData>() : (*stored)->clone();
     if (autoLangUpdate && !dontUseLanguage)
         translate(*page);
     return page;

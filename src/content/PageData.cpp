@@ -109,7 +109,7 @@ QString PageData::exportXml() const
 void PageData::addLink(const Links& links)
 {
     // The argument may be links1 itself.
-    const Links added = links;
+    const Links added = links; // NOLINT(performance-unnecessary-copy-initialization)
     links1.insert(links1.end(), added.begin(), added.end());
 }
 

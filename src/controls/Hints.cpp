@@ -55,6 +55,7 @@ void Hints::selector(const QString& title, const QString& text, const PopEntries
                            .buttonsInterface = {PopLook::ordinary, PopLook::ordinary, PopLook::choice}};
     if (onSearchButton) {
         content.fieldDatas.emplace().addField(search);
+        content.fieldDatas->entries.back().returnChooses = search;
         content.buttonList.emplace_back(PopButtonData{.title = search, .buttonFrame = PopLook::search});
     }
     if (haveBackButton)

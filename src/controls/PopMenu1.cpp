@@ -4,12 +4,12 @@
 
 namespace orvanta {
 
-void PopMenu1::popUp(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime,
+void PopMenu1::popUp(const QString& title, PopMenuTypes type, const PopMenuContent& content, qint64 closeOnTime,
                      PopAnswer onButtonSelects)
 {
     if (!ME1)
         return;
-    ME1->popUp2(title, type, std::move(content), closeOnTime, std::move(onButtonSelects));
+    ME1->popUp2(title, type, content, closeOnTime, std::move(onButtonSelects));
     ME1->takeSnapshot();
     Tones::pop1Tone();
 }

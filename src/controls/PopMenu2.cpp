@@ -13,14 +13,14 @@ constexpr double maxRise = 265;
 
 } // namespace
 
-void PopMenu2::popUp(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime,
+void PopMenu2::popUp(const QString& title, PopMenuTypes type, const PopMenuContent& content, qint64 closeOnTime,
                      PopAnswer onButtonSelects)
 {
     ++dialogsOpened_;
     if (!ME2)
         return;
     ME2->rise(0);
-    ME2->popUp2(title, type, std::move(content), closeOnTime, std::move(onButtonSelects));
+    ME2->popUp2(title, type, content, closeOnTime, std::move(onButtonSelects));
     ME2->takeSnapshot();
     ME2->growForContent();
     Tones::pop2Tone();

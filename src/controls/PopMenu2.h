@@ -9,7 +9,7 @@ namespace orvanta {
 class PopMenu2 : public PopSkin {
 public:
     /// See PopMenu::popUp2().
-    static void popUp(const QString& title = {}, PopMenuTypes type = {}, PopMenuContent content = {},
+    static void popUp(const QString& title = {}, PopMenuTypes type = {}, const PopMenuContent& content = {},
                       qint64 closeOnTime = 0, PopAnswer onButtonSelects = {});
     static void close();
     static bool isOpen() { return ME2 && ME2->show; }

@@ -81,14 +81,14 @@ void writeUnshaped(TextField& field, const QString& markup, bool justify)
 
 QString UnicodeStatic::convert(const OptionalText& str, bool useCash, bool arabicNumber)
 {
-    const QString text = str.value_or(QString());
+    QString text = str.value_or(QString());
     if (deactiveConvertor || text.isEmpty())
         return text;
     const QString key = useCash ? textID(text, arabicNumber) : QString();
     if (const OptionalText stored = useCash ? storedResult(key) : OptionalText())
         return *stored;
 
-    const QString shaped = arabicNumber ? Unicode::NumberChange(uni().toUnicode(text)) : uni().toUnicode(text);
+    QString shaped = arabicNumber ? Unicode::NumberChange(uni().toUnicode(text)) : uni().toUnicode(text);
     if (useCash)
         storeResult(key, shaped);
     return shaped;

@@ -258,6 +258,14 @@ TEST_F(Popup, ASelectorSearchesChoosesOrGoesBack)
     tap(*findAll<PopButton>().front());
     EXPECT_THAT(searches, ElementsAre("رضا"));
 
+    // The return key in the field searches as the search row does.
+    select();
+    tap(find<PopField>().stageBounds().bottomLeft() + QPointF(100, -8));
+    type(u"مریم");
+    pressKey(Qt::Key_Return);
+    tick();
+    EXPECT_THAT(searches, ElementsAre("رضا", "مریم"));
+
     select();
     choose(back);
     EXPECT_TRUE(answers.empty());

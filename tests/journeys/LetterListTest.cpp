@@ -494,6 +494,7 @@ TEST_F(LetterList, Screens)
     choose(u"بخشنامه‌ها");
     savePicture("letters-archive-move");
     choose(text("archive_title"));
+    savePicture("letters-archived");
     pressKey(Qt::Key_Escape);
     chooseFromMenu(0, "حذف");
     savePicture("letters-delete");

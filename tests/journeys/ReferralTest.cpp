@@ -152,6 +152,7 @@ TEST_F(Referral, ScreensOfTwoGroupsThatGoInOneCallEachWithItsOwnSettings)
     EXPECT_TRUE(drawn["AnswerDate"].isNull());
     EXPECT_EQ(drawn["PenTypeKind"].toString(), "SlPen");
     EXPECT_GT(QImage::fromData(drawn["PenReferContent"].toByteArray(), "JPEG").width(), 300);
+    savePicture("referral-sent");
     closeMessage("refer_success");
     EXPECT_EQ(pageId(), "kartabl");
 

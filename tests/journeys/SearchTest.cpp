@@ -18,6 +18,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 const QString bySimple = "AdvancedStringSearchInbox";
 const QString byFields = "AdvancedSearchInbox";
@@ -127,6 +128,21 @@ TEST_F(Search, AnEmptyResultShowsNoRowAndNoMessage)
     EXPECT_FALSE(PopMenu2::isOpen());
     EXPECT_FALSE(shows(text("no_mail_is_here")));
     EXPECT_THAT(pagesAsked(bySimple), ElementsAre(0));
+}
+
+TEST_F(Search, TheReturnKeySearchesAsTheButtonDoes)
+{
+    openSearch();
+    pressKey(Qt::Key_Return);
+    tick();
+    EXPECT_THAT(pagesAsked(bySimple), IsEmpty()) << "nothing is typed";
+    field("f_subject_mc").activeKeyBoard();
+    type(report);
+    pressKey(Qt::Key_Return);
+    waitUntil([&] { return rowCount() > 0; });
+    ASSERT_THAT(pagesAsked(bySimple), Not(IsEmpty()));
+    EXPECT_EQ(pagesAsked(bySimple).front(), 0);
+    EXPECT_EQ(server.calls(bySimple).at(0).arguments["searchText"], report);
 }
 
 TEST_F(Search, TheModeLastShownOutlivesThePage)

@@ -89,7 +89,7 @@ TEST_F(SigningIn, TabAndReturnLeadThroughTheForm)
     EXPECT_EQ(headline(), gist("رضا کریمی"));
 }
 
-TEST_F(SigningIn, TheFormIsUsableAfterEachKindOfFailure)
+TEST_F(SigningIn, ScreensOfAFormThatIsUsableAfterEachKindOfFailure)
 {
     start();
     server.stop();
@@ -102,6 +102,7 @@ TEST_F(SigningIn, TheFormIsUsableAfterEachKindOfFailure)
     waitUntil(Hints::isOpen);
     tick(20);
     EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    savePicture("sign-in-refused");
     pressKey(Qt::Key_Escape);
 
     server.fault("GetUserEmployeePosition");
@@ -109,6 +110,7 @@ TEST_F(SigningIn, TheFormIsUsableAfterEachKindOfFailure)
     waitUntil(Hints::isOpen);
     tick(20);
     EXPECT_TRUE(shows(text("please_login_again")));
+    savePicture("sign-in-again");
     EXPECT_FALSE(WebManager::isLogedIn());
     pressKey(Qt::Key_Escape);
 

@@ -1,7 +1,9 @@
 #include "support/Driver.h"
 
 #include "platform/display/Renderer.h"
+#include "platform/events/InputEvents.h"
 #include "platform/events/Turn.h"
+#include "platform/text/TextField.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -265,9 +267,49 @@ QColor Driver::colorAt(QPointF point)
     return picture().pixelColor(inWindow(point));
 }
 
+namespace {
+
+bool takesTaps(const DisplayObject& object)
+{
+    // A text field listens only for its links, and a scroller presses without being a button.
+    if (dynamic_cast<const TextField*>(&object))
+        return false;
+    const auto* interactive = dynamic_cast<const InteractiveObject*>(&object);
+    return object.hasListener(MouseEvent::CLICK) ||
+           (interactive && interactive->buttonMode() &&
+            (object.hasListener(MouseEvent::MOUSE_DOWN) || object.hasListener(MouseEvent::MOUSE_UP)));
+}
+
+/// The shown objects that take taps over less than a touch target, where no object around them takes them instead.
+void collectSmallTargets(const Container& container, bool insideTarget, QStringList& found)
+{
+    constexpr double touch = 88 - 0.5;
+    for (const auto& child : container.children()) {
+        const auto* interactive = dynamic_cast<const InteractiveObject*>(child.get());
+        if (!child->DisplayObject::visible() || child->alpha() <= 0.01 || (interactive && !interactive->mouseEnabled()))
+            continue;
+        bool inside = insideTarget;
+        if (takesTaps(*child)) {
+            const QRectF area = child->stageBounds();
+            if (area.width() >= touch && area.height() >= touch)
+                inside = true;
+            else if (!insideTarget && !area.isEmpty())
+                found << QString("%1 (%2 x %3)").arg(pathOf(*child)).arg(area.width()).arg(area.height());
+        }
+        if (const auto* inner = dynamic_cast<const Container*>(child.get()))
+            collectSmallTargets(*inner, inside, found);
+    }
+}
+
+} // namespace
+
 void Driver::savePicture(const QString& name)
 {
     const QImage image = picture();
+    QStringList small;
+    collectSmallTargets(stage(), false, small);
+    if (!small.isEmpty())
+        fail("Smaller than a touch target in " + name + ":\n" + small.join('\n'));
     const QString folder = qEnvironmentVariable("ORVANTA_SCREENS");
     const QString file = QString("%1/%2-%3x%4.png").arg(folder, name).arg(window_.width()).arg(window_.height());
     if (!folder.isEmpty() && !(QDir().mkpath(folder) && image.save(file)))

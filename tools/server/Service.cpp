@@ -13,11 +13,12 @@ std::unique_ptr<Service> Service::open(const QString& folder, std::function<QDat
     const QString path = folder.isEmpty() ? QString() : QDir(folder).filePath("office.dat");
     if (!path.isEmpty() && QFile::exists(path)) {
         const std::optional<State> state = loadState(path);
-        return state ? std::make_unique<Service>(*state, path, clock) : nullptr;
+        return state ? std::make_unique<Service>(*state, path, std::move(clock)) : nullptr;
     }
     if (!folder.isEmpty() && !QDir().mkpath(folder))
         return nullptr;
-    auto service = std::make_unique<Service>(State{clock(), QUuid::createUuid().toRfc4122()}, path, clock);
+    State fresh{clock(), QUuid::createUuid().toRfc4122()};
+    auto service = std::make_unique<Service>(std::move(fresh), path, std::move(clock));
     playSample(service->office_);
     return service->save() ? std::move(service) : nullptr;
 }

@@ -284,7 +284,7 @@ void StandInServer::cutShort(const QString& target, Times times)
 void StandInServer::rewrite(const QString& target, std::function<void(Answer&)> change, Times times)
 {
     d_->instructions.push_back(
-        {target, times, [change](Treatment& treatment) { treatment.rewrites.push_back(change); }});
+        {target, times, [change = std::move(change)](Treatment& treatment) { treatment.rewrites.push_back(change); }});
 }
 
 void StandInServer::clear()

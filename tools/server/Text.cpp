@@ -9,6 +9,8 @@ namespace {
 
 constexpr char16_t persianZero = 0x06F0;
 constexpr char16_t halfSpace = 0x200C;
+/// The first six months of the solar year have 31 days each.
+constexpr qint64 daysInLongMonths = qint64{6} * 31;
 
 QString folded(QString text)
 {
@@ -36,7 +38,7 @@ QString solarDate(const QDateTime& moment)
     const qint64 days = moment.toLocalTime().date().toJulianDay() - epochJulianDay;
     const qint64 year = 1 + (33 * days + 3) / 12053;
     const qint64 dayOfYear = days - 365 * (year - 1) - (8 * year + 21) / 33;
-    const qint64 month = dayOfYear < 6 * 31 ? dayOfYear / 31 : (dayOfYear - 6) / 30;
+    const qint64 month = dayOfYear < daysInLongMonths ? dayOfYear / 31 : (dayOfYear - 6) / 30;
     const qint64 day = dayOfYear - 30 * month - std::min<qint64>(month, 6);
     return QString::asprintf("%lld/%02lld/%02lld", year, month + 1, day + 1);
 }

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QTimer>
 
 #include <iostream>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOption({"port", "The port on 127.0.0.1; 0 takes any free one.", "N", "8080"});
     options.addOption({"state", "The folder that keeps the office between runs; without it nothing is kept.", "DIR"});
+    options.addOption({"calls", "Prints a line for each request: \"call\", its operation and, if refused, the fault."});
     options.process(application);
 
     bool isPort = false;
@@ -30,5 +32,19 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << "listening on " << qPrintable(server.address()) << std::endl;
+
+    QTimer callPrinter;
+    if (options.isSet("calls")) {
+        QObject::connect(&callPrinter, &QTimer::timeout, [&server] {
+            for (const orvanta::server::Call& call : server.calls()) {
+                std::cout << "call " << qPrintable(call.operation);
+                if (!call.fault.isEmpty())
+                    std::cout << " refused: " << qPrintable(call.fault.simplified());
+                std::cout << std::endl;
+            }
+            server.forgetCalls();
+        });
+        callPrinter.start(std::chrono::milliseconds(20));
+    }
     return QGuiApplication::exec();
 }

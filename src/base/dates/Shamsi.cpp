@@ -50,7 +50,7 @@ CalendarDay Shamsi::ShamsiToMiladi(int year, int month, int day)
 {
     const auto [carriedYears, monthsBefore] = divide(qint64(month) - 1, 12);
     const auto [cycles, yearOfCycle] = divide(year + carriedYears - firstYear, yearsPerCycle);
-    const qint64 daysBeforeYear = cycles * daysPerCycle + 365 * yearOfCycle + (yearOfCycle + 3) / 4;
+    const qint64 daysBeforeYear = cycles * daysPerCycle + 365 * qint64(yearOfCycle) + (yearOfCycle + 3) / 4;
     const int daysBeforeMonth = 30 * monthsBefore + std::min(monthsBefore, 6);
 
     const QDate date = firstDay.addDays(daysBeforeYear + daysBeforeMonth + day - 1);

@@ -25,7 +25,9 @@ DateFields shownFields(const QDateTime& date, bool solar)
 
 PopFieldDate::PopFieldDate(QString title, std::optional<QDateTime> defaultDate, bool isArabic, int rowFrame,
                            int backFrame)
-    : initialSetUp_([=, this] { setUp(title, defaultDate, isArabic, rowFrame, backFrame); })
+    : initialSetUp_([=, this, title = std::move(title), defaultDate = std::move(defaultDate)] {
+          setUp(title, defaultDate, isArabic, rowFrame, backFrame);
+      })
 {
 }
 

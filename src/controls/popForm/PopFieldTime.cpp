@@ -7,7 +7,9 @@ namespace orvanta {
 
 PopFieldTime::PopFieldTime(QString title, std::optional<QDateTime> defaultTime, bool isArabic, int rowFrame,
                            int backFrame)
-    : initialSetUp_([=, this] { setUp(title, defaultTime, isArabic, rowFrame, backFrame); })
+    : initialSetUp_([=, this, title = std::move(title), defaultTime = std::move(defaultTime)] {
+          setUp(title, defaultTime, isArabic, rowFrame, backFrame);
+      })
 {
 }
 

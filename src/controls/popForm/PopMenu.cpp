@@ -54,10 +54,10 @@ PopMenu* PopMenu::last()
     return lastBuilt;
 }
 
-void PopMenu::popUp(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime)
+void PopMenu::popUp(const QString& title, PopMenuTypes type, const PopMenuContent& content, qint64 closeOnTime)
 {
     if (lastBuilt)
-        lastBuilt->popUp2(title, type, std::move(content), closeOnTime);
+        lastBuilt->popUp2(title, type, content, closeOnTime);
 }
 
 void PopMenu::closeLast()
@@ -100,7 +100,7 @@ void PopMenu::init()
     setVisible(false);
 }
 
-void PopMenu::popUp2(const QString& title, PopMenuTypes type, PopMenuContent content, qint64 closeOnTime,
+void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuContent& content, qint64 closeOnTime,
                      PopAnswer onButtonSelects)
 {
     buttonList_ = content.buttonList;

@@ -21,15 +21,15 @@ public:
 
     /// The pop-up that was built last, and the operations on it.
     static PopMenu* last();
-    static void popUp(const QString& title = {}, PopMenuTypes type = {}, PopMenuContent content = {},
+    static void popUp(const QString& title = {}, PopMenuTypes type = {}, const PopMenuContent& content = {},
                       qint64 closeOnTime = 0);
     static void closeLast();
     static bool isOpen();
 
     /// Opens the dialog. Unless 0, `closeOnTime` closes it without an answer after that many milliseconds.
     /// The pop-up is already closing when `onButtonSelects` runs, which may open the next dialog.
-    void popUp2(const QString& title = {}, PopMenuTypes type = {}, PopMenuContent content = {}, qint64 closeOnTime = 0,
-                PopAnswer onButtonSelects = {});
+    void popUp2(const QString& title = {}, PopMenuTypes type = {}, const PopMenuContent& content = {},
+                qint64 closeOnTime = 0, PopAnswer onButtonSelects = {});
     /// Starts closing, without an answer.
     void close();
     /// The back key goes to the first open pop-up in a queue, whose end each joins when it is built, or again here.

@@ -175,7 +175,10 @@ std::shared_ptr<PopFieldInterface> PopMenuContenDisplay::createField(const PopFi
     case Kind::PHONE:
     case Kind::RadioButton:
         const auto row = fieldSample_ ? makeLike(*fieldSample_) : make<PopField>();
-        row->setUp(data, {.radioMode = data.popFieldType == Kind::RadioButton});
+        PopFieldOptions options{.radioMode = data.popFieldType == Kind::RadioButton};
+        if (!data.returnChooses.isEmpty())
+            options.onTyped = {this, [this, title = data.returnChooses] { chooseButtonTitled(title); }};
+        row->setUp(data, options);
         row->phoneControl = data.popFieldType == Kind::PHONE;
         if (data.popFieldType == Kind::CLICK)
             Obj::setButton(row.get(), {this, &PopMenuContenDisplay::fieldTapped});
@@ -298,11 +301,22 @@ Value PopMenuContenDisplay::getFieldValue(const QString& title) const
 
 void PopMenuContenDisplay::buttonTapped(Event& click)
 {
+    choose(*click.currentTargetAs<PopButton>());
+}
+
+void PopMenuContenDisplay::chooseButtonTitled(const QString& title)
+{
+    const auto button = std::ranges::find(buttons_, title, [](const auto& shown) { return shown->title; });
+    if (button != buttons_.end())
+        choose(**button);
+}
+
+void PopMenuContenDisplay::choose(const PopButton& button)
+{
     Record values;
     for (const auto& row : fields_)
         values.set(row->title(), row->data());
-    const auto* button = click.currentTargetAs<PopButton>();
-    dispatch(PopMenuEvent(PopMenuEvent::POP_BUTTON_SELECTED, button->ID, values, button->title));
+    dispatch(PopMenuEvent(PopMenuEvent::POP_BUTTON_SELECTED, button.ID, values, button.title));
 }
 
 void PopMenuContenDisplay::fieldTapped(Event& click)

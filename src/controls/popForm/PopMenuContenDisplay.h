@@ -59,6 +59,9 @@ private:
     void lockWhenShort();
     PopFieldInterface* fieldTitled(const QString& title) const;
     void buttonTapped(Event& click);
+    /// As a tap on the shown button of that title; nothing when there is none.
+    void chooseButtonTitled(const QString& title);
+    void choose(const PopButton& button);
     void fieldTapped(Event& click);
 
     TextField* mainText_ = nullptr;

@@ -2,7 +2,7 @@
 
 namespace orvanta {
 
-PopMenuEvent::PopMenuEvent(EventType type, Value id, std::optional<Record> fields, QString title, bool bubbles)
+PopMenuEvent::PopMenuEvent(EventType type, Value id, const std::optional<Record>& fields, QString title, bool bubbles)
     : Event(type, bubbles), buttonID(std::move(id)), buttonTitle(std::move(title)), field(fields.value_or(Record()))
 {
     if (fields && field[u"0"].isNull())

@@ -15,7 +15,7 @@ public:
     static constexpr EventType FIELD_SELECTED = "FIELD_SELECTED";
 
     /// A given map gets a notice under the key "0", unless it has a value there.
-    explicit PopMenuEvent(EventType type, Value id = 0, std::optional<Record> fields = {}, QString title = {},
+    explicit PopMenuEvent(EventType type, Value id = 0, const std::optional<Record>& fields = {}, QString title = {},
                           bool bubbles = false);
 
     /// After a tap: the button's id, or a plain title's place in the list. After the back key, a tap beside the dialog

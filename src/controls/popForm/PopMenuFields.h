@@ -39,6 +39,8 @@ struct PopFieldData {
     PopMenuFieldTypes::Kind popFieldType = PopMenuFieldTypes::STRING;
     /// 0 is no limit.
     int maxCharacters = 0;
+    /// A typed one-line field: the title of the dialog's button that the return key chooses, if any.
+    QString returnChooses = {};
 };
 
 /// The fields of one dialog, in display order.

@@ -81,7 +81,7 @@ public:
         if (!hint.isEmpty())
             content.mainTXT.prepend(hint + u'\n');
         addRows(content.buttonList, location ? Files::list(*location) : entriesOf(roots));
-        PopMenu1::popUp(Lang::t("file_selector_title"), {}, std::move(content), 0, {this, &Browser::onFolderAnswer});
+        PopMenu1::popUp(Lang::t("file_selector_title"), {}, content, 0, {this, &Browser::onFolderAnswer});
     }
 
     Mode mode = Mode::None;
@@ -238,7 +238,7 @@ private:
                                .buttonsInterface = {PopLook::back}};
         for (const Files::Entry& entry : search_->found())
             content.buttonList.emplace_back(rowFor(entry));
-        PopMenu1::popUp(Lang::t("search"), {}, std::move(content), 0, {this, &Browser::onResultsAnswer});
+        PopMenu1::popUp(Lang::t("search"), {}, content, 0, {this, &Browser::onResultsAnswer});
     }
 
     void onResultsAnswer(const PopMenuEvent& answer)

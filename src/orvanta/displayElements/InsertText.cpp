@@ -82,7 +82,7 @@ void InsertText::setUp(const OptionalText& title, const OptionalText& content, d
     const double boxHeight = contentBox_.isNull() ? contentField_->height() : contentBox_.height();
     contentBox_ = QRectF(contentMC->position(), QSizeF(contentField_->width(), boxHeight));
     if (input_)
-        setUpInput();
+        setUpInput(options.onReturn);
     setText(content);
 }
 
@@ -100,10 +100,13 @@ double InsertText::placeButtons(const std::vector<DisplayObject*>& buttons, bool
     return used;
 }
 
-void InsertText::setUpInput()
+void InsertText::setUpInput(const Callback<>& onReturn)
 {
     contentField_->setText({});
-    editor_ = FarsiInputCorrection::setUp(contentField_);
+    Callback<void(TextField&)> onDone;
+    if (onReturn)
+        onDone = {onReturn.owner(), [onReturn] { onReturn(); }};
+    editor_ = FarsiInputCorrection::setUp(contentField_, {.onDoneFunction = onDone});
     contentField_->on(Event::CHANGE, this, &InsertText::takeTypedText);
     contentMC->on(MouseEvent::CLICK, this, &InsertText::activeKeyBoard);
 }

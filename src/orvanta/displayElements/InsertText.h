@@ -18,6 +18,8 @@ struct RowOptions {
     bool hideAtFirst = false;
     /// For the right edge, from the right.
     std::vector<DisplayObject*> rightButtons = {};
+    /// An editable one-line row calls it when the return key ends an edit.
+    Callback<> onReturn = {};
 };
 
 /// A row of a form: a title on the right and, beside it, a read-only text or an input. It can fold away.
@@ -55,7 +57,7 @@ private:
     static constexpr int foldSteps = 10;
 
     double placeButtons(const std::vector<DisplayObject*>& buttons, bool fromRight);
-    void setUpInput();
+    void setUpInput(const Callback<>& onReturn);
     void restartScroller();
     void fitToHeight();
     void takeTypedText();

@@ -13,9 +13,9 @@ void InboxMenu1::init()
     button_moreMC = button("more_mc");
 }
 
-void InboxMenu1::popUp(PopMenuContent content, PopAnswer onButtonSelects)
+void InboxMenu1::popUp(const PopMenuContent& content, PopAnswer onButtonSelects)
 {
-    dropDown().popUp2({}, {}, std::move(content), 0, std::move(onButtonSelects));
+    dropDown().popUp2({}, {}, content, 0, std::move(onButtonSelects));
 }
 
 } // namespace orvanta

@@ -10,7 +10,7 @@ namespace orvanta {
 class InboxMenu1 : public TopMenuMovieClip {
 public:
     /// Opens the bar's drop-down.
-    void popUp(PopMenuContent content = {}, PopAnswer onButtonSelects = {});
+    void popUp(const PopMenuContent& content = {}, PopAnswer onButtonSelects = {});
 
     Clip* button_erjaMC = nullptr;
     Clip* button_attachMC = nullptr;

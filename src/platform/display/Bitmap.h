@@ -26,6 +26,13 @@ protected:
             data_->paint(canvas);
     }
 
+    std::optional<QRectF> opaqueContent() const override
+    {
+        if (!data_ || data_->image().isNull() || data_->transparent())
+            return std::nullopt;
+        return QRectF(data_->rect());
+    }
+
 private:
     SharedBitmapData data_;
     /// Stays when the pixels are disposed of.

@@ -114,7 +114,7 @@ void BitmapData::draw(const DisplayObject& source, const QTransform& transform)
 void BitmapData::draw(const BitmapData& source, const QTransform& transform)
 {
     // A copy, which shares the pixels, so that the source does not keep a reduction that nobody shows.
-    const BitmapData copy = source;
+    const BitmapData copy = source; // NOLINT(performance-unnecessary-copy-initialization): wanted.
     if (QPainter painter; !image_.isNull())
         copy.paint(canvasFor(painter, transform));
 }

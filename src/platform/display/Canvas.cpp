@@ -2,12 +2,17 @@
 
 #include "platform/values/Numbers.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 QPainter& Canvas::prepared(const QTransform& toPixels) const
 {
-    painter->setTransform(toPixels * pixelsToPainter);
-    painter->setOpacity(opacity);
+    // Each change of the painter's state costs it work, and most objects are painted in the state of the one before.
+    if (const QTransform wanted = toPixels * pixelsToPainter; painter->worldTransform() != wanted)
+        painter->setTransform(wanted);
+    if (painter->opacity() != opacity)
+        painter->setOpacity(opacity);
     return *painter;
 }
 
@@ -17,6 +22,28 @@ void Canvas::noteText(const QString& text, bool visualOrder, const QRectF& local
         return;
     if (const QRectF area = transform.mapRect(localArea) & clip; !area.isEmpty())
         texts->push_back({text, visualOrder, area});
+}
+
+void Canvas::fillUncovered(const QRect& pixels, const QBrush& brush) const
+{
+    QPainter& painter = inPixels();
+    if (!occlusion) {
+        painter.fillRect(pixels, brush);
+        return;
+    }
+    for (const QRect& rect : occlusion->uncovered(pixels))
+        painter.fillRect(rect, brush);
+}
+
+QRegion Occlusion::uncovered(const QRect& area) const
+{
+    QRegion left(area);
+    const auto later = std::ranges::upper_bound(opaque_, counted_, {}, &Cover::order);
+    for (auto cover = later; cover != opaque_.end() && !left.isEmpty(); ++cover) {
+        if (cover->pixels.intersects(area))
+            left -= cover->pixels;
+    }
+    return left;
 }
 
 QRectF snappedToPixels(const QRectF& rect)

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QPainter>
+#include <QRegion>
 
 #include <vector>
 
 namespace orvanta {
+
+class Occlusion;
 
 /// A text as it was drawn, so that a picture of it can still be told by its words.
 struct DrawnText {
@@ -27,14 +30,40 @@ struct Canvas {
     bool onScreen = false;
     /// Collects the texts that are drawn, when set.
     std::vector<DrawnText>* texts = nullptr;
+    /// What objects painted later cover with opaque pixels, when known.
+    Occlusion* occlusion = nullptr;
 
     QPainter& inLocalUnits() const { return prepared(transform); }
     QPainter& inPixels() const { return prepared({}); }
     bool isAxisAligned() const { return transform.type() <= QTransform::TxScale; }
     void noteText(const QString& text, bool visualOrder, const QRectF& localArea) const;
+    /// Fills whole pixels, leaving out those that objects painted later cover anyway.
+    void fillUncovered(const QRect& pixels, const QBrush& brush) const;
 
 private:
     QPainter& prepared(const QTransform& toPixels) const;
+};
+
+/// The pixels that objects still to be painted cover with opaque ones, so that what lies beneath them need not be
+/// painted. The object being painted is the latest that has been counted.
+class Occlusion {
+public:
+    /// Counts the next object in the order of painting.
+    void count() { ++counted_; }
+    void addOpaque(const QRect& pixels) { opaque_.push_back({counted_, pixels}); }
+    /// Starts the count again, for painting what has been collected.
+    void rewind() { counted_ = 0; }
+    /// What of the area the objects after the counted one leave uncovered.
+    QRegion uncovered(const QRect& area) const;
+
+private:
+    struct Cover {
+        int order;
+        QRect pixels;
+    };
+
+    int counted_ = 0;
+    std::vector<Cover> opaque_;
 };
 
 /// The whole pixels that a rectangle covers, with edges rounded so that neighbours neither overlap nor leave a seam.

@@ -51,7 +51,7 @@ void Container::throwMissingPart(const QString& path) const
         QString("%1 (%2) has no part \"%3\" of the expected kind").arg(name(), typeid(*this).name(), path));
 }
 
-void Container::insert(std::shared_ptr<DisplayObject> child, int index)
+void Container::insert(const std::shared_ptr<DisplayObject>& child, int index)
 {
     if (!child || (child->asContainer() && child->asContainer()->contains(this)))
         throw std::invalid_argument("A container cannot hold nothing, itself or its ancestor");

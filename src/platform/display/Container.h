@@ -95,7 +95,7 @@ private:
     const Container* asContainer() const override { return this; }
     DisplayObject* resolve(QStringView path) const;
     [[noreturn]] void throwMissingPart(const QString& path) const;
-    void insert(std::shared_ptr<DisplayObject> child, int index);
+    void insert(const std::shared_ptr<DisplayObject>& child, int index);
     void attach(const std::shared_ptr<DisplayObject>& child, int index);
     static void announceStage(DisplayObject& object, bool onStage);
 

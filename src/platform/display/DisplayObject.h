@@ -109,6 +109,8 @@ protected:
     virtual void paintContent(const Canvas&) const {}
     virtual bool contentContains(QPointF point) const { return contentBounds().contains(point); }
     virtual QPainterPath contentOutline() const;
+    /// Where the object's own drawing is sure to be opaque, when that is a rectangle worth knowing.
+    virtual std::optional<QRectF> opaqueContent() const { return std::nullopt; }
 
     /// To be called after the content has changed.
     void invalidateBounds();

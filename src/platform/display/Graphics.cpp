@@ -18,7 +18,7 @@ void paintBox(const Figure& figure, const Canvas& canvas)
     QPainter& painter = canvas.inPixels();
 
     if (!bordered && radius == 0) {
-        painter.fillRect((box & canvas.clip).toRect(), figure.fill);
+        canvas.fillUncovered((box & canvas.clip).toRect(), figure.fill);
         return;
     }
     QPen pen = figure.stroke;
@@ -27,6 +27,57 @@ void paintBox(const Figure& figure, const Canvas& canvas)
     painter.setPen(pen);
     painter.setBrush(figure.fill);
     painter.drawRoundedRect(box.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+}
+
+/// Whether a point lies within the distance of a path of straight lines; none for a path with curves. With round caps
+/// and joints, that is the outline of its stroke, and far cheaper to find for a long one than the outline itself.
+std::optional<bool> nearLines(const QPainterPath& path, QPointF point, double distance)
+{
+    const double squared = distance * distance;
+    bool near = false;
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element& element = path.elementAt(index);
+        if (element.isCurveTo())
+            return std::nullopt;
+        if (!element.isLineTo() || near)
+            continue;
+        const QPointF from = path.elementAt(index - 1);
+        const QPointF along = QPointF(element) - from;
+        const double length = QPointF::dotProduct(along, along);
+        const double share = length > 0 ? std::clamp(QPointF::dotProduct(point - from, along) / length, 0.0, 1.0) : 0;
+        const QPointF away = point - (from + share * along);
+        near = QPointF::dotProduct(away, away) <= squared;
+    }
+    return near;
+}
+
+/// Draws the path with the painter's pen, from an element on, which is taken as the start of a line. A stroke of
+/// straight lines with round caps and joints goes in pieces, which look the same together: the rasteriser fills one
+/// long outline that crosses itself many times far more slowly than many short ones.
+void drawStroke(QPainter& painter, const QPainterPath& path, int from = 0)
+{
+    constexpr int linesPerPiece = 32;
+    const QPen& pen = painter.pen();
+    bool lines = pen.capStyle() == Qt::RoundCap && pen.joinStyle() == Qt::RoundJoin;
+    for (int index = from + 1; lines && index < path.elementCount(); ++index)
+        lines = !path.elementAt(index).isCurveTo();
+    if (!lines && from == 0) {
+        painter.drawPath(path);
+        return;
+    }
+    QPainterPath piece(path.elementAt(from));
+    for (int index = from + 1; index < path.elementCount(); ++index) {
+        const QPainterPath::Element& element = path.elementAt(index);
+        const bool ends = element.isMoveTo() || piece.elementCount() > linesPerPiece;
+        if (ends && piece.elementCount() > 1)
+            painter.drawPath(piece);
+        if (ends)
+            piece = QPainterPath(element.isMoveTo() ? QPointF(element) : piece.currentPosition());
+        if (!element.isMoveTo())
+            piece.lineTo(element);
+    }
+    if (piece.elementCount() > 1 || path.elementCount() - from == 1)
+        painter.drawPath(piece);
 }
 
 bool isSeen(const QBrush& brush)
@@ -60,7 +111,13 @@ bool Figure::contains(QPointF point) const
         return false;
     if (kind == Kind::Icon || (fill.style() != Qt::NoBrush && path.contains(point)))
         return true;
-    return stroke.style() != Qt::NoPen && QPainterPathStroker(stroke).createStroke(path).contains(point);
+    if (stroke.style() == Qt::NoPen)
+        return false;
+    if (stroke.capStyle() == Qt::RoundCap && stroke.joinStyle() == Qt::RoundJoin) {
+        if (const std::optional<bool> near = nearLines(path, point, stroke.widthF() / 2))
+            return *near;
+    }
+    return QPainterPathStroker(stroke).createStroke(path).contains(point);
 }
 
 void Figure::paint(const Canvas& canvas) const
@@ -78,23 +135,29 @@ void Figure::paint(const Canvas& canvas) const
     if (stroke.brush().style() == Qt::TexturePattern) {
         painter.save();
         painter.setClipRect(stroke.brush().textureImage().rect(), Qt::IntersectClip);
-        painter.drawPath(path);
+        drawStroke(painter, path);
         painter.restore();
     } else {
-        painter.drawPath(path);
+        drawStroke(painter, path);
     }
+}
+
+void Graphics::changed()
+{
+    growing_.reset();
+    owner_.invalidateBounds();
 }
 
 void Graphics::clear()
 {
     if (!std::exchange(figures_, {}).empty())
-        owner_.invalidateBounds();
+        changed();
 }
 
 void Graphics::add(Figure figure)
 {
     figures_.push_back(std::move(figure));
-    owner_.invalidateBounds();
+    changed();
 }
 
 void Graphics::fillRect(const QRectF& rect, const QColor& color, double cornerRadius)
@@ -127,7 +190,7 @@ void Graphics::removeLast()
     if (figures_.empty())
         return;
     figures_.pop_back();
-    owner_.invalidateBounds();
+    changed();
 }
 
 QRectF Graphics::bounds() const
@@ -153,10 +216,80 @@ QPainterPath Graphics::outline() const
     return outline;
 }
 
+std::optional<QRectF> Graphics::opaqueBox() const
+{
+    std::optional<QRectF> largest;
+    for (const Figure& figure : figures_) {
+        const bool opaque = figure.fill.style() == Qt::SolidPattern && figure.fill.color().alpha() == 255;
+        const double area = figure.box.width() * figure.box.height();
+        if (figure.kind == Figure::Kind::Box && opaque && figure.radius == 0 && figure.stroke.style() == Qt::NoPen &&
+            area > 0 && (!largest || area > largest->width() * largest->height()))
+            largest = figure.box;
+    }
+    return largest;
+}
+
 void Graphics::paint(const Canvas& canvas) const
 {
-    for (const Figure& figure : figures_)
-        figure.paint(canvas);
+    for (const Figure& figure : figures_) {
+        if (&figure != &figures_.back() || !paintGrowing(figure, canvas))
+            figure.paint(canvas);
+    }
+}
+
+bool Graphics::paintGrowing(const Figure& figure, const Canvas& canvas) const
+{
+    const QPainterPath& path = figure.path;
+    const int count = path.elementCount();
+    const bool stroke = figure.kind == Figure::Kind::Path && figure.fill.style() == Qt::NoBrush &&
+                        figure.stroke.style() != Qt::NoPen && count > 0 && path.elementAt(0).isMoveTo();
+    // Captures paint once; so does a stroke whose pixels would come out anew each frame.
+    const QRect clip = canvas.clip.toAlignedRect();
+    if (!stroke || !canvas.onScreen ||
+        (growing_ && (growing_->transform != canvas.transform || !growing_->clip.contains(clip))))
+        growing_.reset();
+    if (!stroke || !canvas.onScreen)
+        return false;
+    if (!growing_)
+        growing_ = GrowingStroke{.transform = canvas.transform, .clip = clip};
+    GrowingStroke& growing = *growing_;
+    for (int index = std::max(1, growing.paintedElements); index < count; ++index) {
+        if (!path.elementAt(index).isLineTo()) {
+            growing_.reset();
+            return false;
+        }
+    }
+
+    const QRect needed = canvas.transform.mapRect(figure.bounds()).toAlignedRect().adjusted(-1, -1, 1, 1) & clip;
+    if (needed.isEmpty())
+        return true;
+    if (!growing.area.contains(needed)) {
+        // With room to spare, so that a stroke that goes on does not need a larger picture each frame.
+        constexpr int spare = 128;
+        const QRect area = (needed.adjusted(-spare, -spare, spare, spare) | growing.area) & growing.clip;
+        QImage pixels(area.size(), QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        if (!growing.pixels.isNull()) {
+            QPainter copy(&pixels);
+            copy.setCompositionMode(QPainter::CompositionMode_Source);
+            copy.drawImage(growing.area.topLeft() - area.topLeft(), growing.pixels);
+        }
+        growing.area = area;
+        growing.pixels = std::move(pixels);
+    }
+    if (growing.paintedElements < count) {
+        // A piece starts with a round cap where the last one ended, which is what a round joint looks like.
+        QPainter painter(&growing.pixels);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.setTransform(canvas.transform * QTransform::fromTranslate(-growing.area.left(), -growing.area.top()));
+        painter.setPen(figure.stroke);
+        if (figure.stroke.brush().style() == Qt::TexturePattern)
+            painter.setClipRect(figure.stroke.brush().textureImage().rect());
+        drawStroke(painter, path, std::max(0, growing.paintedElements - 1));
+        growing.paintedElements = count;
+    }
+    canvas.inPixels().drawImage(needed, growing.pixels, needed.translated(-growing.area.topLeft()));
+    return true;
 }
 
 } // namespace orvanta

@@ -3,6 +3,7 @@
 #include "platform/display/DisplayObject.h"
 
 #include <QBrush>
+#include <QImage>
 #include <QPen>
 
 namespace orvanta {
@@ -52,11 +53,28 @@ public:
     QRectF bounds() const;
     bool contains(QPointF point) const;
     QPainterPath outline() const;
+    /// The largest opaque rectangle without a border or round corners.
+    std::optional<QRectF> opaqueBox() const;
     void paint(const Canvas& canvas) const;
 
 private:
+    /// The pixels on the screen of the last figure, a stroke that grows: each frame then paints only its new segments.
+    struct GrowingStroke {
+        QTransform transform;
+        /// The clip that it was started with, and the part of it that the picture holds.
+        QRect clip;
+        QRect area;
+        QImage pixels;
+        int paintedElements = 0;
+    };
+
+    void changed();
+    /// False when the figure is no growing stroke.
+    bool paintGrowing(const Figure& figure, const Canvas& canvas) const;
+
     DisplayObject& owner_;
     std::vector<Figure> figures_;
+    mutable std::optional<GrowingStroke> growing_;
 };
 
 /// Gives a kind of display object a vector drawing as its content.
@@ -70,6 +88,7 @@ protected:
     void paintContent(const Canvas& canvas) const override { graphics_.paint(canvas); }
     bool contentContains(QPointF point) const override { return graphics_.contains(point); }
     QPainterPath contentOutline() const override { return graphics_.outline(); }
+    std::optional<QRectF> opaqueContent() const override { return graphics_.opaqueBox(); }
 
 private:
     Graphics graphics_{*this};

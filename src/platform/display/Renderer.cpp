@@ -43,6 +43,8 @@ public:
         canvas_.pixelsToPainter = QTransform::fromTranslate(-area.x(), -area.y());
         canvas_.clip = area;
         canvas_.opacity = 1;
+        // What covers the layer's pixels is known only once it has been composed.
+        canvas_.occlusion = nullptr;
     }
 
     const Canvas& canvas() const { return canvas_; }
@@ -81,18 +83,29 @@ private:
 void Renderer::paint(const DisplayObject& root, const Canvas& canvas)
 {
     canvas.painter->setRenderHints(smooth);
-    paintWithEffects(root, canvas, true);
+    paintWithEffects(root, canvas, true, Pass::Paint);
 }
 
-void Renderer::paintChild(const DisplayObject& child, Canvas canvas)
+void Renderer::paintOver(const QColor& ground, const DisplayObject& root, Canvas canvas)
+{
+    Occlusion occlusion;
+    canvas.occlusion = &occlusion;
+    paintWithEffects(root, canvas, true, Pass::CollectOpaque);
+    occlusion.rewind();
+    canvas.painter->setRenderHints(smooth);
+    canvas.fillUncovered(canvas.clip.toAlignedRect(), ground);
+    paintWithEffects(root, canvas, true, Pass::Paint);
+}
+
+void Renderer::paintChild(const DisplayObject& child, Canvas canvas, Pass pass)
 {
     canvas.transform = child.transform() * canvas.transform;
     canvas.opacity *= std::min(child.alpha_, 1.0);
     if (canvas.opacity >= 0.5 / 255 && canvas.transform.mapRect(child.localBounds()).intersects(canvas.clip))
-        paintWithEffects(child, canvas, false);
+        paintWithEffects(child, canvas, false, pass);
 }
 
-void Renderer::paintWithEffects(const DisplayObject& object, const Canvas& outer, bool isRoot)
+void Renderer::paintWithEffects(const DisplayObject& object, const Canvas& outer, bool isRoot, Pass pass)
 {
     Canvas canvas = outer;
     QPainterPath mask;
@@ -107,39 +120,72 @@ void Renderer::paintWithEffects(const DisplayObject& object, const Canvas& outer
     const bool tinted = object.tint_ && !isRoot;
     const bool erases = object.blendMode_ == BlendMode::Erase && !isRoot;
     if (shapedMask || tinted || erases || hasErasingChild(object.asContainer())) {
+        // A layer is composed as a whole, so nothing in it counts as opaque.
+        if (pass == Pass::CollectOpaque)
+            return;
         const QRectF bounds = canvas.transform.mapRect(object.localBounds()).adjusted(-1, -1, 1, 1);
         const QRect area = (bounds & canvas.clip).toAlignedRect();
         if (area.isEmpty())
             return;
         Layer layer(canvas, area);
-        paintPlain(object, layer.canvas());
+        paintPlain(object, layer.canvas(), pass);
         if (tinted)
             layer.tint(*object.tint_);
         if (shapedMask)
             layer.keepOnly(mask);
         layer.drawOnto(canvas,
                        erases ? QPainter::CompositionMode_DestinationOut : QPainter::CompositionMode_SourceOver);
-    } else if (object.mask_) {
+    } else if (object.mask_ && pass == Pass::Paint) {
         canvas.painter->save();
         canvas.inPixels().setClipRect(canvas.clip.toRect(), Qt::IntersectClip);
-        paintPlain(object, canvas);
+        paintPlain(object, canvas, pass);
         canvas.painter->restore();
     } else {
-        paintPlain(object, canvas);
+        paintPlain(object, canvas, pass);
     }
 }
 
-void Renderer::paintPlain(const DisplayObject& object, const Canvas& canvas)
+void Renderer::paintPlain(const DisplayObject& object, const Canvas& canvas, Pass pass)
 {
-    object.paintContent(canvas);
+    if (canvas.occlusion)
+        canvas.occlusion->count();
+    if (pass == Pass::Paint)
+        object.paintContent(canvas);
+    else
+        collectOpaque(object, canvas);
     const Container* container = object.asContainer();
     if (!container)
         return;
-    // Long lists hold many rows off the screen, so the test for those comes first and is kept cheap.
+    // Long lists hold many rows off the screen, so the test for those comes first and is kept cheap: an upright child
+    // needs no transform.
     const QRectF localClip = canvas.transform.inverted().mapRect(canvas.clip);
     for (const auto& child : container->children()) {
-        if (child->visible_ && child->maskedObjects_ == 0 && child->boundsInParent().intersects(localClip))
-            paintChild(*child, canvas);
+        if (!child->visible_ || child->maskedObjects_ != 0)
+            continue;
+        const QRectF bounds = child->localBounds();
+        const bool seen = child->rotation_ != 0
+                              ? child->boundsInParent().intersects(localClip)
+                              : QRectF(child->x_ + child->scaleX_ * bounds.x(), child->y_ + child->scaleY_ * bounds.y(),
+                                       child->scaleX_ * bounds.width(), child->scaleY_ * bounds.height())
+                                    .normalized()
+                                    .intersects(localClip);
+        if (seen)
+            paintChild(*child, canvas, pass);
+    }
+}
+
+void Renderer::collectOpaque(const DisplayObject& object, const Canvas& canvas)
+{
+    const bool upright = canvas.isAxisAligned() && canvas.transform.m11() > 0 && canvas.transform.m22() > 0;
+    if (canvas.opacity < 1 || !upright)
+        return;
+    if (const std::optional<QRectF> opaque = object.opaqueContent()) {
+        // Only whole pixels count: a part of one lets what lies beneath show.
+        const QRectF pixels = snappedToPixels(canvas.transform.mapRect(*opaque)) & canvas.clip;
+        const QPoint topLeft(int(std::ceil(pixels.left())), int(std::ceil(pixels.top())));
+        const QPoint end(int(std::floor(pixels.right())), int(std::floor(pixels.bottom())));
+        if (end.x() > topLeft.x() && end.y() > topLeft.y())
+            canvas.occlusion->addOpaque({topLeft, end - QPoint(1, 1)});
     }
 }
 

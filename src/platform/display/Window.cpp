@@ -149,13 +149,13 @@ void Window::paintEvent(QPaintEvent* event)
     const QTransform toPixels = QTransform::fromScale(ratio, ratio);
     {
         QPainter painter(this);
-        painter.fillRect(event->rect(), Theme::color("ground"));
-        Renderer::paint(Stage::instance(), {.painter = &painter,
-                                            .pixelsToPainter = toPixels.inverted(),
-                                            .transform = stageToWindow() * toPixels,
-                                            .clip = toPixels.mapRect(QRectF(event->rect())).toAlignedRect(),
-                                            .unitScale = pixelsPerUnit(),
-                                            .onScreen = true});
+        Renderer::paintOver(Theme::color("ground"), Stage::instance(),
+                            {.painter = &painter,
+                             .pixelsToPainter = toPixels.inverted(),
+                             .transform = stageToWindow() * toPixels,
+                             .clip = toPixels.mapRect(QRectF(event->rect())).toAlignedRect(),
+                             .unitScale = pixelsPerUnit(),
+                             .onScreen = true});
     }
     paintObserver_();
 }

@@ -23,6 +23,8 @@ struct Schedule {
     QElapsedTimer sinceStart;
     std::unique_ptr<QTimer> alarm;
     std::optional<double> virtualMs;
+    /// Set while real time goes on from a virtual moment.
+    std::optional<double> realFromMs;
     qint64 virtualEpochMs = 0;
     double nextTickMs = tickMs;
     /// By due time; entries due together keep the order in which they were made.
@@ -37,7 +39,9 @@ Schedule& schedule()
 
 double currentMs()
 {
-    return schedule().virtualMs ? *schedule().virtualMs : double(schedule().sinceStart.nsecsElapsed()) / 1e6;
+    const Schedule& state = schedule();
+    return state.virtualMs ? *state.virtualMs
+                           : state.realFromMs.value_or(0) + double(state.sinceStart.nsecsElapsed()) / 1e6;
 }
 
 bool timerComesFirst()
@@ -83,8 +87,9 @@ void ringAlarm()
 
 QDateTime Clock::now()
 {
-    return schedule().virtualMs ? QDateTime::fromMSecsSinceEpoch(schedule().virtualEpochMs + elapsedMs())
-                                : QDateTime::currentDateTime();
+    const bool virtualDate = schedule().virtualMs || schedule().realFromMs;
+    return virtualDate ? QDateTime::fromMSecsSinceEpoch(schedule().virtualEpochMs + elapsedMs())
+                       : QDateTime::currentDateTime();
 }
 
 qint64 Clock::elapsedMs()
@@ -94,6 +99,10 @@ qint64 Clock::elapsedMs()
 
 void Clock::runInRealTime()
 {
+    Schedule& state = schedule();
+    if (state.virtualMs)
+        state.realFromMs =
+            *std::exchange(state.virtualMs, std::nullopt) - double(state.sinceStart.nsecsElapsed()) / 1e6;
     auto& alarm = schedule().alarm = std::make_unique<QTimer>();
     alarm->setSingleShot(true);
     alarm->setTimerType(Qt::PreciseTimer);
@@ -105,6 +114,7 @@ void Clock::runInVirtualTime(const QDateTime& now)
 {
     stop();
     schedule().virtualMs = 0;
+    schedule().realFromMs.reset();
     schedule().nextTickMs = tickMs;
     setNow(now);
 }

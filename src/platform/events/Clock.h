@@ -16,7 +16,8 @@ public:
     /// Milliseconds since the application started.
     static qint64 elapsedMs();
 
-    /// Follows the system's time from the Qt event loop.
+    /// Follows the system's time from the Qt event loop. Called in virtual time, it goes on from the virtual moment at
+    /// the real pace, keeping the virtual date and every pending timer.
     static void runInRealTime();
     /// Stands still at the given moment until advanceMs() is called.
     static void runInVirtualTime(const QDateTime& now);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -10,7 +9,7 @@ class EventDispatcher;
 
 using EventType = std::string_view;
 
-class Event : public std::enable_shared_from_this<Event> {
+class Event {
 public:
     /// Bubbles; sent for the object that was given a parent, not for its descendants.
     static constexpr EventType ADDED = "added";
@@ -26,7 +25,6 @@ public:
     static constexpr EventType UNLOAD = "unload";
     static constexpr EventType CHANGE = "change";
     static constexpr EventType CLOSE = "close";
-    static constexpr EventType CANCEL = "cancel";
 
     explicit Event(EventType type, bool bubbles = false, bool cancelable = false)
         : type_(type), bubbles_(bubbles), cancelable_(cancelable)
@@ -56,7 +54,6 @@ public:
     void stopPropagation() { flight_.stopped = true; }
     void stopImmediatePropagation() { flight_.stopped = flight_.stoppedAtOnce = true; }
     void preventDefault() { flight_.prevented = cancelable_; }
-    bool isDefaultPrevented() const { return flight_.prevented; }
 
 private:
     friend class EventDispatcher;
@@ -71,6 +68,7 @@ private:
     };
     struct UncopiedFlight : Flight {
         UncopiedFlight() = default;
+        // NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy starts a flight of its own, from the defaults.
         UncopiedFlight(const UncopiedFlight&) {}
         UncopiedFlight& operator=(const UncopiedFlight&) { return *this; }
     };
@@ -80,14 +78,5 @@ private:
     bool cancelable_;
     UncopiedFlight flight_;
 };
-
-/// An event to store beyond its dispatch: the very object when it is shared already, else a copy.
-template <class E>
-std::shared_ptr<E> keepEvent(E& event)
-{
-    if (const auto shared = event.weak_from_this().lock())
-        return std::shared_ptr<E>(shared, &event);
-    return std::make_shared<E>(event);
-}
 
 } // namespace orvanta

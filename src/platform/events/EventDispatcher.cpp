@@ -62,7 +62,8 @@ bool EventDispatcher::hasListener(EventType type) const
 
 bool EventDispatcher::dispatch(const std::shared_ptr<Event>& event)
 {
-    const auto keepAlive = event;
+    // A listener may reset the pointer that the caller passed.
+    const auto keepAlive = event; // NOLINT(performance-unnecessary-copy-initialization)
     return dispatch(*keepAlive);
 }
 

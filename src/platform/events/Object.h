@@ -12,8 +12,9 @@ namespace orvanta {
 class Object : public std::enable_shared_from_this<Object> {
 public:
     Object() = default;
-    /// A copy is a new owner: nothing that belongs to the original passes to it.
-    Object(const Object&) : enable_shared_from_this() {}
+    /// A copy is a new owner: nothing that belongs to the original passes to it. (The base's copy starts unshared.)
+    Object(const Object& other) : enable_shared_from_this(other) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing, so assigning to itself is harmless.
     Object& operator=(const Object&) { return *this; }
     virtual ~Object();
 

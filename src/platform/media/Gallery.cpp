@@ -40,7 +40,7 @@ QFileInfoList entriesOf(const QString& folder)
 
 class Tile final : public Clip {
 public:
-    explicit Tile(QFileInfo entry) : entry_(std::move(entry)) {}
+    explicit Tile(const QFileInfo& entry) : entry_(entry) {}
 
 protected:
     void init() override

@@ -66,10 +66,11 @@ void HttpTransfer::start(const QUrl& url, const Headers& headers, const QByteArr
         };
     };
     const std::function<void(qint64, qint64)> sent = guarded([this](qint64, qint64) { expectProgress(); });
-    const std::function<void(qint64, qint64)> received = guarded([this, progress](qint64 bytes, qint64 total) {
-        expectProgress();
-        progress(bytes, total);
-    });
+    const std::function<void(qint64, qint64)> received =
+        guarded([this, progress = std::move(progress)](qint64 bytes, qint64 total) {
+            expectProgress();
+            progress(bytes, total);
+        });
     const std::function<void()> finished = guarded([this] { readReply(); });
     QObject::connect(reply, &QNetworkReply::uploadProgress, reply, sent, Qt::QueuedConnection);
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, received, Qt::QueuedConnection);

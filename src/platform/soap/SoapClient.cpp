@@ -26,8 +26,9 @@ void SoapClient::loadDescription(const QUrl& address, Callback<> loaded)
         forgetDescription();
     address_ = address;
     attempts_.remove_if([](const HttpTransfer& attempt) { return !attempt.isRunning(); });
-    attempts_.emplace_back().get(address,
-                                 {this, [this, loaded](const HttpResult& result) { takeDescription(result, loaded); }});
+    attempts_.emplace_back().get(address, {this, [this, loaded = std::move(loaded)](const HttpResult& result) {
+                                               takeDescription(result, loaded);
+                                           }});
 }
 
 void SoapClient::forgetDescription()

@@ -145,7 +145,7 @@ void AsyncSqlConnection::transact(std::vector<SqlStatement> statements, Callback
             connection_.emplace(path_);
         *result = connection_->transact(statements);
     };
-    worker_->run(job, {wholeRun(), [result, done] { done(*result); }});
+    worker_->run(job, {wholeRun(), [result, done = std::move(done)] { done(*result); }});
 }
 
 } // namespace orvanta

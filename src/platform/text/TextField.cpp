@@ -32,13 +32,6 @@ void TextField::setHeight(double height)
     invalidateBounds();
 }
 
-void TextField::appendText(const QString& text)
-{
-    layout_.reset();
-    content_.append(text, TextFormat(textFormat(content_.text().size())));
-    relayout();
-}
-
 void TextField::setContent(RichText content)
 {
     setScrollH(0);

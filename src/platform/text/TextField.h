@@ -17,7 +17,6 @@ public:
     const QString& text() const { return content_.text(); }
     /// In the default format.
     void setText(const QString& text) { setContent({text, defaultFormat_}); }
-    void appendText(const QString& text);
     QString htmlText() const { return content_.toMarkup(); }
     void setHtmlText(const QString& markup) { setContent(RichText::fromMarkup(markup, defaultFormat_)); }
     const RichText& content() const { return content_; }

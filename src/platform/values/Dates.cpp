@@ -14,7 +14,7 @@ QDateTime utcDateTime(const DateFields& fields)
 QDateTime localDateTime(const DateFields& fields)
 {
     const QDateTime wall = utcDateTime(fields);
-    const QDateTime local(wall.date(), wall.time());
+    QDateTime local(wall.date(), wall.time());
     if (local.isValid() || !wall.isValid())
         return local;
     const int offsetBeforeGap = wall.addDays(-1).toLocalTime().offsetFromUtc();

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include <algorithm>
+#include <limits>
 
 namespace orvanta {
 
@@ -17,7 +18,8 @@ double textToNumber(QStringView text)
     if (text.startsWith(u"0x", Qt::CaseInsensitive))
         number = double(text.toULongLong(&ok, 16));
     else if (text == u"Infinity" || text == u"-Infinity")
-        return text.front() == u'-' ? -INFINITY : INFINITY;
+        return text.front() == u'-' ? -std::numeric_limits<double>::infinity()
+                                    : std::numeric_limits<double>::infinity();
     else
         number = text.toDouble(&ok);
     return ok && std::isfinite(number) ? number : NaN;

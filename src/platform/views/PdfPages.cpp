@@ -117,8 +117,8 @@ void PdfPages::paintEvent(QPaintEvent*)
     for (int index = 0; index < pageCount(); ++index) {
         if (Page& page = pages_[index]; page.area.intersects(view))
             paintPage(painter, index);
-        else if (!page.area.intersects(near))
-            page.picture = {};
+        else if (!page.area.intersects(near) && page.request == 0)
+            page = {page.area};
     }
     painter.restore();
     paintScrollMark(painter);
@@ -130,15 +130,36 @@ void PdfPages::paintPage(QPainter& painter, int index)
     const double pixels = unit() * devicePixelRatioF();
     const QRect target(((page.area.topLeft() - QPointF(0, scroll_.value())) * pixels).toPoint(),
                        (page.area.size() * pixels).toSize());
-    if (page.picture.size() != target.size()) {
-        QPdfDocumentRenderOptions options;
-        options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
-        page.picture = document_.render(index, target.size(), options);
+    if (page.picture.size() != target.size() && page.requestedSize != target.size()) {
+        page.requestedSize = target.size();
+        page.request = ++requests_;
+        // The document guards itself against use from two threads at once.
+        const auto picture = std::make_shared<QImage>();
+        renderer_.run(
+            [document = &document_, index, size = target.size(), picture] {
+                QPdfDocumentRenderOptions options;
+                options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
+                *picture = document->render(index, size, options);
+            },
+            {this, [this, index, request = page.request, picture] { pictureRendered(index, *picture, request); }});
     }
     const int edge = std::max(1, qRound(Theme::measure("hairline") * pixels));
     painter.fillRect(target.adjusted(-edge, -edge, edge, 2 * edge), Theme::color("line"));
     painter.fillRect(target, Qt::white);
-    painter.drawImage(target.topLeft(), page.picture);
+    // Until the picture of a new size arrives, the one before stands in for it.
+    if (!page.picture.isNull())
+        painter.drawImage(QRectF(target), page.picture);
+}
+
+void PdfPages::pictureRendered(int index, const QImage& picture, quint64 request)
+{
+    // Pictures of a file that has since been replaced, or of a size since given up, are dropped.
+    if (index < 0 || index >= pageCount() || pages_[index].request != request)
+        return;
+    Page& page = pages_[index];
+    page.picture = picture;
+    page.request = 0;
+    update();
 }
 
 void PdfPages::paintScrollMark(QPainter& painter) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/ScrollOffset.h"
+#include "platform/events/Worker.h"
 
 #include <QPdfDocument>
 #include <QPointerEvent>
@@ -30,6 +31,9 @@ private:
         QRectF area;
         /// In device pixels; kept only near the view.
         QImage picture;
+        /// The picture under way on the renderer's thread; 0 when there is none.
+        QSize requestedSize;
+        quint64 request = 0;
     };
 
     double unit() const;
@@ -38,10 +42,15 @@ private:
     void updateScrollLimit();
     void follow(const QPointerEvent& pointer);
     void paintPage(QPainter& painter, int index);
+    void pictureRendered(int index, const QImage& picture, quint64 request);
     void paintScrollMark(QPainter& painter) const;
     void paintFailure(QPainter& painter) const;
 
     QPdfDocument document_;
+    /// Draws pages on a thread of its own, so that opening a long file or scrolling through it never holds a frame up.
+    /// It ends before the document.
+    Worker renderer_;
+    quint64 requests_ = 0;
     std::vector<Page> pages_;
     double length_ = 0;
     ScrollOffset scroll_;

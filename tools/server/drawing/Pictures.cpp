@@ -103,7 +103,7 @@ void paintChart(QPainter& painter, const QVariantMap& recipe)
 {
     constexpr double baseline = 420;
     const QVariantList percents = recipe["values"].toList();
-    const double step = 700.0 / percents.size();
+    const double step = 700.0 / double(percents.size());
     painter.fillRect(painter.window(), Qt::white);
     write(painter, {0, 16, 800, 60}, recipe["title"].toString(), {26, color::navy, true}, true);
     painter.fillRect(QRectF(50, baseline, 700, 2), color::line);

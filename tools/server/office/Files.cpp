@@ -13,7 +13,7 @@ QString Files::add(const File& file, const QString& extension)
 {
     // The extension comes from a caller, and clients put the path into an address as it stands.
     static const QRegularExpression plain(R"(\A\.[A-Za-z0-9]{1,8}\z)");
-    const QString path =
+    QString path =
         "/files/" + QUuid::createUuid().toString(QUuid::Id128) + (plain.match(extension).hasMatch() ? extension : "");
     state_.files[path] = file;
     return path;
@@ -22,7 +22,7 @@ QString Files::add(const File& file, const QString& extension)
 QString Files::derive(const QString& name, const QVariantMap& recipe)
 {
     const QString token = digest(state_.salt + QJsonDocument::fromVariant(recipe).toJson()).left(32);
-    const QString path = "/files/" + token + '/' + name;
+    QString path = "/files/" + token + '/' + name;
     if (!contains(path))
         state_.files[path] = {{}, recipe};
     return path;

@@ -47,7 +47,7 @@ Row Office::rowOf(int position, const QString& code) const
     if (letter.id == 0 || !maySee(position, letter))
         throw Fault::refusal("نامه پیدا نشد یا اجازهٔ دیدن آن را ندارید.");
 
-    const Row row = state.rows.value(parts.captured(2).toInt());
+    Row row = state.rows.value(parts.captured(2).toInt());
     if (row.letter == letter.id && isListedFor(position, row))
         return row;
     Row standIn{.letter = letter.id, .owner = position, .date = letter.isDraft() ? letter.created : letter.sent};

@@ -74,7 +74,7 @@ void fax(const Request& request)
 
 QVariantMap fastCommand(const Request& request, const QString& list, const QString& idArgument)
 {
-    const QVariantMap command = findRecord(request.caller().list(list), "id", request.number(idArgument));
+    QVariantMap command = findRecord(request.caller().list(list), "id", request.number(idArgument));
     if (command.isEmpty())
         throw Fault::refusal("این فرمان سریع پیدا نشد.");
     return command;

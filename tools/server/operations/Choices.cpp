@@ -55,7 +55,8 @@ QVariant templateFile(const Request& request)
 
 QList<Contact> callerFirst(const Request& request, QList<Contact> contacts)
 {
-    std::ranges::stable_partition(contacts, [&](const Contact& contact) { return contact.id == request.position; });
+    std::stable_partition(contacts.begin(), contacts.end(),
+                          [&](const Contact& contact) { return contact.id == request.position; });
     contacts.removeIf([&](const Contact& contact) { return !isWanted(request, contact); });
     return contacts;
 }

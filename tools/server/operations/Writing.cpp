@@ -69,7 +69,7 @@ Row store(const Request& request)
     const QVariantMap header = detail["Letter"].toMap();
     const QString code = header["LetterCode"].toString();
     const bool isNew = code.isEmpty();
-    const Row row = isNew ? request.office.createDraft(request.position) : request.office.rowOf(request.position, code);
+    Row row = isNew ? request.office.createDraft(request.position) : request.office.rowOf(request.position, code);
     if (row.box != Box::Draft)
         throw Fault::refusal("نامهٔ شماره‌شده را نمی‌توان ویرایش کرد.");
 

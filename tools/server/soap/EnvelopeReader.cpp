@@ -55,7 +55,7 @@ public:
         }
         expect(isAt(xmlns::envelope, "Body"), "A body is expected");
         expect(nextChild() && isAt(xmlns::service, operation.name()), "The body does not match the action");
-        const QVariantMap arguments = readRecord(operation.request);
+        QVariantMap arguments = readRecord(operation.request);
         expect(!nextChild() && !nextChild() && !nextChild(), "Nothing may follow the call");
         return arguments;
     }
@@ -120,7 +120,7 @@ private:
             return readRecord(*member.type);
         if (member.type->kind == Type::Kind::List)
             return readList(member.type->members.front());
-        const QVariant value = simpleValue(*member.type, xml_.readElementText());
+        QVariant value = simpleValue(*member.type, xml_.readElementText());
         expect(value.isValid(), "Not a value of the declared type");
         return value;
     }

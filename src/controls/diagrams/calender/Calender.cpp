@@ -37,7 +37,7 @@ QString Calender::currentMonthName() const
     return CalenderConstants::monthNames.value(month_.firstDateShamsi.month);
 }
 
-void Calender::showMonthOf(QDateTime date)
+void Calender::showMonthOf(const QDateTime& date)
 {
     if (type_ != MONTHLY) {
         trace("No calendar of the type " + type_);

@@ -36,7 +36,7 @@ protected:
     void init() override { showMonthOf(todayDate); }
 
 private:
-    void showMonthOf(QDateTime date);
+    void showMonthOf(const QDateTime& date);
     void buildGrid();
     /// Gives the height of their row.
     double addTitles();

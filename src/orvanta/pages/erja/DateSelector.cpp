@@ -15,8 +15,19 @@ namespace orvanta {
 namespace {
 
 constexpr quint32 markColor = 0xFFFFFF;
+constexpr double disabledAlpha = 0.5;
 
 } // namespace
+
+void markDeadlineButtons(const Container& form, bool isSet)
+{
+    const auto tint = isSet ? std::optional(QColor(Constants::color_orange)) : std::nullopt;
+    Clip& clockButton = form.part<Clip>("clock_back_mc");
+    clockButton.setMouseEnabled(isSet);
+    clockButton.setAlpha(isSet ? 1 : disabledAlpha);
+    clockButton.setTint(tint);
+    form.part("date_back_mc").setTint(tint);
+}
 
 void DateSelector::popUp(const QString& title, DateAnswer onDone, Callback<> onError, Callback<> onBack,
                          const std::optional<QDateTime>& lastSelectedDate, bool useServerDate)

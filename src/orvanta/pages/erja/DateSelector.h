@@ -14,6 +14,10 @@ class GetServerDateTimeReq;
 /// Receives the local start of the tapped day, or nothing when the user cleared the date.
 using DateAnswer = Callback<void(const std::optional<QDateTime>&)>;
 
+/// Shows on a form's date and clock buttons ("date_back_mc", "clock_back_mc") whether its deadline is set: both are
+/// tinted then, and the clock can be chosen only once there is a date.
+void markDeadlineButtons(const Container& form, bool isSet);
+
 /// The date picker: a solar month, as the inner object of a pop-up. It opens on the month that holds today, and never
 /// closes its pop-up.
 class DateSelector : public Clip {

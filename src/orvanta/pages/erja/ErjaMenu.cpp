@@ -16,7 +16,6 @@ namespace {
 
 const QString noteKindKey = "last_input_interface";
 constexpr int noReferType = -1;
-constexpr double disabledAlpha = 0.5;
 
 /// The frames of both switches; the note's is on while the pen is chosen.
 constexpr int switchFrame(bool on)
@@ -93,12 +92,7 @@ void ErjaMenu::showLabels()
 void ErjaMenu::showDeadline()
 {
     const bool isSet = val_due_date.has_value();
-    const auto tint = isSet ? std::optional(QColor(Constants::color_orange)) : std::nullopt;
-    Clip& clockButton = part<Clip>("clock_back_mc");
-    clockButton.setMouseEnabled(isSet);
-    clockButton.setAlpha(isSet ? 1 : disabledAlpha);
-    clockButton.setTint(tint);
-    part("date_back_mc").setTint(tint);
+    markDeadlineButtons(*this, isSet);
 
     TextField& date = part<TextField>("date_txt/date_txt");
     TextField& time = part<TextField>("clock_mc/clock_mc");

@@ -1,7 +1,7 @@
 #include "orvanta/pages/loginPage/FloatingDecorations.h"
 
 #include "base/Constants.h"
-#include "orvanta/DeepPart.h"
+#include "base/DeepPart.h"
 
 namespace orvanta {
 

@@ -1,7 +1,7 @@
 #include "orvanta/pages/loginPage/LoginForm.h"
 
+#include "base/DeepPart.h"
 #include "content/Lang.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/pages/loginPage/InputTexts.h"
 #include "platform/device/Application.h"
 #include "platform/display/Stage.h"

@@ -1,9 +1,9 @@
 #include "orvanta/pages/loginPage/LoginItem.h"
 
 #include "base/Constants.h"
+#include "base/DeepPart.h"
 #include "content/AppEvent.h"
 #include "controls/TitleText.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/displayElements/UserImage.h"
 #include "orvanta/pages/loginPage/PositionName.h"
 #include "service/webServiceManager/WebManager.h"

@@ -1,9 +1,9 @@
 #include "orvanta/pages/mizKaar/MizKaar2.h"
 
 #include "base/Constants.h"
+#include "base/DeepPart.h"
 #include "content/History.h"
 #include "controls/ScrollZK.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/displayElements/DynamicLogo.h"
 #include "orvanta/pages/loginPage/LoginItem.h"
 #include "orvanta/pages/loginPage/RecordLinks.h"

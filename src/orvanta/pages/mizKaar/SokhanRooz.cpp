@@ -2,8 +2,8 @@
 
 #include "base/AnimData.h"
 #include "base/Constants.h"
+#include "base/DeepPart.h"
 #include "controls/TextParag.h"
-#include "orvanta/DeepPart.h"
 #include "platform/device/Device.h"
 #include "service/webService/webCallers/DeskRequests.h"
 

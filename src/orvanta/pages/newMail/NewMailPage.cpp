@@ -1,11 +1,11 @@
 #include "orvanta/pages/newMail/NewMailPage.h"
 
 #include "base/Constants.h"
+#include "base/DeepPart.h"
 #include "base/Obj.h"
 #include "controls/Hints.h"
 #include "controls/PreLoaderQV.h"
 #include "controls/ScrollZK.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/pages/newMail/LetterSubmission.h"
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailHeader.h"

@@ -1,9 +1,9 @@
 #include "orvanta/pages/newMail/NewMailPageManager.h"
 
 #include "base/Constants.h"
+#include "base/DeepPart.h"
 #include "content/Lang.h"
 #include "controls/Hints.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/newMail/NewFileManager.h"
 #include "orvanta/pages/newMail/NewMailPage.h"

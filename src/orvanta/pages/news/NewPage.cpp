@@ -1,9 +1,9 @@
 #include "orvanta/pages/news/NewPage.h"
 
+#include "base/DeepPart.h"
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/pages/news/NewsConstant.h"
 #include "platform/artwork/Theme.h"
 #include "service/webService/types/PictureAddress.h"

@@ -1,7 +1,7 @@
 #include "orvanta/pages/news/NewsBanner.h"
 
+#include "base/DeepPart.h"
 #include "controls/PreLoaderQV.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/pages/news/NewsBannerContent.h"
 #include "orvanta/pages/news/NewsSlider.h"
 #include "service/webService/webCallers/DeskRequests.h"

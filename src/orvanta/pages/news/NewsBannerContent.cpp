@@ -1,11 +1,11 @@
 #include "orvanta/pages/news/NewsBannerContent.h"
 
 #include "base/AnimData.h"
+#include "base/DeepPart.h"
 #include "content/AppEvent.h"
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
-#include "orvanta/DeepPart.h"
 #include "orvanta/pages/news/NewsConstant.h"
 #include "service/webService/types/PictureAddress.h"
 

@@ -21,7 +21,6 @@ namespace orvanta {
 namespace {
 
 constexpr qint64 firstReceiverRepeatMs = 5'000;
-constexpr double disabledAlpha = 0.5;
 /// The default time of a new day.
 constexpr int defaultHour = 7;
 
@@ -222,12 +221,7 @@ void RemindGenerator::takeTime(const QDateTime& time)
 void RemindGenerator::showDate()
 {
     const bool isSet = val_due_date.has_value();
-    const auto tint = isSet ? std::optional(QColor(Constants::color_orange)) : std::nullopt;
-    Clip& clockButton = part<Clip>("clock_back_mc");
-    clockButton.setMouseEnabled(isSet);
-    clockButton.setAlpha(isSet ? 1 : disabledAlpha);
-    clockButton.setTint(tint);
-    part("date_back_mc").setTint(tint);
+    markDeadlineButtons(*this, isSet);
 
     TextPutter::OnButton(&part<TextField>("date_txt/date_txt"),
                          isSet ? Constants::dateToShamsiString(*val_due_date, false) : Lang::t("due_date"),

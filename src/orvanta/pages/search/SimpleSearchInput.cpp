@@ -19,7 +19,8 @@ void SimpleSearchInput::layOut(const QRectF& area)
 {
     part("lines_mc").setWidth(area.width());
     // The row keeps the margin that it has on the left on its right as well.
-    text_->setUp(Lang::t("simple_search_input"), QString(), area.width() - 2 * text_->x(), {.editable = true});
+    text_->setUp(Lang::t("simple_search_input"), QString(), area.width() - 2 * text_->x(),
+                 {.editable = true, .onReturn = {this, &SimpleSearchInput::search}});
 }
 
 void SimpleSearchInput::setVisible(bool visible)

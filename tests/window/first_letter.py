@@ -1,0 +1,257 @@
+"""The real program in a real window: sign in and open the first letter of the in-tray.
+
+Usage: first_letter.py SERVER CLIENT [PICTURES]
+
+Starts a display of its own, the stand-in server and the client with a private home, then works the client with the
+mouse and the keyboard as a person would. Each step waits until the screen shows what it should; the server's
+record of calls tells what the client asked for. With PICTURES, a folder, the screen is saved there at every step.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+from PIL import ImageGrab
+
+WIDTH, HEIGHT = 600, 800
+STAGE_WIDTH = 1024
+PRIMARY = (0x16, 0x32, 0x4F)
+ACCENT = (0xF4, 0x6E, 0x31)
+SURFACE = (0xFF, 0xFF, 0xFF)
+GROUND = (0xF3, 0xF5, 0xF8)
+TINT = (0xE3, 0xEB, 0xF5)
+PATIENCE = 20
+
+
+class Failure(Exception):
+    pass
+
+
+def near(colour, expected, tolerance=12):
+    return all(abs(a - b) <= tolerance for a, b in zip(colour[:3], expected))
+
+
+def count(picture, colour, left, top, right, bottom, tolerance=30):
+    """The pixels of about that colour in the box, in window pixels."""
+    box = picture.crop((left, top, right, bottom))
+    return sum(1 for pixel in box.getdata() if near(pixel, colour, tolerance))
+
+
+class Session:
+    def __init__(self, server, client, pictures):
+        self.pictures = pictures
+        self.step = 0
+        self.home = tempfile.mkdtemp(prefix="orvanta-window-")
+        self.processes = []
+        self.call_log = []
+        try:
+            self.start_all(server, client)
+        except BaseException:
+            self.close()
+            raise
+
+    def start_all(self, server, client):
+        self.display = self.start_display()
+        self.environment = self.client_environment()
+        self.server = self.start(
+            [server, "--port", "0", "--calls"], stdout=subprocess.PIPE, text=True, env=self.environment
+        )
+        greeting = self.server.stdout.readline().split()
+        if not greeting or not greeting[-1].startswith("127.0.0.1:"):
+            raise Failure("the server did not start")
+        self.address = greeting[-1]
+        threading.Thread(target=self.record_calls, daemon=True).start()
+        self.client = self.start([client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
+        self.window = self.find_window()
+
+    def start(self, command, **options):
+        process = subprocess.Popen(command, **options)
+        self.processes.append(process)
+        return process
+
+    def start_display(self):
+        reading, writing = os.pipe()
+        self.start(
+            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+            pass_fds=[writing],
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(writing)
+        with os.fdopen(reading) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        return ":" + number
+
+    def client_environment(self):
+        environment = {
+            key: value
+            for key, value in os.environ.items()
+            if not key.startswith(("XDG_", "DBUS_", "QT_", "WAYLAND_", "GNOME_KEYRING"))
+        }
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        environment.update(
+            {
+                "HOME": self.home,
+                "XDG_RUNTIME_DIR": runtime,
+                "DISPLAY": self.display,
+                "QT_QPA_PLATFORM": "xcb",
+                # Secrets go to the sealed file in the private home, never to a keyring of the desktop.
+                "DBUS_SESSION_BUS_ADDRESS": "disabled:",
+            }
+        )
+        return environment
+
+    def xdotool(self, *arguments):
+        return subprocess.run(
+            ["xdotool", *arguments], env=self.environment, check=True, capture_output=True, text=True
+        ).stdout
+
+    def find_window(self):
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            if self.client.poll() is not None:
+                raise Failure(f"the client ended with status {self.client.returncode}")
+            found = subprocess.run(
+                ["xdotool", "search", "--onlyvisible", "--name", "اروانتا"],
+                env=self.environment,
+                capture_output=True,
+                text=True,
+            ).stdout.split()
+            if found:
+                return found[0]
+            time.sleep(0.1)
+        raise Failure("no window appeared")
+
+    def screen(self):
+        return ImageGrab.grab(xdisplay=self.display).convert("RGB")
+
+    def at(self, x, y):
+        """Stage units, from the top left, in the window."""
+        scale = WIDTH / STAGE_WIDTH
+        return str(round(x * scale)), str(round(y * scale))
+
+    def click(self, x, y):
+        self.xdotool("mousemove", "--window", self.window, *self.at(x, y), "click", "1")
+
+    def type(self, text):
+        self.xdotool("type", "--delay", "20", text)
+
+    def key(self, name):
+        self.xdotool("key", name)
+
+    def wait_for(self, what, test, still=(0, 0, WIDTH, HEIGHT)):
+        """Until the screen passes the test and the box "still" (window pixels, or None) has stopped moving."""
+        deadline = time.monotonic() + PATIENCE
+        earlier = None
+        while True:
+            picture = self.screen()
+            if test(picture):
+                if still is None or (earlier is not None and picture.crop(still) == earlier.crop(still)):
+                    break
+                earlier = picture
+            else:
+                earlier = None
+            if self.client.poll() is not None:
+                raise Failure(f"the client ended with status {self.client.returncode} while waiting for {what}")
+            if time.monotonic() > deadline:
+                self.save(picture, "failed")
+                raise Failure(f"the screen never showed {what}")
+            time.sleep(0.15)
+        self.step += 1
+        self.save(picture, what.replace(" ", "-"))
+
+    def save(self, picture, name):
+        if self.pictures:
+            os.makedirs(self.pictures, exist_ok=True)
+            picture.save(os.path.join(self.pictures, f"{self.step:02}-{name}.png"))
+
+    def record_calls(self):
+        for line in self.server.stdout:
+            if line.startswith("call "):
+                self.call_log.append(line.split()[1])
+
+    def calls(self):
+        """The operations that the client has called so far, in order."""
+        return list(self.call_log)
+
+    def close(self):
+        for process in reversed(self.processes):
+            if process.poll() is None:
+                process.terminate()
+        for process in reversed(self.processes):
+            try:
+                process.wait(5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(self.home, ignore_errors=True)
+
+
+def run(session):
+    # Sign-in: the band at the top is the primary colour, and the card below it white.
+    session.wait_for("sign-in", lambda p: near(p.getpixel((8, 8)), PRIMARY) and near(p.getpixel((120, 660)), SURFACE))
+    for y, text in ((570, "demo"), (714, "demo"), (858, session.address)):
+        session.click(511, y)
+        session.type(text)
+    session.key("Return")
+
+    # The positions: a ticket has been handed out, the band has shrunk and the card holds the primary button.
+    session.wait_for(
+        "positions",
+        lambda p: "SignIn" in session.calls()
+        and near(p.getpixel((20, 300)), GROUND)
+        and count(p, PRIMARY, 100, 290, 500, 330) > 0.9 * 400 * 40,
+    )
+    desk_calls = len(session.calls())
+    session.click(511, 527)
+
+    # The desk asks for its announcements; its slides move, but its top bar stands still.
+    session.wait_for("desk", lambda p: "GetAnnouncement" in session.calls()[desk_calls:], still=(0, 0, WIDTH, 60))
+    session.click(967, 59)
+    session.wait_for("drawer", lambda p: near(p.getpixel((300, 60)), TINT), still=(260, 0, WIDTH, HEIGHT))
+    session.click(867, 354)
+
+    # The in-tray: its first row is an unread letter, with the accent on its icon.
+    session.wait_for(
+        "in-tray", lambda p: "GetInboxByFolder" in session.calls() and count(p, ACCENT, 520, 90, 570, 140) >= 50
+    )
+    letter_calls = len(session.calls())
+    session.click(619, 207)
+
+    # The opened letter: the accent under the current tab, and the body asked for and shown on white paper, which
+    # the ground around it is not.
+    def opened(picture):
+        return (
+            count(picture, ACCENT, WIDTH // 2, 110, WIDTH, 130) >= 100
+            and "RequestLetterBody" in session.calls()[letter_calls:]
+            and count(picture, SURFACE, 100, 300, 500, 700, tolerance=3) > 0.8 * 400 * 400
+        )
+
+    session.wait_for("opened letter", opened, still=None)
+
+
+def main():
+    if len(sys.argv) not in (3, 4):
+        sys.exit(__doc__)
+    started = time.monotonic()
+    try:
+        session = Session(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
+    except Failure as failure:
+        sys.exit(f"FAILED: {failure}")
+    try:
+        run(session)
+    except Failure as failure:
+        print("calls:", " ".join(session.calls()))
+        sys.exit(f"FAILED: {failure}")
+    finally:
+        session.close()
+    print(f"signed in and opened the first letter in {time.monotonic() - started:.1f} s")
+
+
+if __name__ == "__main__":
+    main()
