@@ -13,6 +13,7 @@
 #include "content/Lang.h"
 #include "content/stageManager/StageManager.h"
 #include "controls/Capture.h"
+#include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "controls/sliderMenu/SliderManager.h"
 #include "main/Wiring.h"
@@ -178,6 +179,11 @@ void OrvantaMain::logOutOnExit(const AppEvent& request)
 void OrvantaMain::returnHome()
 {
     endHold();
+    // What they show belongs to the session that has ended, and would cover the sign-in form. Messages stay: the one
+    // that tells why the session ended comes with it.
+    PopMenu1::close();
+    FullScreenDrawPad::hide();
+    DarkBox::hide();
     dispatch(AppEventContent(Contents::homeLink()));
 }
 

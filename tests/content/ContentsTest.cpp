@@ -1,10 +1,12 @@
 #include "content/Contents.h"
 
 #include "content/History.h"
+#include "content/Lang.h"
 #include "content/Xml.h"
 #include "platform/display/Bitmap.h"
 #include "support/DataFolder.h"
 #include "support/LocalWeb.h"
+#include "support/Mutations.h"
 #include "support/Test.h"
 
 namespace orvanta::test {
@@ -174,6 +176,30 @@ TEST(Contents, AnUnfitFileIsNamedInTheError)
     for (const auto& content : {std::optional<QByteArray>("<app><page></app>"), {}}) {
         replaceDataFile("data.xml", content);
         EXPECT_THAT(setUp, ThrowsMessage<DataFileError>(HasSubstr("data.xml")));
+    }
+}
+
+TEST(Contents, ADamagedFileIsReadOrRefusedWithItsName)
+{
+    const auto original = [](const QString& name) { return Files::read(Files::inApplication("Data/" + name)).value(); };
+    const std::vector<std::pair<QString, std::function<void()>>> files{
+        {"data.xml", [] { Contents::setUp({}, false, true, nullptr, true); }},
+        {"config.xml", [] { Contents::setUp({}, false, true, nullptr, true); }},
+        {"language.xml", [] { Lang::load(); }},
+    };
+    for (const auto& [name, read] : files) {
+        const QByteArray shipped = original(name);
+        for (unsigned seed = 0; seed < 60; ++seed) {
+            replaceDataFile(name, mutated(shipped, seed));
+            try {
+                read();
+                for (const QString id : {"home", "kartabl", "single_mails", "more_on_mail"})
+                    Contents::getPage(id);
+            } catch (const DataFileError& error) {
+                EXPECT_THAT(error.what(), HasSubstr(name.toStdString())) << "seed " << seed;
+            }
+        }
+        replaceDataFile(name, shipped);
     }
 }
 

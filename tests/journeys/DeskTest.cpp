@@ -89,6 +89,8 @@ TEST_F(Desk, WhatFailsIsAskedForAgainWhileThePageShows)
     server.clear();
     server.release();
     tick(3);
+    EXPECT_FALSE(has("total_mc")) << "Asked again after a pause";
+    wait(1000);
     EXPECT_TRUE(has("total_mc"));
     EXPECT_EQ(tip(), "");
     EXPECT_TRUE(findAll<NewsBannerContent>().empty());
@@ -96,6 +98,32 @@ TEST_F(Desk, WhatFailsIsAskedForAgainWhileThePageShows)
     wait(20'000);
     EXPECT_NE(tip(), "");
     EXPECT_EQ(findAll<NewsBannerContent>().size(), 1u);
+}
+
+TEST_F(Desk, ADashboardThatKeepsFailingIsAskedForAgainAtAPace)
+{
+    server.fault("GetDashboard", Times::UntilCleared);
+    server.hold("GetDashboard", Times::UntilCleared);
+    openDesk();
+    server.clear();
+    server.fault("GetDashboard", Times::UntilCleared);
+    // Lets the test end even while every failure is followed by a call at once.
+    int answered = 0;
+    server.rewrite(
+        "GetDashboard",
+        [&](server::Answer&) {
+            if (++answered == 100)
+                server.clear();
+        },
+        Times::UntilCleared);
+    server.release();
+    wait(1000);
+    EXPECT_LE(answered, 2);
+    EXPECT_TRUE(has("preLoader_mc"));
+
+    server.clear();
+    wait(1000);
+    EXPECT_TRUE(has("total_mc"));
 }
 
 TEST_F(Desk, TipsChangeEveryTenSecondsAndALeftPageIsFreed)

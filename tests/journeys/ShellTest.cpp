@@ -4,14 +4,19 @@
 #include "content/History.h"
 #include "content/TitleEvent.h"
 #include "controls/Hints.h"
+#include "controls/PopMenu1.h"
 #include "controls/popForm/PopMenu.h"
 #include "controls/sliderMenu/SliderManager.h"
 #include "journeys/Journey.h"
 #include "main/OrvantaMain.h"
+#include "media/darkBox/DarkBox.h"
+#include "media/drawPad/FullScreenDrawPad.h"
 #include "platform/device/Settings.h"
+#include "platform/storage/Files.h"
 #include "service/webServiceManager/WebManager.h"
 #include "support/DataFolder.h"
 #include "support/LocalWeb.h"
+#include "support/Mutations.h"
 #include "support/ProbePages.h"
 
 #include <QProcess>
@@ -209,6 +214,26 @@ TEST_F(Shell, ALoginProblemOnAnyPageLeadsHomeWithAHint)
     EXPECT_TRUE(shows(text("login_values_are_wrong")));
 }
 
+TEST_F(Shell, ALogOutClosesTheFormsAndFullScreenViewsOfTheEndedSession)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> views{
+        {"pad", [] { FullScreenDrawPad::edit(0xFFFFFF); }},
+        {"viewer",
+         [] { DarkBox::show({make<ImageFile>("Data/images/sliderMenu/01-mizkar.png", "", ImageFile::TYPE_FLAT)}); }},
+        {"form", [] { PopMenu1::popUp(u"ارجاع"_qs, {}, {.mainTXT = u"گیرنده"_qs, .buttonList = {u"ارسال"_qs}}); }},
+    };
+    for (const auto& [name, open] : views) {
+        SCOPED_TRACE(name);
+        signIn();
+        runTurn(open);
+        tick(30);
+        // As when the server ends the session.
+        runTurn(&WebManager::logOut);
+        tick(30);
+        EXPECT_NO_THROW(fill(find("user_field_mc"), "demo"));
+    }
+}
+
 TEST_F(Shell, TheDrawerOpensOnPagesButNeverAtHome)
 {
     start();
@@ -348,6 +373,24 @@ TEST(StartUp, AnUnfitFileEndsTheProgramWithAMessage)
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_NE(program.exitCode(), 0);
         EXPECT_THAT(program.readAllStandardError().toStdString(), testing::HasSubstr(message.toStdString()));
+    }
+}
+
+TEST(StartUp, ADamagedFileStartsTheProgramOrEndsItWithAMessage)
+{
+    for (const QString file : {"data.xml", "config.xml", "language.xml"}) {
+        const QByteArray shipped = Files::read(Files::inApplication("Data/" + file)).value();
+        for (unsigned seed = 0; seed < 4; ++seed) {
+            replaceDataFile(file, mutated(shipped, seed * 7 + 1));
+            QProcess program;
+            program.start(QCoreApplication::applicationDirPath() + "/orvanta", {"--quit-after-first-frame"});
+            ASSERT_TRUE(program.waitForFinished(120'000));
+            const QString errors = QString::fromUtf8(program.readAllStandardError());
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << file.toStdString() << ", seed " << seed;
+            EXPECT_TRUE(program.exitCode() == 0 || errors.contains(file))
+                << file.toStdString() << ", seed " << seed << ": " << errors.toStdString();
+        }
+        replaceDataFile(file, shipped);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 
 #include <mutex>
@@ -183,10 +184,51 @@ bool isEarlierRun()
     return qEnvironmentVariableIsSet("ORVANTA_TEST_RUN");
 }
 
-void inEarlierRun(const std::function<void()>& steps)
+namespace {
+
+/// Earlier runs of either kind are counted together, so that each has a number of its own.
+int nextRun()
 {
     static int runs = 0;
-    const int run = ++runs;
+    return ++runs;
+}
+
+} // namespace
+
+void inKilledRun(const std::function<void()>& steps, int killAfterMs)
+{
+    const int run = nextRun();
+    const QString started = Files::inHome(QString("start-of-run-%1").arg(run));
+
+    if (qEnvironmentVariableIntValue("ORVANTA_TEST_RUN") == run) {
+        if (!Files::write(started, {}))
+            std::_Exit(EXIT_FAILURE);
+        steps();
+        std::_Exit(EXIT_SUCCESS);
+    }
+    if (isEarlierRun())
+        return;
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORVANTA_TEST_RUN", QString::number(run));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    const testing::TestInfo& test = *testing::UnitTest::GetInstance()->current_test_info();
+    process.start(QCoreApplication::applicationFilePath(),
+                  {QString("--gtest_filter=%1.%2").arg(test.test_suite_name(), test.name()), "--gtest_brief=1"});
+    waitInRealTime([&] { return QFile::exists(started) || process.state() == QProcess::NotRunning; });
+    QDeadlineTimer deadline(killAfterMs);
+    waitInRealTime([&] { return deadline.hasExpired() || process.state() == QProcess::NotRunning; });
+    const bool failedBeforeTheKill = process.state() == QProcess::NotRunning && process.exitCode() != EXIT_SUCCESS;
+    process.kill();
+    process.waitForFinished(-1);
+    if (!QFile::exists(started) || failedBeforeTheKill)
+        throw std::runtime_error("The killed run failed");
+}
+
+void inEarlierRun(const std::function<void()>& steps)
+{
+    const int run = nextRun();
     const QString endOfRun = Files::inHome(QString("end-of-run-%1").arg(run));
 
     if (qEnvironmentVariableIntValue("ORVANTA_TEST_RUN") == run) {

@@ -35,6 +35,9 @@ void allowWarning(const QString& text);
 /// Qt events meanwhile, so that its servers answer.
 void inEarlierRun(const std::function<void()>& steps);
 bool isEarlierRun();
+/// The same, but that process is killed outright once it has run the real time given, as a crash or a pulled plug
+/// would end it; the steps may go on until then. What follows is the start after such an end.
+void inKilledRun(const std::function<void()>& steps, int killAfterMs);
 
 /// A test with the window open on an empty stage.
 class StageTest : public testing::Test, public Driver {

@@ -15,6 +15,8 @@ namespace orvanta::test {
 namespace {
 
 constexpr double tickMs = 1000.0 / Clock::ticksPerSecond;
+/// Qt opens no more connections to one host. A request beyond them waits for a free one, as long as a held answer.
+constexpr int connectionsPerHost = 6;
 
 std::function<int()> heldTransfers;
 
@@ -36,7 +38,7 @@ bool ioIsDone()
         waitInRealTime([&] { return held() <= std::max(0, heldBefore - newlyAbandoned) || deadline.hasExpired(); });
     }
     heldBefore = held();
-    return PendingIo::count() <= heldBefore;
+    return PendingIo::count() <= heldBefore || heldBefore >= connectionsPerHost;
 }
 
 void finishIo()

@@ -1,6 +1,7 @@
 #include "platform/display/BitmapData.h"
 #include "platform/storage/LocalStore.h"
 #include "platform/text/Label.h"
+#include "support/Mutations.h"
 #include "support/Test.h"
 #include "text/LetterTable.h"
 #include "text/Unicode.h"
@@ -204,6 +205,25 @@ TEST_F(Lines, OnlyAWordWiderThanTheLineIsCutAndNeverInsideAPair)
         EXPECT_TRUE(field.text().isValidUtf16());
         write("یک\r\nدو\n\nسه");
         EXPECT_EQ(field.numLines(), 3);
+    }
+}
+
+TEST_F(Lines, DamagedMarkupIsShownAndReadsBackAsItWasSet)
+{
+    const QByteArray markup = QString("<p align='right'><font size='20' color='#336699'>گزارش <b>بودجه</b></font> "
+                                      "&amp; <i>سال&nbsp;۱۴۰۵</i><br/>[[u]]خط دوم[[/u]] <a href='http://x/y?a=1&b=2'>"
+                                      "پیوند</a> &#1587;&lt;&gt; 😀</p>")
+                                  .toUtf8();
+    for (unsigned seed = 0; seed < 90; ++seed) {
+        const QString damaged = QString::fromUtf8(mutated(markup, seed));
+        UnicodeStatic::htmlText(&field, damaged, false);
+        EXPECT_TRUE(field.text().isValidUtf16()) << "seed " << seed;
+        EXPECT_GE(field.numLines(), 1);
+
+        field.setHtmlText(damaged);
+        const QString shown = field.text();
+        field.setHtmlText(field.htmlText());
+        EXPECT_EQ(field.text(), shown) << "seed " << seed;
     }
 }
 

@@ -17,6 +17,8 @@ namespace orvanta {
 namespace {
 
 constexpr double spaceBelowContent = 50;
+/// A server that refuses at once would otherwise be asked again as fast as it can answer.
+constexpr qint64 dashboardRetryMs = 1000;
 
 GetDashboardReq& dashboard()
 {
@@ -87,7 +89,7 @@ void MizKaar2::showCounters()
 void MizKaar2::askAgain()
 {
     // Unlike a new load, a repetition is not sent once the failure has ended the session.
-    retry_.start(0, {this, [] { dashboard().reLoad(0); }});
+    retry_.start(dashboardRetryMs, {this, [] { dashboard().reLoad(0); }});
 }
 
 void MizKaar2::drawScrollExtent()
