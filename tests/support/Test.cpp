@@ -269,7 +269,11 @@ extern "C" const char* __lsan_default_suppressions()
            "leak:QPdfDocumentPrivate::tryLoadDocument\n"
            // The sound decoder's side data of the packets that it parses, which it never frees.
            "leak:libavcodec\n"
-           "leak:libavutil\n";
+           "leak:libavutil\n"
+           // What only thread-local storage holds, where the journeys do not search (see LeakCheck.cpp there): the
+           // security library's per-thread error state, and the list of a thread's thread-local destructors.
+           "leak:libcrypto.so\n"
+           "leak:__cxa_thread_atexit_impl\n";
 }
 
 /// The web engine frees one of its own objects by the size of its base, and this check cannot be limited to a library.
