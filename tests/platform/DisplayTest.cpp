@@ -121,6 +121,31 @@ TEST_F(Display, CapturesEraseTintAndBlur)
     EXPECT_EQ(BitmapData::create(1070 * (768.0 / 1070), 1, false)->pixel(767, 0), QColor(Qt::black));
 }
 
+TEST_F(Display, RowsOfAListArePaintedWhereverTheyMoveOrSwap)
+{
+    // One object out of line, then rows in line, so that only the rows are looked up by their place.
+    Clip& list = showArt(R"(
+            <rect name='ground' y='25' w='10' h='10' fill='#000000'/>
+            <rect name='row0' w='10' h='10' fill='#FF0000'/><rect name='row1' y='10' w='10' h='10' fill='#00FF00'/>
+            <rect name='row2' y='20' w='10' h='10' fill='#0000FF'/><rect name='row3' y='30' w='10' h='10' fill='#FFFF00'/>
+            <rect name='row4' y='40' w='10' h='10' fill='#00FFFF'/><rect name='row5' y='50' w='10' h='10' fill='#FF00FF'/>)");
+    const auto colourAt = [&](int y) {
+        const auto picture = BitmapData::create(10, 2, false);
+        picture->draw(list, QTransform::fromTranslate(0, -y));
+        return picture->pixel(5, 1);
+    };
+    EXPECT_EQ(colourAt(14), QColor(Qt::green));
+    EXPECT_EQ(colourAt(44), QColor(Qt::cyan));
+
+    list.swapChildren(&list.part("row1"), &list.part("row4"));
+    EXPECT_EQ(colourAt(14), QColor(Qt::green));
+    EXPECT_EQ(colourAt(44), QColor(Qt::cyan));
+    list.part("row5").setY(-10);
+    list.part("row0").setY(60);
+    EXPECT_EQ(colourAt(-9), QColor(Qt::magenta));
+    EXPECT_EQ(colourAt(64), QColor(Qt::red));
+}
+
 TEST_F(Display, AnEditorKeepsItsKeysAndCommitsBeforeAClick)
 {
     Clip& root = showArt("<hit name='button' y='600' w='200' h='200'/>");

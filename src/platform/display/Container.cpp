@@ -150,7 +150,7 @@ void Container::swapChildren(const DisplayObject* first, const DisplayObject* se
     if (firstIndex < 0 || secondIndex < 0 || first == second)
         return;
     std::swap(children_[std::size_t(firstIndex)], children_[std::size_t(secondIndex)]);
-    invalidatePaint();
+    invalidateBounds();
 }
 
 std::vector<DisplayObject*> Container::objectsUnderPoint(QPointF stagePoint) const

@@ -3,6 +3,8 @@
 #include "platform/display/Stage.h"
 #include "platform/events/Turn.h"
 
+#include <limits>
+
 namespace orvanta {
 
 namespace {
@@ -187,11 +189,28 @@ QRectF DisplayObject::localBounds() const
 {
     if (!bounds_) {
         QRectF bounds = contentBounds();
+        std::size_t stackedFrom = 0;
         if (const Container* container = asContainer()) {
-            for (const auto& child : container->children())
-                bounds |= child->boundsInParent();
+            const auto& children = container->children();
+            double top = -std::numeric_limits<double>::infinity();
+            double bottom = top;
+            for (std::size_t index = 0; index < children.size(); ++index) {
+                const DisplayObject& child = *children[index];
+                bounds |= child.boundsInParent();
+                const QRectF own = child.uprightBoundsInParent();
+                if (child.rotation_ != 0) {
+                    stackedFrom = index + 1;
+                    top = bottom = -std::numeric_limits<double>::infinity();
+                    continue;
+                }
+                if (!(own.top() >= top && own.bottom() >= bottom))
+                    stackedFrom = index;
+                top = own.top();
+                bottom = own.bottom();
+            }
         }
         bounds_ = bounds;
+        stackedFrom_ = stackedFrom;
     }
     return *bounds_;
 }

@@ -133,6 +133,14 @@ private:
     /// The mask's outline in this object's own units.
     QPainterPath maskOutline() const;
     QPainterPath outline() const;
+    /// The bounds in the parent's units of an object that is not rotated, without a full transform.
+    QRectF uprightBoundsInParent() const
+    {
+        const QRectF bounds = localBounds();
+        return QRectF(x_ + scaleX_ * bounds.x(), y_ + scaleY_ * bounds.y(), scaleX_ * bounds.width(),
+                      scaleY_ * bounds.height())
+            .normalized();
+    }
     /// Shown, and neither a mask nor masked away at this point of its own units.
     bool admits(QPointF point) const;
     /// Collects, bottom first, the objects whose own content holds a point given in this object's units.
@@ -157,6 +165,9 @@ private:
     bool announcedOnStage_ = false;
     bool leaving_ = false;
     mutable std::optional<QRectF> bounds_;
+    /// Kept with the bounds: from this child on, none is rotated and their tops and bottoms never go up from one child
+    /// to the next, as in a list, so that those crossing a band of rows follow one another.
+    mutable std::size_t stackedFrom_ = 0;
 };
 
 /// A display object that can be the target of the pointer. Hits on other objects go to their parent.

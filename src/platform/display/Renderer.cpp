@@ -157,21 +157,29 @@ void Renderer::paintPlain(const DisplayObject& object, const Canvas& canvas, Pas
     if (!container)
         return;
     // Long lists hold many rows off the screen, so the test for those comes first and is kept cheap: an upright child
-    // needs no transform.
+    // needs no transform, and of stacked children only those between the first and the last that may cross the clip
+    // are looked at.
     const QRectF localClip = canvas.transform.inverted().mapRect(canvas.clip);
-    for (const auto& child : container->children()) {
-        if (!child->visible_ || child->maskedObjects_ != 0)
-            continue;
-        const QRectF bounds = child->localBounds();
-        const bool seen = child->rotation_ != 0
-                              ? child->boundsInParent().intersects(localClip)
-                              : QRectF(child->x_ + child->scaleX_ * bounds.x(), child->y_ + child->scaleY_ * bounds.y(),
-                                       child->scaleX_ * bounds.width(), child->scaleY_ * bounds.height())
-                                    .normalized()
-                                    .intersects(localClip);
-        if (seen)
-            paintChild(*child, canvas, pass);
-    }
+    const auto& children = container->children();
+    object.localBounds();
+    const auto stacked = children.begin() + std::ptrdiff_t(std::min(object.stackedFrom_, children.size()));
+    const auto first = std::partition_point(stacked, children.end(), [&](const auto& child) {
+        return child->uprightBoundsInParent().bottom() < localClip.top();
+    });
+    const auto end = std::partition_point(first, children.end(), [&](const auto& child) {
+        return child->uprightBoundsInParent().top() <= localClip.bottom();
+    });
+    const auto paintIfSeen = [&](const DisplayObject& shown) {
+        if (!shown.visible_ || shown.maskedObjects_ != 0)
+            return;
+        const QRectF bounds = shown.rotation_ != 0 ? shown.boundsInParent() : shown.uprightBoundsInParent();
+        if (bounds.intersects(localClip))
+            paintChild(shown, canvas, pass);
+    };
+    for (auto child = children.begin(); child != stacked; ++child)
+        paintIfSeen(**child);
+    for (auto child = first; child != end; ++child)
+        paintIfSeen(**child);
 }
 
 void Renderer::collectOpaque(const DisplayObject& object, const Canvas& canvas)
