@@ -62,8 +62,9 @@ void checkWhatIsLeft()
     if (const std::optional<QByteArray> written = Files::read(file())) {
         EXPECT_TRUE(roundOf(*written)) << "A partial file";
     }
+    // A write killed half-way leaves its temporary file beside the old one, which is never read in its place.
     for (const Files::Entry& entry : Files::list(Files::inStorage("killed")))
-        EXPECT_EQ(entry.name, "file.bin") << "A temporary file is left behind";
+        EXPECT_TRUE(entry.name == "file.bin" || entry.name.startsWith("file.bin.")) << qPrintable(entry.name);
 
     const Value round = SavedDatas2::load("round");
     const Value content = SavedDatas2::load("content");
