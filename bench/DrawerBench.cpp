@@ -1,27 +1,16 @@
 // The slowest frame, tick and paint, while the drawer slides in and while its list is built again.
 
 #include "Measure.h"
-#include "main/Registration.h"
-#include "server/StandInServer.h"
+#include "Office.h"
 #include "service/webServiceManager/WebManager.h"
-#include "support/AppDriver.h"
-#include "support/Sandbox.h"
 
 using namespace orvanta;
 using namespace orvanta::bench;
 
 int main(int argc, char** argv)
 {
-    const test::Sandbox sandbox(argc, argv);
-    registerAllClasses();
-    server::StandInServer server(&Clock::now);
-    if (!server.start())
-        qFatal("%s", qPrintable(server.error()));
-
-    test::AppDriver driver;
-    driver.serverAddress = server.address();
-    driver.resize(1280, 800);
-    driver.signIn();
+    Office office(argc, argv);
+    test::AppDriver& driver = office.signIn();
     driver.openFolder("kartabl");
 
     driver.ticksAfterAction = 0;

@@ -1,10 +1,7 @@
 // Flinging through an in-tray of 1,000 letters in the whole application, beside a bare blit of the same rows.
 
 #include "Measure.h"
-#include "main/Registration.h"
-#include "server/StandInServer.h"
-#include "support/AppDriver.h"
-#include "support/Sandbox.h"
+#include "Office.h"
 
 #include <QApplication>
 #include <QWindow>
@@ -77,17 +74,9 @@ double peakMemoryMb()
 
 int main(int argc, char** argv)
 {
-    const test::Sandbox sandbox(argc, argv);
-    registerAllClasses();
-    server::StandInServer server(&Clock::now);
-    if (!server.start())
-        qFatal("%s", qPrintable(server.error()));
-    server.fillInbox(server::sample::demoPosition, letterCount);
-
-    test::AppDriver driver;
-    driver.serverAddress = server.address();
-    driver.resize(windowSize.width(), windowSize.height());
-    driver.signIn();
+    Office office(argc, argv);
+    office.server().fillInbox(server::sample::demoPosition, letterCount);
+    test::AppDriver& driver = office.signIn(windowSize);
     driver.openFolder("kartabl");
     const double referenceMs = bareBlitMs(driver);
 

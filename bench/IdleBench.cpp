@@ -2,10 +2,7 @@
 // its threads over the wall time of a few seconds. The stand-in server shares the process, so its answers count too.
 
 #include "Measure.h"
-#include "main/Registration.h"
-#include "server/StandInServer.h"
-#include "support/AppDriver.h"
-#include "support/Sandbox.h"
+#include "Office.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -42,16 +39,8 @@ double percentWhileResting()
 
 int main(int argc, char** argv)
 {
-    const test::Sandbox sandbox(argc, argv);
-    registerAllClasses();
-    server::StandInServer server(&Clock::now);
-    if (!server.start())
-        qFatal("%s", qPrintable(server.error()));
-
-    test::AppDriver driver;
-    driver.serverAddress = server.address();
-    driver.resize(1280, 800);
-    driver.signIn();
+    Office office(argc, argv);
+    test::AppDriver& driver = office.signIn();
     driver.openFolder("kartabl");
     test::tick(300);
 

@@ -1,10 +1,7 @@
 // The slowest frame, tick and paint, while a letter opens and while each of its tabs does.
 
 #include "Measure.h"
-#include "main/Registration.h"
-#include "server/StandInServer.h"
-#include "support/AppDriver.h"
-#include "support/Sandbox.h"
+#include "Office.h"
 
 using namespace orvanta;
 using namespace orvanta::bench;
@@ -26,16 +23,8 @@ double slowestFrameAfterTap(test::AppDriver& driver, const DisplayObject& target
 
 int main(int argc, char** argv)
 {
-    const test::Sandbox sandbox(argc, argv);
-    registerAllClasses();
-    server::StandInServer server(&Clock::now);
-    if (!server.start())
-        qFatal("%s", qPrintable(server.error()));
-
-    test::AppDriver driver;
-    driver.serverAddress = server.address();
-    driver.resize(1280, 800);
-    driver.signIn();
+    Office office(argc, argv);
+    test::AppDriver& driver = office.signIn();
     driver.openFolder("kartabl");
 
     // The server shares this thread. A first visit has it draw the files, which is then not part of the figures.

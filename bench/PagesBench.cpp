@@ -2,13 +2,10 @@
 // would open it, a few rounds over; the figure is the slowest of their medians. Those of each go to the error stream.
 
 #include "Measure.h"
+#include "Office.h"
 #include "content/AppEvent.h"
 #include "main/OrvantaMain.h"
-#include "main/Registration.h"
 #include "platform/events/Turn.h"
-#include "server/StandInServer.h"
-#include "support/AppDriver.h"
-#include "support/Sandbox.h"
 
 #include <algorithm>
 #include <array>
@@ -114,16 +111,8 @@ void tour(test::AppDriver& driver, Pages& pages)
 
 int main(int argc, char** argv)
 {
-    const test::Sandbox sandbox(argc, argv);
-    registerAllClasses();
-    server::StandInServer server(&Clock::now);
-    if (!server.start())
-        qFatal("%s", qPrintable(server.error()));
-
-    test::AppDriver driver;
-    driver.serverAddress = server.address();
-    driver.resize(1280, 800);
-    driver.signIn();
+    Office office(argc, argv);
+    test::AppDriver& driver = office.signIn();
     driver.openPage(AppEvent::home, 0);
     // The server draws a letter's files on their first visit, which is not the client's work.
     driver.openFolder("kartabl");
