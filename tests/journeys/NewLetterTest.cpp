@@ -63,15 +63,10 @@ protected:
         type(words);
         tick();
     }
-    /// Taps the top-most button of that title, once the list in the pop-up is scrolled to it.
+    /// As a person chooses from a list, then waits for the pop-up to close.
     void chooseFromList(const QString& title)
     {
-        const std::vector<PopButton*> buttons = findAll<PopButton>();
-        const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
-        ASSERT_NE(entry, buttons.rend()) << qPrintable(title);
-        for (int turn = 0; turn < 12 && (*entry)->localToGlobal().y() > 1100; ++turn)
-            wheel({512, 683}, -2);
-        tap(**entry);
+        Journey::chooseFromList(title);
         tick(30);
     }
     void addReceiver(const QString& rowName, const QString& button, const QString& name)
