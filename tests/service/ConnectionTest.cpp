@@ -1,3 +1,4 @@
+#include "SignIn.h"
 #include "base/dataManager/SavedDatas2.h"
 #include "service/webService/AnswerRules.h"
 #include "service/webService/WebServiceParser.h"
@@ -36,16 +37,6 @@ protected:
         WebServiceCaller::globalEventDispatcher.on(WebEvent::NO_CONNECTTION, this, [this](WebEvent& event) {
             log << QString("global %1 %2").arg(event.connectionProblemCode).arg(event.problemHint).trimmed();
         });
-    }
-
-    void signIn()
-    {
-        const auto request = make<SignInReq>();
-        request->load("demo", server::sample::password);
-        settle();
-        ASSERT_TRUE(request->data);
-        myWebService::setTicket(request->data->Ticket);
-        myWebService::setEmployeePositionId(QString::number(server::sample::demoPosition));
     }
 
     /// A request whose events go to the log.
@@ -117,7 +108,7 @@ TEST_F(Connection, ASlowDescriptionCountsUnlessTheAddressHasChanged)
 
 TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
 {
-    signIn();
+    signInByRequest();
     const auto answer = [&](const server::Answer& given) {
         office.rewrite(tips, [given](server::Answer& sent) { sent = given; });
     };
@@ -197,7 +188,7 @@ TEST(Answers, EveryAnswerBecomesOneList)
 
 TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
 {
-    signIn();
+    signInByRequest();
     watched("live", Policy::Live)->load(1);
     watched("stored", Policy::Fallback)->load(2);
     EXPECT_EQ(heardAfter(2 * minuteMs).size(), 2);
@@ -249,7 +240,7 @@ TEST_F(Connection, EntriesAreKeptApartByUserPositionTicketAndServer)
 
 TEST_F(Connection, ANewStartReplacesTheEarlierOne)
 {
-    signIn();
+    signInByRequest();
     const auto request = watched("tips", Policy::CacheFirst);
     myWebService::setUp();
     request->load(1);
@@ -270,7 +261,7 @@ TEST_F(Connection, ANewStartReplacesTheEarlierOne)
 
 TEST_F(Connection, ARepeatKeepsItsRequestAliveButNotItsSession)
 {
-    signIn();
+    signInByRequest();
     const Weak<Tips> request = [&] {
         const auto shared = watched("tips", Policy::Live);
         shared->load(1);
@@ -291,7 +282,7 @@ TEST_F(Connection, ARepeatKeepsItsRequestAliveButNotItsSession)
 
 TEST_F(Connection, ALateRefusalOfAnEndedSessionIsNotAnnounced)
 {
-    signIn();
+    signInByRequest();
     office.expireTickets();
     office.hold(tips);
     watched("tips", Policy::Live)->load(1);

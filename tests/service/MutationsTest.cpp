@@ -1,5 +1,6 @@
 #include "support/Mutations.h"
 
+#include "SignIn.h"
 #include "service/webService/myWebService.h"
 #include "service/webService/webCallers/DeskRequests.h"
 #include "service/webService/webCallers/LetterListRequests.h"
@@ -18,16 +19,6 @@ constexpr double settledMs = 6000;
 class Mutations : public testing::Test, public Object {
 protected:
     Mutations() { myWebService::resetConnectin(office.address()); }
-
-    void signIn()
-    {
-        const auto request = make<SignInReq>();
-        request->load("demo", server::sample::password);
-        settle();
-        ASSERT_TRUE(request->data);
-        myWebService::setTicket(request->data->Ticket);
-        myWebService::setEmployeePositionId(QString::number(server::sample::demoPosition));
-    }
 
     /// Starts the request and tells whether it ended.
     template <class Request>
@@ -51,7 +42,7 @@ protected:
 
 TEST_F(Mutations, EveryDamagedAnswerEndsItsRequest)
 {
-    signIn();
+    signInByRequest();
     const std::vector<std::pair<QString, std::function<bool(unsigned)>>> operations{
         {"GetInboxByFolder",
          [&](unsigned) {
@@ -99,7 +90,7 @@ TEST_F(Mutations, ADamagedDescriptionGivesAConnectionOrAFailure)
             << "seed " << seed;
     }
     myWebService::resetConnectin(office.address());
-    signIn();
+    signInByRequest();
 }
 
 } // namespace
