@@ -3,6 +3,7 @@
 #include "platform/display/Canvas.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace orvanta {
 
@@ -145,6 +146,7 @@ void Figure::paint(const Canvas& canvas) const
 void Graphics::changed()
 {
     growing_.reset();
+    kept_.clear();
     owner_.invalidateBounds();
 }
 
@@ -182,6 +184,8 @@ void Graphics::lineTo(QPointF point)
     if (figures_.empty())
         return;
     figures_.back().path.lineTo(point);
+    if (kept_.size() == figures_.size())
+        kept_.pop_back();
     owner_.invalidateBounds();
 }
 
@@ -231,10 +235,65 @@ std::optional<QRectF> Graphics::opaqueBox() const
 
 void Graphics::paint(const Canvas& canvas) const
 {
-    for (const Figure& figure : figures_) {
-        if (&figure != &figures_.back() || !paintGrowing(figure, canvas))
+    for (std::size_t index = 0; index < figures_.size(); ++index) {
+        const Figure& figure = figures_[index];
+        if (index + 1 == figures_.size() && paintGrowing(figure, canvas))
+            continue;
+        if (!paintKept(index, canvas))
             figure.paint(canvas);
     }
+}
+
+bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
+{
+    // Icons are worth it; a drawing of many strokes or a large background is not.
+    constexpr std::size_t mostFigures = 16;
+    constexpr qint64 mostPixels = 256 * 256;
+    const Figure& figure = figures_[index];
+    const QTransform& transform = canvas.transform;
+    const bool plainBox = figure.kind == Figure::Kind::Box && figure.radius == 0 && figure.stroke.style() == Qt::NoPen;
+    if (!canvas.onScreen || !canvas.isAxisAligned() || transform.m11() <= 0 || transform.m22() <= 0 || plainBox ||
+        figures_.size() > mostFigures || figure.stroke.brush().style() == Qt::TexturePattern)
+        return false;
+    if (!isSeen(figure.fill) && figure.stroke.style() == Qt::NoPen)
+        return true;
+
+    const QPoint shift(int(std::floor(transform.dx())), int(std::floor(transform.dy())));
+    const QTransform withinPixel(transform.m11(), 0, 0, transform.m22(), transform.dx() - shift.x(),
+                                 transform.dy() - shift.y());
+    const double reach = figure.stroke.style() == Qt::NoPen ? 0 : figure.stroke.widthF() / 2;
+    const QRectF inked = (figure.kind == Figure::Kind::Path ? figure.bounds() : figure.path.boundingRect() | figure.box)
+                             .adjusted(-reach, -reach, reach, reach);
+    // Antialiasing and snapping reach a pixel beyond.
+    const QRect area = withinPixel.mapRect(inked).toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (area.isEmpty() || qint64(area.width()) * area.height() > mostPixels)
+        return false;
+
+    if (kept_.size() < figures_.size())
+        kept_.resize(figures_.size());
+    KeptPixels& kept = kept_[index];
+    if (kept.transform != withinPixel) {
+        kept = {.transform = withinPixel, .pixels = {}};
+        return false;
+    }
+    if (kept.pixels.isNull()) {
+        kept.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+        kept.pixels.fill(Qt::transparent);
+        QPainter painter(&kept.pixels);
+        painter.setRenderHints(canvas.painter->renderHints());
+        Canvas own = canvas;
+        own.painter = &painter;
+        own.pixelsToPainter = {};
+        own.transform = withinPixel * QTransform::fromTranslate(-area.left(), -area.top());
+        own.clip = QRectF(kept.pixels.rect());
+        own.opacity = 1;
+        own.occlusion = nullptr;
+        own.texts = nullptr;
+        figure.paint(own);
+    }
+    if (const QRect target = area.translated(shift); QRectF(target).intersects(canvas.clip))
+        canvas.inPixels().drawImage(target.topLeft(), kept.pixels);
+    return true;
 }
 
 bool Graphics::paintGrowing(const Figure& figure, const Canvas& canvas) const

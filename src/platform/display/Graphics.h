@@ -68,13 +68,24 @@ private:
         int paintedElements = 0;
     };
 
+    /// A figure as it came out on the screen at one scale and one offset between pixels, so that a still icon is
+    /// copied each frame instead of being drawn again. The pixels are made when it is painted the same way twice.
+    struct KeptPixels {
+        QTransform transform;
+        QImage pixels;
+    };
+
     void changed();
     /// False when the figure is no growing stroke.
     bool paintGrowing(const Figure& figure, const Canvas& canvas) const;
+    /// False when the figure is not worth keeping in pixels, or has not yet been painted this way before.
+    bool paintKept(std::size_t index, const Canvas& canvas) const;
 
     DisplayObject& owner_;
     std::vector<Figure> figures_;
     mutable std::optional<GrowingStroke> growing_;
+    /// One for each figure, once painted.
+    mutable std::vector<KeptPixels> kept_;
 };
 
 /// Gives a kind of display object a vector drawing as its content.
