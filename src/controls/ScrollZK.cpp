@@ -90,10 +90,15 @@ void ScrollZK::setUpTheScroller()
     reset();
 
     parent_ = target_->parent();
+    // The blocker and the bars lie inside the mask anyway. Held by it, they have only the scrolled area painted again
+    // when they change.
+    clickBlocker_->setMask(mask_);
     parent_->addChild(clickBlocker_);
     for (const ScrollAxis* axis : {&horizontal_, &vertical_}) {
-        if (axis->movable())
+        if (axis->movable()) {
+            axis->bar()->setMask(mask_);
             parent_->addChild(axis->bar());
+        }
     }
 
     parent_->on(MouseEvent::MOUSE_DOWN, this, &ScrollZK::startScroll);
@@ -127,8 +132,11 @@ void ScrollZK::unLoad()
     Stage::instance().offAll(this);
     if (Container* parent = std::exchange(parent_, nullptr))
         parent->offAll(this);
-    if (target->mask() == mask_)
-        target->setMask(nullptr);
+    for (DisplayObject* masked : std::initializer_list<DisplayObject*>{
+             target, clickBlocker_.get(), horizontal_.bar().get(), vertical_.bar().get()}) {
+        if (masked->mask() == mask_)
+            masked->setMask(nullptr);
+    }
     mask_->removeFromParent();
     clickBlocker_->removeFromParent();
     horizontal_.bar()->removeFromParent();

@@ -139,7 +139,10 @@ TEST_F(LetterList, RowsFarAwayGiveUpTheirPicturesAndComeBackTheSame)
     openInTray();
     const QImage before = picture();
     flingToEnd();
-    EXPECT_LT(Obj::findAllClass<Bitmap>(&find<MailsList>()).size(), 16u);
+    const auto holdsPixels = [](const Bitmap* picture) {
+        return picture->bitmapData() && !picture->bitmapData()->image().isNull();
+    };
+    EXPECT_LT(std::ranges::count_if(Obj::findAllClass<Bitmap>(&find<MailsList>()), holdsPixels), 16);
 
     for (int time = 0; time < 8 && row(0).localToGlobal().y() < 0; ++time)
         fling(+1);

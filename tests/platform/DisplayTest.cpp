@@ -3,6 +3,8 @@
 #include "platform/views/NativeEditor.h"
 #include "support/Test.h"
 
+#include <QScreen>
+
 namespace orvanta::test {
 namespace {
 
@@ -102,6 +104,60 @@ TEST_F(Display, AStillScreenIsNotRepainted)
     EXPECT_EQ(frames, 1);
 }
 
+TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
+{
+    Clip& root = showArt(R"(
+            <rect name='outside' x='600' w='100' h='100' fill='accent'/>
+            <clip name='list' mask='window'>
+              <rect name='row' w='100' h='50' fill='primary'/><hit name='porthole' y='400' w='100' h='100'/>
+            </clip>
+            <hit name='window' w='300' h='300'/>
+            <clip name='carrier' y='400'><rect w='200' h='200' fill='accent'/></clip>)");
+    Clip& carrier = root.part<Clip>("carrier");
+    tick();
+    std::vector<QRect> painted;
+    window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
+    const QRect list = window().stageToWindow().mapRect(QRectF(0, 0, 300, 300)).toAlignedRect().adjusted(-1, -1, 1, 1);
+    // What the window shows, against what it would show if painted whole.
+    const auto shownAsAWhole = [&] {
+        tick();
+        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+        const std::vector<QRect> frames = painted;
+        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
+        painted = frames;
+        return shown == whole;
+    };
+
+    root.part("list/row").setY(100);
+    root.part("list/row").setAlpha(0.5);
+    EXPECT_TRUE(shownAsAWhole());
+    ASSERT_EQ(painted.size(), 1U);
+    EXPECT_TRUE(list.contains(painted.back())) << "A change inside the mask";
+
+    root.part("list").setX(50);
+    EXPECT_TRUE(shownAsAWhole());
+    EXPECT_TRUE(list.contains(painted.back())) << "The masked object moves under its mask";
+
+    // A mask that moves with what changes, or that shows what lies outside the object holding it, may change any part.
+    Shape* own = carrier.add<Shape>();
+    own->graphics().fillRect({0, 0, 50, 50}, Qt::transparent);
+    carrier.setMask(share(own));
+    tick();
+    carrier.setX(300);
+    EXPECT_TRUE(shownAsAWhole());
+    EXPECT_EQ(painted.back(), window().rect());
+    carrier.setMask(share(&root.part("list/porthole")));
+    carrier.setX(0);
+    tick();
+    root.part("list/porthole").setX(100);
+    EXPECT_TRUE(shownAsAWhole());
+    EXPECT_EQ(painted.back(), window().rect());
+
+    root.part("outside").setX(650);
+    EXPECT_TRUE(shownAsAWhole());
+    EXPECT_EQ(painted.back(), window().rect());
+}
+
 TEST_F(Display, CapturesEraseTintAndBlur)
 {
     Clip& root = showArt(R"(
@@ -144,6 +200,14 @@ TEST_F(Display, RowsOfAListArePaintedWhereverTheyMoveOrSwap)
     list.part("row0").setY(60);
     EXPECT_EQ(colourAt(-9), QColor(Qt::magenta));
     EXPECT_EQ(colourAt(64), QColor(Qt::red));
+
+    // Rows added at the end, in line and out of it, once the bounds are known.
+    for (const auto& [y, colour] : {std::pair(70, Qt::darkRed), std::pair(-30, Qt::darkGreen)})
+        list.add<Shape>()->graphics().fillRect({0, double(y), 10, 10}, colour);
+    EXPECT_EQ(colourAt(74), QColor(Qt::darkRed));
+    EXPECT_EQ(colourAt(-26), QColor(Qt::darkGreen));
+    EXPECT_EQ(colourAt(64), QColor(Qt::red));
+    EXPECT_EQ(list.localBounds(), QRectF(0, -30, 10, 110));
 }
 
 TEST_F(Display, AnEditorKeepsItsKeysAndCommitsBeforeAClick)

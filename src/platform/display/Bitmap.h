@@ -14,8 +14,13 @@ public:
     void setBitmapData(SharedBitmapData data)
     {
         data_ = std::move(data);
-        size_ = data_ ? data_->rect().size() : QSize(0, 0);
-        invalidateBounds();
+        // New pixels of the same size, as when a row is drawn again, leave the bounds of all around it as they were.
+        if (const QSize size = data_ ? data_->rect().size() : QSize(0, 0); size != size_) {
+            size_ = size;
+            invalidateBounds();
+        } else {
+            invalidatePaint();
+        }
     }
 
 protected:

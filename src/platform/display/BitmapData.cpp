@@ -130,6 +130,8 @@ void BitmapData::dispose()
 {
     edit() = {};
     texts_.clear();
+    reduced_ = {};
+    lastWanted_ = {};
 }
 
 const QImage* BitmapData::reducedTo(QSize size, bool onScreen) const

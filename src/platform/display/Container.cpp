@@ -84,9 +84,13 @@ void Container::adoptAndFinish(const std::shared_ptr<DisplayObject>& child, int 
 
 void Container::attach(const std::shared_ptr<DisplayObject>& child, int index)
 {
+    const bool appended = index >= numChildren();
     children_.insert(children_.begin() + std::clamp(index, 0, numChildren()), child);
     child->parent_ = this;
-    invalidateBounds();
+    if (appended)
+        invalidateBoundsAfterAppending(*this);
+    else
+        invalidateBounds();
 }
 
 void Container::removeChild(DisplayObject* child)

@@ -3,8 +3,6 @@
 #include "platform/display/Stage.h"
 #include "platform/events/Turn.h"
 
-#include <limits>
-
 namespace orvanta {
 
 namespace {
@@ -133,12 +131,12 @@ void DisplayObject::assign(Property property, double value)
         return move(rotation_, 64);
     case Property::Alpha:
         if (differsVisibly(std::clamp(std::exchange(alpha_, value), 0.0, 1.0), std::clamp(value, 0.0, 1.0), 255) &&
-            visible_ && parent_)
-            parent_->invalidatePaint();
+            visible_)
+            invalidatePaint(true);
         return;
     case Property::Visible:
-        if (std::exchange(visible_, value != 0) != visible_ && parent_)
-            parent_->invalidatePaint();
+        if (std::exchange(visible_, value != 0) != visible_)
+            invalidatePaint(true);
         return;
     case Property::Tint:
         // The timeline's numbers stand for colours; one below zero for none.
@@ -188,31 +186,46 @@ QTransform DisplayObject::stageTransform() const
 QRectF DisplayObject::localBounds() const
 {
     if (!bounds_) {
-        QRectF bounds = contentBounds();
-        std::size_t stackedFrom = 0;
+        bounds_ = contentBounds();
+        stackedFrom_ = 0;
         if (const Container* container = asContainer()) {
-            const auto& children = container->children();
-            double top = -std::numeric_limits<double>::infinity();
-            double bottom = top;
-            for (std::size_t index = 0; index < children.size(); ++index) {
-                const DisplayObject& child = *children[index];
-                bounds |= child.boundsInParent();
-                const QRectF own = child.uprightBoundsInParent();
-                if (child.rotation_ != 0) {
-                    stackedFrom = index + 1;
-                    top = bottom = -std::numeric_limits<double>::infinity();
-                    continue;
-                }
-                if (!(own.top() >= top && own.bottom() >= bottom))
-                    stackedFrom = index;
-                top = own.top();
-                bottom = own.bottom();
-            }
+            for (std::size_t index = 0; index < container->children().size(); ++index)
+                takeIntoBounds(*container, index);
         }
-        bounds_ = bounds;
-        stackedFrom_ = stackedFrom;
     }
     return *bounds_;
+}
+
+void DisplayObject::takeIntoBounds(const Container& self, std::size_t index) const
+{
+    // Lists hold many upright children, which need no transform.
+    const DisplayObject& child = *self.children()[index];
+    if (child.rotation_ != 0) {
+        *bounds_ |= child.boundsInParent();
+        stackedFrom_ = index + 1;
+        return;
+    }
+    const QRectF own = child.uprightBoundsInParent();
+    *bounds_ |= own;
+    const DisplayObject* previous = index > 0 ? self.children()[index - 1].get() : nullptr;
+    if (!previous || previous->rotation_ != 0)
+        return;
+    const QRectF before = previous->uprightBoundsInParent();
+    if (!(own.top() >= before.top() && own.bottom() >= before.bottom()))
+        stackedFrom_ = index;
+}
+
+void DisplayObject::invalidateBoundsAfterAppending(const Container& self)
+{
+    // A long list grows row by row at its end: what it held already is not measured again.
+    const std::optional<QRectF> kept = bounds_;
+    const std::size_t keptStackedFrom = stackedFrom_;
+    invalidateBounds();
+    if (kept) {
+        bounds_ = kept;
+        stackedFrom_ = keptStackedFrom;
+        takeIntoBounds(self, self.children().size() - 1);
+    }
 }
 
 QRectF DisplayObject::boundsIn(const DisplayObject& space) const
@@ -239,13 +252,35 @@ void DisplayObject::invalidateBounds()
     invalidatePaint();
 }
 
-void DisplayObject::invalidatePaint() const
+void DisplayObject::invalidatePaint(bool evenUnseen) const
 {
+    // What changes within an object with a mask stays within the mask, unless the mask itself moves with the change.
+    const DisplayObject* confining = nullptr;
+    bool changesAMask = false;
     const DisplayObject* object = this;
-    while (object->parent_ && ((object->visible_ && object->alpha_ > 0) || object->maskedObjects_ > 0))
+    while (object->parent_ &&
+           ((object == this && evenUnseen) || (object->visible_ && object->alpha_ > 0) || object->maskedObjects_ > 0)) {
+        changesAMask = changesAMask || object->maskedObjects_ > 0;
+        if (!confining && object->mask_ && !isOrHolds(*object->mask_))
+            confining = object;
         object = object->parent_;
-    if (object == &Stage::instance())
+    }
+    if (object != &Stage::instance())
+        return;
+    if (!confining || changesAMask) {
         Stage::instance().requestRepaint();
+    } else if (const std::optional<QRectF> area = confining->stageClip(); area && !area->isEmpty()) {
+        Stage::instance().requestRepaint(area);
+    }
+}
+
+bool DisplayObject::isOrHolds(const DisplayObject& other) const
+{
+    for (const DisplayObject* object = &other; object; object = object->parent_) {
+        if (object == this)
+            return true;
+    }
+    return false;
 }
 
 QPointF DisplayObject::mousePosition() const

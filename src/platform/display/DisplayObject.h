@@ -114,7 +114,9 @@ protected:
 
     /// To be called after the content has changed.
     void invalidateBounds();
-    void invalidatePaint() const;
+    /// Whether the object is seen or not, as when that is what changes.
+    void invalidatePaint(bool evenUnseen = false) const;
+    bool isOrHolds(const DisplayObject& other) const;
 
 private:
     friend class Container;
@@ -141,6 +143,10 @@ private:
                       scaleY_ * bounds.height())
             .normalized();
     }
+    /// Widens the bounds being gathered by the container's child at `index`, those before it already taken.
+    void takeIntoBounds(const Container& self, std::size_t index) const;
+    /// For a container whose last child has just been added.
+    void invalidateBoundsAfterAppending(const Container& self);
     /// Shown, and neither a mask nor masked away at this point of its own units.
     bool admits(QPointF point) const;
     /// Collects, bottom first, the objects whose own content holds a point given in this object's units.

@@ -48,10 +48,10 @@ void Stage::clearFocus()
         host_->commitNativeEdit();
 }
 
-void Stage::requestRepaint()
+void Stage::requestRepaint(const std::optional<QRectF>& area)
 {
     if (host_)
-        host_->repaintSoon();
+        host_->repaintSoon(area);
 }
 
 } // namespace orvanta

@@ -10,7 +10,8 @@ namespace orvanta {
 /// What the stage needs of the window that shows it.
 class StageHost {
 public:
-    virtual void repaintSoon() = 0;
+    /// Only that part of the stage, when one is given.
+    virtual void repaintSoon(const std::optional<QRectF>& stageArea) = 0;
     virtual void commitNativeEdit() = 0;
     virtual double pixelsPerUnit() const = 0;
 
@@ -44,7 +45,8 @@ public:
     StageInput& input() { return input_; }
 
     void setHost(StageHost* host) { host_ = host; }
-    void requestRepaint();
+    /// What has changed lies within the area, when one is given.
+    void requestRepaint(const std::optional<QRectF>& area = std::nullopt);
 
 private:
     Stage();

@@ -76,10 +76,19 @@ Window* Window::current()
     return currentWindow;
 }
 
-void Window::repaintSoon()
+void Window::repaintSoon(const std::optional<QRectF>& stageArea)
 {
-    if (!std::exchange(repaintRequested_, true))
+    if (wholeRepaintRequested_)
+        return;
+    if (!stageArea) {
+        wholeRepaintRequested_ = true;
         update();
+        return;
+    }
+    // Antialiased edges reach into the pixel beyond.
+    if (const QRect area = stageToWindow().mapRect(*stageArea).toAlignedRect().adjusted(-1, -1, 1, 1) & rect();
+        !area.isEmpty())
+        update(area);
 }
 
 void Window::commitNativeEdit()
@@ -144,7 +153,7 @@ bool Window::handleKey(const QKeyEvent& event)
 
 void Window::paintEvent(QPaintEvent* event)
 {
-    repaintRequested_ = false;
+    wholeRepaintRequested_ = false;
     const double ratio = devicePixelRatioF();
     const QTransform toPixels = QTransform::fromScale(ratio, ratio);
     {
@@ -157,7 +166,7 @@ void Window::paintEvent(QPaintEvent* event)
                              .unitScale = pixelsPerUnit(),
                              .onScreen = true});
     }
-    paintObserver_();
+    paintObserver_(event->rect());
 }
 
 void Window::resizeEvent(QResizeEvent*)

@@ -22,8 +22,8 @@ public:
 
     /// From stage units to the window's coordinates.
     QTransform stageToWindow() const { return Stage::transformInto(size()); }
-    /// Calls back after each painted frame.
-    void setPaintObserver(Callback<> observer) { paintObserver_ = std::move(observer); }
+    /// Calls back after each painted frame, with the part of the window that it painted.
+    void setPaintObserver(Callback<void(const QRect&)> observer) { paintObserver_ = std::move(observer); }
 
 protected:
     bool event(QEvent* event) override;
@@ -36,7 +36,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void repaintSoon() override;
+    void repaintSoon(const std::optional<QRectF>& stageArea) override;
     void commitNativeEdit() override;
     double pixelsPerUnit() const override { return stageToWindow().m11() * devicePixelRatioF(); }
 
@@ -46,8 +46,8 @@ private:
     bool handleKey(const QKeyEvent& event);
 
     Timer resizePause_;
-    Callback<> paintObserver_;
-    bool repaintRequested_ = false;
+    Callback<void(const QRect&)> paintObserver_;
+    bool wholeRepaintRequested_ = false;
     int wheelRemainder_ = 0;
     /// The last stage position of each finger that is down.
     std::map<int, QPointF> touches_;

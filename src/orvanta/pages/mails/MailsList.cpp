@@ -51,6 +51,8 @@ void MailsList::init()
     container_->onMoved = {this, &MailsList::showRowsInView};
     container_->addChild(share(refresher_));
     container_->addChild(share(areaDetector_));
+    // The detector moves with every new row, which would have the bounds of all rows measured again.
+    rowLayer_ = container_->add<Clip>();
 
     reset(placedWidth, Constants::pagesSize().height());
     whenOnStage({this, [this] { on(Event::ENTER_FRAME, this, &MailsList::controllDetector); }});
@@ -135,7 +137,7 @@ void MailsList::addOtherMailToList()
 {
     const auto row = make<SingleMailItem>(int(rows_.size()), myMails_[rows_.size()], activeSlideOptions_, template_);
     row->setY(areaDetector_->y());
-    container_->addChild(row);
+    rowLayer_->addChild(row);
     rows_.push_back(row);
     pictured_.end = rows_.size();
     areaDetector_->setY(row->y() + row->height());

@@ -62,6 +62,8 @@ private:
     /// Stands where the next row will go.
     Clip* areaDetector_ = nullptr;
     Clip* preLoader_ = nullptr;
+    /// Holds the rows alone.
+    Clip* rowLayer_ = nullptr;
 };
 
 } // namespace orvanta

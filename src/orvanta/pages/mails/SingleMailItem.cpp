@@ -44,17 +44,28 @@ void SingleMailItem::init()
 
 void SingleMailItem::drawPicture()
 {
-    slideLayer_->removeAllChildren();
-    picture_ = template_->exportBitmap(mail_.get(), selected_);
+    const std::shared_ptr<Bitmap> drawn = template_->exportBitmap(mail_.get(), selected_);
+    if (picture_) {
+        picture_->setBitmapData(drawn->bitmapData());
+        picture_->setScale(drawn->scaleX());
+        return;
+    }
+    picture_ = drawn;
     slideLayer_->addChild(picture_);
+}
+
+bool SingleMailItem::hasPicture() const
+{
+    return picture_->bitmapData() && !picture_->bitmapData()->image().isNull();
 }
 
 void SingleMailItem::keepPicture(bool wanted)
 {
-    if (wanted && !picture_)
+    // The emptied picture keeps its size, so that the list around it is not measured again.
+    if (wanted && !hasPicture())
         drawPicture();
-    else if (!wanted && picture_)
-        slideLayer_->removeChild(std::exchange(picture_, nullptr).get());
+    else if (!wanted && hasPicture())
+        picture_->bitmapData()->dispose();
 }
 
 void SingleMailItem::imSelected2()
@@ -67,7 +78,7 @@ void SingleMailItem::imSelected2()
 
 void SingleMailItem::setSelected(bool selected)
 {
-    if (std::exchange(selected_, selected) != selected && picture_)
+    if (std::exchange(selected_, selected) != selected && hasPicture())
         drawPicture();
 }
 

@@ -31,6 +31,7 @@ public:
     void imSelected2();
     /// A row out of sight gives up its picture, and draws it again when it is wanted.
     void keepPicture(bool wanted);
+    bool hasPicture() const;
 
     const SharedMail& mail() const { return mail_; }
     /// The picture's size, whatever has slid out of it.
