@@ -158,6 +158,32 @@ TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
     EXPECT_EQ(painted.back(), window().rect());
 }
 
+TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
+{
+    Clip& root = showArt("");
+    Graphics& drawing = root.add<Shape>()->graphics();
+    drawing.fillEllipse({50, 50, 100, 100}, Qt::red);
+    Figure wedge{.fill = QColor(Qt::blue)};
+    wedge.path.moveTo(300, 50);
+    wedge.path.lineTo(400, 50);
+    drawing.add(wedge);
+    // Painted twice the same way, the figures are copied from then on.
+    for (int time = 0; time < 3; ++time) {
+        EXPECT_EQ(colorAt({100, 100}), QColor(Qt::red));
+        EXPECT_NE(colorAt({360, 60}), QColor(Qt::blue));
+    }
+
+    drawing.lineTo({400, 150});
+    EXPECT_EQ(colorAt({360, 60}), QColor(Qt::blue));
+    drawing.removeLast();
+    drawing.removeLast();
+    drawing.fillEllipse({50, 50, 100, 100}, Qt::green);
+    EXPECT_EQ(colorAt({100, 100}), QColor(Qt::green));
+    EXPECT_NE(colorAt({360, 60}), QColor(Qt::blue));
+    root.setPosition({0.5, 100.25});
+    EXPECT_EQ(colorAt({100.5, 200.25}), QColor(Qt::green));
+}
+
 TEST_F(Display, CapturesEraseTintAndBlur)
 {
     Clip& root = showArt(R"(

@@ -252,7 +252,7 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
     const Figure& figure = figures_[index];
     const QTransform& transform = canvas.transform;
     const bool plainBox = figure.kind == Figure::Kind::Box && figure.radius == 0 && figure.stroke.style() == Qt::NoPen;
-    if (!canvas.onScreen || !canvas.isAxisAligned() || transform.m11() <= 0 || transform.m22() <= 0 || plainBox ||
+    if (!canvas.isAxisAligned() || transform.m11() <= 0 || transform.m22() <= 0 || plainBox ||
         figures_.size() > mostFigures || figure.stroke.brush().style() == Qt::TexturePattern)
         return false;
     if (!isSeen(figure.fill) && figure.stroke.style() == Qt::NoPen)

@@ -68,8 +68,9 @@ private:
         int paintedElements = 0;
     };
 
-    /// A figure as it came out on the screen at one scale and one offset between pixels, so that a still icon is
-    /// copied each frame instead of being drawn again. The pixels are made when it is painted the same way twice.
+    /// A figure as it came out at one scale and one offset between pixels, so that a still icon, or one captured into
+    /// picture after picture, is copied instead of being drawn again. The pixels are made when it is painted the same
+    /// way twice.
     struct KeptPixels {
         QTransform transform;
         QImage pixels;
