@@ -161,6 +161,23 @@ TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
 TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
 {
     Clip& root = showArt("");
+    const QColor ground = colorAt({700, 500});
+    const QTransform toWindow = window().stageToWindow();
+    // Whether the window shows the figure as if it had been drawn there anew, and nothing else.
+    const auto showsAsDrawnAnew = [&](const Figure& figure) {
+        const QImage shown = picture();
+        QImage drawnAnew(shown.size(), shown.format());
+        drawnAnew.fill(ground);
+        QPainter painter(&drawnAnew);
+        painter.setRenderHints(QPainter::Antialiasing);
+        figure.paint({.painter = &painter,
+                      .transform = root.transform() * toWindow,
+                      .clip = drawnAnew.rect(),
+                      .unitScale = toWindow.m11()});
+        painter.end();
+        return shown == drawnAnew;
+    };
+
     Graphics& drawing = root.add<Shape>()->graphics();
     drawing.fillEllipse({50, 50, 100, 100}, Qt::red);
     Figure wedge{.fill = QColor(Qt::blue)};
@@ -172,16 +189,28 @@ TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
         EXPECT_EQ(colorAt({100, 100}), QColor(Qt::red));
         EXPECT_NE(colorAt({360, 60}), QColor(Qt::blue));
     }
-
     drawing.lineTo({400, 150});
     EXPECT_EQ(colorAt({360, 60}), QColor(Qt::blue));
-    drawing.removeLast();
-    drawing.removeLast();
+
+    drawing.clear();
     drawing.fillEllipse({50, 50, 100, 100}, Qt::green);
-    EXPECT_EQ(colorAt({100, 100}), QColor(Qt::green));
-    EXPECT_NE(colorAt({360, 60}), QColor(Qt::blue));
-    root.setPosition({0.5, 100.25});
-    EXPECT_EQ(colorAt({100.5, 200.25}), QColor(Qt::green));
+    Figure disc{.fill = QColor(Qt::green)};
+    disc.path.addEllipse(50, 50, 100, 100);
+    for (const QPointF place : {QPointF(), QPointF(), QPointF(0.5, 100.25), QPointF(0.5, 100.25), QPointF(1.3, 0)}) {
+        root.setPosition(place);
+        EXPECT_TRUE(showsAsDrawnAnew(disc)) << place.x() << ", " << place.y();
+    }
+
+    // A box with round corners, as a scroll bar, is copied at whichever place it has between pixels.
+    drawing.clear();
+    const double pixel = 1 / toWindow.m11();
+    const QRectF box(0, 0, 12 * pixel, 60 * pixel);
+    drawing.fillRect(box, Qt::blue, 3 * pixel);
+    // Where its left edge falls in the window.
+    for (const double left : {300.2, 300.2, 300.3, 300.7, 300.2, 300.9}) {
+        root.setPosition({(left - toWindow.dx()) * pixel, 0});
+        EXPECT_TRUE(showsAsDrawnAnew(Figure::ofBox(box, 3 * pixel, Qt::blue))) << left;
+    }
 }
 
 TEST_F(Display, CapturesEraseTintAndBlur)

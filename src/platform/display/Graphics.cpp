@@ -258,22 +258,37 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
     if (!isSeen(figure.fill) && figure.stroke.style() == Qt::NoPen)
         return true;
 
-    const QPoint shift(int(std::floor(transform.dx())), int(std::floor(transform.dy())));
-    const QTransform withinPixel(transform.m11(), 0, 0, transform.m22(), transform.dx() - shift.x(),
-                                 transform.dy() - shift.y());
-    const double reach = figure.stroke.style() == Qt::NoPen ? 0 : figure.stroke.widthF() / 2;
-    const QRectF inked = (figure.kind == Figure::Kind::Path ? figure.bounds() : figure.path.boundingRect() | figure.box)
-                             .adjusted(-reach, -reach, reach, reach);
+    // The figure is drawn moved by whole pixels, which changes nothing in how it looks; what is left of the
+    // transform, with the size of a box, decides that.
+    QPoint shift;
+    QRectF drawn;
+    QSizeF box;
+    if (figure.kind == Figure::Kind::Box) {
+        // Boxes lie on whole pixels, so one looks the same wherever it is.
+        const QRectF snapped = snappedToPixels(transform.mapRect(figure.box));
+        shift = snapped.topLeft().toPoint();
+        box = snapped.size();
+        drawn = QRectF(QPointF(), box);
+    } else {
+        shift = QPoint(int(std::floor(transform.dx())), int(std::floor(transform.dy())));
+        const double reach = figure.stroke.style() == Qt::NoPen ? 0 : figure.stroke.widthF() / 2;
+        const QRectF inked =
+            figure.kind == Figure::Kind::Path ? figure.bounds() : figure.path.boundingRect() | figure.box;
+        drawn = (transform * QTransform::fromTranslate(-shift.x(), -shift.y()))
+                    .mapRect(inked.adjusted(-reach, -reach, reach, reach));
+    }
+    const QTransform withinPixel = transform * QTransform::fromTranslate(-shift.x(), -shift.y());
+    const QTransform key = box.isEmpty() ? withinPixel : QTransform::fromScale(transform.m11(), transform.m22());
     // Antialiasing and snapping reach a pixel beyond.
-    const QRect area = withinPixel.mapRect(inked).toAlignedRect().adjusted(-2, -2, 2, 2);
+    const QRect area = drawn.toAlignedRect().adjusted(-2, -2, 2, 2);
     if (area.isEmpty() || qint64(area.width()) * area.height() > mostPixels)
         return false;
 
     if (kept_.size() < figures_.size())
         kept_.resize(figures_.size());
     KeptPixels& kept = kept_[index];
-    if (kept.transform != withinPixel) {
-        kept = {.transform = withinPixel, .pixels = {}};
+    if (kept.transform != key || kept.box != box || kept.unitScale != canvas.unitScale) {
+        kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
         return false;
     }
     if (kept.pixels.isNull()) {

@@ -73,6 +73,9 @@ private:
     /// way twice.
     struct KeptPixels {
         QTransform transform;
+        /// A box's size in pixels; a box is drawn wherever it lies without its offset between pixels.
+        QSizeF box;
+        double unitScale = 0;
         QImage pixels;
     };
 
