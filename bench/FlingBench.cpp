@@ -8,6 +8,8 @@
 
 #include <sys/resource.h>
 
+#include <memory>
+
 using namespace orvanta;
 using namespace orvanta::bench;
 
@@ -16,6 +18,7 @@ namespace {
 constexpr int letterCount = 1000;
 constexpr QSize windowSize{1024, 1366};
 constexpr int framesPerFling = 24;
+constexpr int bareFramesPerFling = 8;
 
 /// Copies pictures of rows into a window of its own, and does nothing else.
 class BareRows : public QWidget {
@@ -45,7 +48,7 @@ private:
     int offset_ = 0;
 };
 
-double bareBlitMs(test::AppDriver& driver)
+std::unique_ptr<BareRows> bareRowsOf(test::AppDriver& driver)
 {
     std::vector<QImage> rows;
     for (const SingleMailItem* row : driver.findAll<SingleMailItem>()) {
@@ -53,14 +56,11 @@ double bareBlitMs(test::AppDriver& driver)
         picture->draw(*row);
         rows.push_back(picture->image());
     }
-    BareRows window(std::move(rows));
-    window.resize(windowSize);
-    window.show();
-    test::waitInRealTime([&] { return window.windowHandle()->isExposed(); });
-    std::vector<double> frames;
-    for (int frame = 0; frame < 500; ++frame)
-        frames.push_back(millisecondsOf([&] { window.scrollOn(); }));
-    return percentile(frames, 0.5);
+    auto window = std::make_unique<BareRows>(std::move(rows));
+    window->resize(windowSize);
+    window->show();
+    test::waitInRealTime([&] { return window->windowHandle()->isExposed(); });
+    return window;
 }
 
 double peakMemoryMb()
@@ -78,7 +78,16 @@ int main(int argc, char** argv)
     office.server().fillInbox(server::sample::demoPosition, letterCount);
     test::AppDriver& driver = office.signIn(windowSize);
     driver.openFolder("kartabl");
-    const double referenceMs = bareBlitMs(driver);
+    // The reference is taken between the flings, so that both meet the machine in the same state. The first frame of
+    // each run finds the rows' pixels no longer at hand, and is left out, as the application's frames have no such
+    // allowance.
+    const std::unique_ptr<BareRows> bareRows = bareRowsOf(driver);
+    std::vector<double> bareFrames;
+    const auto timeBareFrames = [&] {
+        bareRows->scrollOn();
+        for (int frame = 0; frame < bareFramesPerFling; ++frame)
+            bareFrames.push_back(millisecondsOf([&] { bareRows->scrollOn(); }));
+    };
 
     // Only frames in which the rows move are counted. What the server does, in this same thread, lies between frames.
     std::vector<double> frames, ticks, paints;
@@ -102,7 +111,9 @@ int main(int argc, char** argv)
         driver.drag({500, 1200}, {500, 300}, 6);
         for (int frame = 0; frame < framesPerFling; ++frame)
             timeFrame();
+        timeBareFrames();
     }
+    const double referenceMs = percentile(bareFrames, 0.5);
 
     report("fling_frame_ms", percentile(frames, 0.5));
     report("fling_bare_blit_ms", referenceMs);
