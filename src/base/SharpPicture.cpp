@@ -7,9 +7,9 @@ namespace orvanta {
 std::shared_ptr<Bitmap> sharpPicture(const DisplayObject& source, QSizeF size)
 {
     const double resolution = Stage::instance().pixelsPerUnit();
-    const auto pixels =
-        BitmapData::create(roundHalfUp(size.width() * resolution), roundHalfUp(size.height() * resolution), false);
-    pixels->draw(source, QTransform::fromScale(resolution, resolution));
+    const auto pixels = BitmapData::capture(
+        source, QSize(int(roundHalfUp(size.width() * resolution)), int(roundHalfUp(size.height() * resolution))),
+        QTransform::fromScale(resolution, resolution));
     auto picture = make<Bitmap>(pixels);
     picture->setScale(1 / resolution);
     return picture;

@@ -60,6 +60,15 @@ SharedBitmapData BitmapData::create(double width, double height, bool transparen
     return std::make_shared<BitmapData>(std::move(image));
 }
 
+SharedBitmapData BitmapData::capture(const DisplayObject& source, QSize size, const QTransform& transform)
+{
+    // Only what the subtree leaves uncovered is filled, not the whole picture first.
+    auto data = std::make_shared<BitmapData>(QImage(size.expandedTo({0, 0}), formatFor(false)));
+    if (QPainter painter; !data->image_.isNull())
+        Renderer::paintOver(Qt::black, source, data->canvasFor(painter, transform));
+    return data;
+}
+
 SharedBitmapData BitmapData::fromImage(const QImage& image)
 {
     return image.isNull() ? nullptr : std::make_shared<BitmapData>(image);

@@ -18,6 +18,8 @@ public:
                                               const QColor& fill = Qt::transparent);
     /// Null for a null image.
     static std::shared_ptr<BitmapData> fromImage(const QImage& image);
+    /// An opaque picture of a subtree, on the stage or off it, black where the subtree leaves it uncovered.
+    static std::shared_ptr<BitmapData> capture(const DisplayObject& source, QSize size, const QTransform& transform);
     /// Null when the bytes are no picture. A photograph is turned upright.
     static std::shared_ptr<BitmapData> decode(const QByteArray& bytes);
 
