@@ -4,7 +4,15 @@
 #include "Measure.h"
 #include "Office.h"
 #include "content/AppEvent.h"
+#include "controls/diagrams/calender/CalenderBox.h"
 #include "main/OrvantaMain.h"
+#include "media/drawPad/DrawPad.h"
+#include "orvanta/fax/FaxPage.h"
+#include "orvanta/menus/NewMailMenu.h"
+#include "orvanta/pages/attaches/AttachItem.h"
+#include "orvanta/pages/erja/erjaFullPageElements/ErjaDynamicItem.h"
+#include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/remind/RemindGenerator.h"
 #include "platform/events/Turn.h"
 
 #include <algorithm>
@@ -21,6 +29,12 @@ constexpr int framesToPrepare = 360;
 /// The first round opens everything for the first time; a busy machine slows a frame of one round now and then.
 constexpr int rounds = 3;
 constexpr std::array tabs{"attaches_mc", "erjaat_mc", "yaddasht_mc", "view_mc"};
+/// The entries of the more-actions menu that open a page or a pop-up of their own, and the names they are shown by.
+const std::array<std::pair<QString, QString>, 5> actions{{{"reply", "پاسخ"},
+                                                          {"reply to all", "پاسخ به همه"},
+                                                          {"fast referral", "ارجاع سریع"},
+                                                          {"fast signature", "امضاء سریع"},
+                                                          {"fast archive", "بایگانی سریع"}}};
 
 class Pages {
 public:
@@ -75,6 +89,129 @@ private:
     int missed_ = 0;
 };
 
+void settle()
+{
+    test::tick(60);
+}
+
+/// For a pop-up that the back key leaves open.
+void closeByItsButton(test::AppDriver& driver)
+{
+    driver.choose(test::AppDriver::text("back"));
+    settle();
+}
+
+/// What the opened letter's more-actions menu offers, each from a menu opened anew. Nothing is confirmed.
+void letterActions(test::AppDriver& driver, Pages& pages)
+{
+    const auto fromMenu = [&](const QString& name, const QString& entry) {
+        driver.tap("top_menu_content_css/more_mc");
+        settle();
+        pages.measure(name, [&] { driver.chooseFromList(entry); });
+    };
+    for (const auto& [name, entry] : actions) {
+        fromMenu(name, entry);
+        pages.back();
+    }
+    // These have no way back but their own buttons.
+    fromMenu("delete", "حذف");
+    driver.choose(test::AppDriver::text("no"));
+    settle();
+    fromMenu("fax", "ارسال از طریق فکس");
+    driver.tap(driver.find<FaxPage>().part("cansel_mc"));
+    settle();
+    fromMenu("archive", "بایگانی");
+    pages.measure("archive folders", [&] { driver.choose(test::AppDriver::text("archive_shakhsi")); });
+    pages.back();
+    fromMenu("reminder", "یادآوری");
+    pages.measure("reminder receivers", [&] { driver.tap("add_more_mc"); });
+    pages.back();
+    pages.measure("reminder date", [&] { driver.tap(driver.find<RemindGenerator>().part("add_mc")); });
+    // The picker, and then the form.
+    closeByItsButton(driver);
+    closeByItsButton(driver);
+}
+
+/// The full-screen viewer, from the letter's attached PDF and picture.
+void viewers(test::AppDriver& driver, Pages& pages)
+{
+    driver.tap("buttons_mc/attaches_mc");
+    settle();
+    for (const auto& [name, row] : {std::pair("pdf viewer", 0), std::pair("picture viewer", 1)}) {
+        pages.measure(name, [&] { driver.tap(*driver.findAll<AttachItem>().at(std::size_t(row))); });
+        pages.back();
+    }
+    // Back to the content, where the tour left the letter.
+    driver.tap("buttons_mc/view_mc");
+    settle();
+}
+
+/// The pickers of the referral page's first group, and its handwriting pad. A day picked opens the clock.
+void referralPickers(test::AppDriver& driver, Pages& pages)
+{
+    const auto group = [&] { return &driver.find<ErjaDynamicItem>(); };
+    const auto option = [&](const QString& line) { return "more_mc/more_menu_mc/container_mc/" + line; };
+    pages.measure("referral receivers", [&] { driver.tap(group()->part("receivers_mc")); });
+    pages.back();
+    for (const auto& [name, line] :
+         {std::pair("urgency list", "sendType_mc"), std::pair("referral type list", "refferType_mc"),
+          std::pair("copy type list", "copy_type_mc")}) {
+        pages.measure(name, [&] { driver.tap(group()->part(option(line))); });
+        pages.back();
+    }
+    pages.measure("date picker", [&] { driver.tap(group()->part(option("date_mc"))); });
+    pages.measure("clock picker", [&] { driver.tap(driver.find<CalenderBox>()); });
+    closeByItsButton(driver);
+    pages.measure("handwriting pad", [&] { driver.tap(group()->part("drawing_mc")); });
+    pages.back();
+}
+
+/// The pickers that the new letter's header offers.
+void letterPickers(test::AppDriver& driver, Pages& pages)
+{
+    pages.tap("letter receivers", "girande_mc/addGirande_mc");
+    pages.back();
+    pages.tap("subjects", "mozu_mc/drop_mc");
+    pages.back();
+    pages.measure("sender", [&] { driver.tap(*driver.find<NewMailField>("sender_txt").contentMC); });
+    pages.back();
+    driver.tap("sender_txt/addSendOption_mc");
+    settle();
+    for (const auto& [name, button] :
+         {std::pair("signature", "emza_mc"), std::pair("secretariat", "dabirkhane_mc"),
+          std::pair("letter folder", "parvande_mc"), std::pair("confidentiality", "secret_mc"),
+          std::pair("letter attachments", "attachlist_mc"), std::pair("letter notes", "yaddasht_mc")}) {
+        pages.tap(name, button);
+        pages.back();
+    }
+}
+
+/// Each kind of new letter, begun as a person begins it from the desk; of the drawn one, its pad in full screen and
+/// its choice of template. The typed kind comes last, since the next new letter is of the kind begun last.
+void letterKinds(test::AppDriver& driver, Pages& pages)
+{
+    const auto begin = [&](const QString& name, const QString& kind) {
+        driver.openPage("mizKar", 1);
+        pages.tap("letter kinds", "newMail_mc");
+        pages.tap(name, "type_selector_mc/" + kind);
+    };
+    begin("drawn letter", "pen_mc");
+    pages.measure("letter handwriting pad", [&] { driver.tap(driver.find<DrawPad>()); });
+    pages.back();
+    driver.tap(driver.find<NewMailMenu>().part("more_mc"));
+    settle();
+    pages.tap("template question", "doodle_them_mc");
+    pages.measure("letter template", [&] { driver.choose(test::AppDriver::text("yes")); });
+    // A drawn letter cannot be left without a template.
+    driver.choose(u"سربرگ رسمی");
+    settle();
+    pages.back();
+    begin("picture letter", "file_mc");
+    pages.back();
+    begin("typed letter", "text_mc");
+    pages.back();
+}
+
 /// Every page and pop-up, once, from the home state back to it.
 void tour(test::AppDriver& driver, Pages& pages)
 {
@@ -101,10 +238,15 @@ void tour(test::AppDriver& driver, Pages& pages)
         pages.tap(tab, QString("buttons_mc/") + tab);
     pages.tap("more", "top_menu_content_css/more_mc");
     pages.back();
+    letterActions(driver, pages);
+    viewers(driver, pages);
     pages.tap("referral", "top_menu_content_css/erja_mc");
+    referralPickers(driver, pages);
     pages.back();
     pages.open("newMail");
+    letterPickers(driver, pages);
     pages.back();
+    letterKinds(driver, pages);
 }
 
 } // namespace

@@ -17,17 +17,6 @@ class Journey : public testing::Test, public AppDriver {
 protected:
     Journey() { serverAddress = server.address(); }
 
-    /// Taps the top-most button of that title, once the list in the pop-up is scrolled to it.
-    void chooseFromList(const QString& title)
-    {
-        const std::vector<PopButton*> buttons = findAll<PopButton>();
-        const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
-        ASSERT_NE(entry, buttons.rend()) << qPrintable(title);
-        for (int turn = 0; turn < 12 && (*entry)->localToGlobal().y() > 1100; ++turn)
-            wheel({512, 683}, -2);
-        tap(**entry);
-    }
-
     TestServer server;
 };
 

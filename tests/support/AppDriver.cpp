@@ -5,6 +5,7 @@
 #include "content/History.h"
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "controls/popForm/PopButton.h"
 #include "main/OrvantaMain.h"
 #include "orvanta/pages/loginPage/LogInPage.h"
 #include "platform/events/Turn.h"
@@ -74,6 +75,18 @@ void AppDriver::openFolder(const QString& id)
         throw std::runtime_error("The drawer has no folder " + id.toStdString());
     openPage(id, 2);
     finishTransition();
+}
+
+void AppDriver::chooseFromList(const QString& title)
+{
+    const std::vector<PopButton*> buttons = findAll<PopButton>();
+    const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+    if (entry == buttons.rend())
+        throw std::runtime_error("No button in the list: " + title.toStdString());
+    const QRectF area = stage().visibleArea();
+    for (int turn = 0; turn < 12 && (*entry)->localToGlobal().y() > area.top() + 0.8 * area.height(); ++turn)
+        wheel(area.center(), -2);
+    tap(**entry);
 }
 
 SingleMailItem& AppDriver::row(int index)

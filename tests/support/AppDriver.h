@@ -28,6 +28,8 @@ public:
     void openPage(const QString& id, int level = -1);
     /// Opens a letter list as its entry in the drawer does: "kartabl", "pishnevis", "ersalshodeHa" or a unique id.
     void openFolder(const QString& id);
+    /// Taps the top-most button of that title in a pop-up's list, once the list is scrolled to it.
+    void chooseFromList(const QString& title);
     /// A row of the letter list on the screen, counted from 0. It must have been built.
     static SingleMailItem& row(int index);
     /// The id of the history's top entry; "home" in the home state.

@@ -1,5 +1,4 @@
 #include "server/Text.h"
-#include "server/drawing/Drawing.h"
 #include "server/operations/Request.h"
 
 // The lists that forms pick from. Where a form has a default, it is the first record.
@@ -47,9 +46,12 @@ QVariant templateFile(const Request& request)
     const QVariantMap entry = findRecord(directory.list("templates"), "id", id);
     if (entry.isEmpty() && id != blankTemplateId)
         throw Fault::refusal("قالب نامه پیدا نشد.");
-    const QByteArray picture = draw({{"draw", "template"},
-                                     {"paper", entry.value("paper", "blank")},
-                                     {"company", directory.value("company").toMap().value("CompanyName")}});
+    // Drawn on the first request and kept, as the office's other files are.
+    Files& files = request.office.files;
+    const QByteArray picture = files.bytes(
+        files.derive("template.png", {{"draw", "template"},
+                                      {"paper", entry.value("paper", "blank")},
+                                      {"company", directory.value("company").toMap().value("CompanyName")}}));
     return QVariantMap{{"Content", picture}, {"Extension", ".png"}, {"Name", entry.value("name", "برگهٔ سفید")}};
 }
 
