@@ -9,7 +9,8 @@ namespace orvanta {
 namespace {
 
 constexpr int blurUnits = 15;
-constexpr int unitsPerBlurredPixel = 3;
+/// The box then spans a whole number of pixels, and few enough of them that a pop-up opens quickly.
+constexpr int unitsPerBlurredPixel = 5;
 
 Weak<Stage> capturedStage;
 /// In stage coordinates.
