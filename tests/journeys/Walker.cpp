@@ -320,8 +320,19 @@ void Walker::rememberTyping(const std::map<DisplayObject*, QString>& before)
 void Walker::checkTyping()
 {
     const QList<server::Call> calls = server.calls();
-    for (; callsSeen_ < calls.size(); ++callsSeen_)
-        sendUnanswered_ |= calls[callsSeen_].fault.isEmpty() && mayEmptyItsForm(calls[callsSeen_].operation);
+    for (; callsSeen_ < calls.size(); ++callsSeen_) {
+        const server::Call& call = calls[callsSeen_];
+        // The server spends an instruction for once on the first call that it aims at, as this does.
+        bool refused = !call.fault.isEmpty();
+        std::erase_if(refusals_, [&](const Refusal& refusal) {
+            const bool aimed = refusal.target == call.operation ||
+                               (refusal.target == server::anyOperation && call.operation != server::description &&
+                                call.operation != server::download);
+            refused |= aimed;
+            return aimed && refusal.once;
+        });
+        sendUnanswered_ |= !refused && mayEmptyItsForm(call.operation);
+    }
     if (sendUnanswered_ && server.heldCount() == 0) {
         sendUnanswered_ = false;
         sendSettles_ = Clock::now().addMSecs(sendSettlesMs);
@@ -364,6 +375,7 @@ QString Walker::changeWeather()
         server.clear();
         server.release();
         spoilt_.clear();
+        refusals_.clear();
         return "calm";
     case 1:
         server.fault(target, times);
@@ -372,6 +384,7 @@ QString Walker::changeWeather()
     case 2:
         server.answerFalse(target, times);
         spoilt_ << target;
+        refusals_.push_back({target, times == Times::Once});
         return "false from " + target;
     case 3: {
         const int ms = 200 + below(20'000);
@@ -381,6 +394,7 @@ QString Walker::changeWeather()
     case 4:
         server.cutShort(target, times);
         spoilt_ << target;
+        refusals_.push_back({target, times == Times::Once});
         return "cut short " + target;
     case 5: {
         const unsigned seed = unsigned(below(1'000'000));
@@ -400,6 +414,7 @@ QString Walker::signInAgain()
     server.clear();
     server.release();
     spoilt_.clear();
+    refusals_.clear();
     typed_.clear();
     // As a user would, who finds a question still open over the form.
     for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)

@@ -64,6 +64,12 @@ private:
         QString step;
     };
     std::vector<Typed> typed_;
+    /// The instructions that make a call fail without a fault: a false answer, or one cut short.
+    struct Refusal {
+        QString target;
+        bool once = false;
+    };
+    std::vector<Refusal> refusals_;
     /// The calls looked at for sends that may have succeeded.
     qsizetype callsSeen_ = 0;
     /// A send may have succeeded, and an answer is still on its way.
