@@ -5,7 +5,8 @@ namespace {
 
 TEST_F(Walker, RandomUseOnABadLineBreaksNothing)
 {
-    walk(150, 1);
+    // This seed's short walk also types into fields, and keeps them through later steps.
+    walk(150, 2);
 }
 
 } // namespace

@@ -5,8 +5,13 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
+#include "media/textPad/TextPad.h"
+#include "platform/display/StageInput.h"
+#include "platform/events/Clock.h"
 #include "platform/events/InputEvents.h"
+#include "platform/text/TextField.h"
 #include "support/Mutations.h"
+#include "text/UnicodeStatic.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -59,6 +64,78 @@ bool listensToPointer(const DisplayObject& object)
     return object.hasListener(MouseEvent::CLICK) || object.hasListener(MouseEvent::MOUSE_DOWN);
 }
 
+/// How long after the answer to a send its form may still be emptying, as after a success shown for a moment.
+constexpr int sendSettlesMs = 5'000;
+
+/// Whether a successful call of the operation may rightly empty the form that made it: anything but a reading.
+bool mayEmptyItsForm(const QString& operation)
+{
+    static const QStringList readings{
+        "SignIn", "SignOut", "SetReadFlag", "RequestLetterBody", server::description, server::download};
+    return !(operation.startsWith("Get") || operation.contains("Search") || readings.contains(operation));
+}
+
+/// The text of a field that keeps what the user types: a text pad, or a field that an input hides under its editor.
+std::optional<QString> typedTextOf(const DisplayObject& object)
+{
+    if (const auto* pad = dynamic_cast<const TextPad*>(&object))
+        return pad->text();
+    if (const auto* field = dynamic_cast<const TextField*>(&object); field && field->alpha() <= 0)
+        return field->text();
+    return std::nullopt;
+}
+
+std::map<DisplayObject*, QString> typedTexts()
+{
+    std::map<DisplayObject*, QString> texts;
+    for (DisplayObject* object : Walker::findAll()) {
+        if (std::optional<QString> text = typedTextOf(*object))
+            texts[object] = *std::move(text);
+    }
+    return texts;
+}
+
+/// Whether every character that was typed is still there, in its order; more may have been put around them. An input
+/// gives its owner Arabic forms of two letters while the edit lasts, and the typed ones when it ends.
+bool keeps(const QString& text, const QString& typed)
+{
+    const QString now = UnicodeStatic::KaafYe(text);
+    qsizetype from = 0;
+    for (const QChar character : UnicodeStatic::KaafYe(typed)) {
+        from = now.indexOf(character, from);
+        if (from < 0)
+            return false;
+        ++from;
+    }
+    return true;
+}
+
+/// Whether a tap there lands on a button that empties its form on purpose, as the new letter's fresh start.
+bool emptiesItsForm(QPointF point)
+{
+    static const QStringList buttons{"refresh_mc"};
+    for (const DisplayObject* object = &StageInput::targetAt(point); object; object = object->parent()) {
+        if (buttons.contains(object->name()))
+            return true;
+    }
+    return false;
+}
+
+/// Which pop-ups are open. A choice in one may fill the form under it, and a field that was typed with one open
+/// belongs to it.
+int openPopUps()
+{
+    return (PopMenu1::isOpen() ? 1 : 0) | (PopMenu2::isOpen() ? 2 : 0);
+}
+
+QString quoted(const QString& text)
+{
+    constexpr int shownLength = 60;
+    return QString("\"%1%2\" (%3 characters)")
+        .arg(text.left(shownLength), text.size() > shownLength ? "..." : "")
+        .arg(text.size());
+}
+
 } // namespace
 
 void Walker::walk(int steps, unsigned seed)
@@ -79,6 +156,7 @@ void Walker::walk(int steps, unsigned seed)
             if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
                 std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
             checkClaims();
+            checkTyping();
         } catch (const std::exception& error) {
             FAIL() << "Seed " << seed << ", step " << number << ": " << error.what() << "\nLast steps:\n"
                    << log.mid(log.size() - 20).join('\n').toStdString();
@@ -93,7 +171,8 @@ void Walker::walk(int steps, unsigned seed)
         }
     }
 
-    std::printf("Seed %u, %d steps: %d claims of success checked\n", seed, steps, claimsChecked_);
+    std::printf("Seed %u, %d steps: %d claims of success checked, %d typed texts kept over %d steps\n", seed, steps,
+                claimsChecked_, typingsRemembered_, typingsChecked_);
     // Once the line is good again, the user gets back to work.
     ticksAfterAction = 45;
     server.clear();
@@ -112,7 +191,7 @@ QString Walker::step()
         return tapSomething();
     if (roll < 58) {
         const QPointF point = anyPoint();
-        tap(point);
+        tapAndMind(point);
         return QString("tap at %1,%2").arg(point.x()).arg(point.y());
     }
     if (roll < 70)
@@ -151,7 +230,7 @@ QString Walker::tapSomething()
     if (area.isEmpty())
         return "tap on a hidden " + target.name();
     const QString name = target.name();
-    tap(inside(area.center()));
+    tapAndMind(inside(area.center()));
     return "tap on " + name;
 }
 
@@ -161,18 +240,123 @@ QString Walker::dragSomewhere()
     const bool horizontal = below(2) == 0;
     const double distance = below(900) - 450;
     const QPointF to = from + (horizontal ? QPointF(distance, 0) : QPointF(0, distance));
+    // A short drag is a tap.
+    if (emptiesItsForm(from))
+        typed_.clear();
     drag(from, inside(to), 2 + below(12), below(2) * 10);
     return QString("drag from %1,%2 by %3").arg(from.x()).arg(from.y()).arg(distance);
 }
 
 QString Walker::typeSomething()
 {
-    if (!window().focusWidget() ||
-        !(qobject_cast<QLineEdit*>(window().focusWidget()) || qobject_cast<QTextEdit*>(window().focusWidget())))
-        return tapSomething();
+    const auto focusedEditor = [this] {
+        QWidget* editor = window().focusWidget();
+        return qobject_cast<QLineEdit*>(editor) || qobject_cast<QTextEdit*>(editor) ? editor : nullptr;
+    };
+    QString opening;
+    if (!focusedEditor()) {
+        // Most taps miss the fields; a user who means to type aims at one.
+        const QRectF view = stage().visibleArea();
+        std::vector<QRectF> fields;
+        for (const auto& [field, text] : typedTexts()) {
+            if (const QRectF area = field->stageBounds() & view & field->stageClip().value_or(view); !area.isEmpty())
+                fields.push_back(area);
+        }
+        if (fields.empty())
+            return tapSomething();
+        const QPointF point = inside(fields[std::size_t(below(int(fields.size())))].center());
+        tapAndMind(point);
+        opening = QString("tap on a field at %1,%2, then ").arg(point.x()).arg(point.y());
+    }
+    const QWidget* editor = focusedEditor();
+    if (!editor)
+        return opening + "no editor";
     const QString text = typings[std::size_t(below(int(typings.size())))];
+    const bool oneLine = qobject_cast<const QLineEdit*>(editor) != nullptr;
+    const std::map<DisplayObject*, QString> before = typedTexts();
     type(text);
-    return "type " + text.left(20);
+    // The return key ends a line's edit and hands it to whatever its form does then, which may be to send it.
+    if (oneLine && text.contains('\n'))
+        typed_.clear();
+    else
+        rememberTyping(before);
+    return opening + "type " + text.left(20);
+}
+
+void Walker::tapAndMind(QPointF point)
+{
+    if (emptiesItsForm(point))
+        typed_.clear();
+    tap(point);
+}
+
+void Walker::rememberTyping(const std::map<DisplayObject*, QString>& before)
+{
+    std::vector<DisplayObject*> changed;
+    for (const auto& [object, text] : typedTexts()) {
+        const auto earlier = before.find(object);
+        if (earlier == before.end() || earlier->second != text)
+            changed.push_back(object);
+    }
+    std::erase_if(typed_,
+                  [&](const Typed& typed) { return std::ranges::find(changed, typed.field.get()) != changed.end(); });
+    // Which field took the keys is only sure when no other changed with it.
+    if (changed.size() != 1)
+        return;
+    DisplayObject& field = *changed.front();
+    auto left = std::make_shared<bool>(false);
+    auto watch = std::make_unique<Object>();
+    field.on(Event::REMOVED_FROM_STAGE, watch.get(), [left] { *left = true; });
+    typed_.push_back({.field = &field,
+                      .watch = std::move(watch),
+                      .left = std::move(left),
+                      .page = pageId(),
+                      .popUps = openPopUps(),
+                      .text = *typedTextOf(field),
+                      .step = QString::number(log.size() + 1)});
+    ++typingsRemembered_;
+}
+
+void Walker::checkTyping()
+{
+    const QList<server::Call> calls = server.calls();
+    for (; callsSeen_ < calls.size(); ++callsSeen_) {
+        const server::Call& call = calls[callsSeen_];
+        // The server spends an instruction for once on the first call that it aims at, as this does.
+        bool refused = !call.fault.isEmpty();
+        std::erase_if(refusals_, [&](const Refusal& refusal) {
+            const bool aimed = refusal.target == call.operation ||
+                               (refusal.target == server::anyOperation && call.operation != server::description &&
+                                call.operation != server::download);
+            refused |= aimed;
+            return aimed && refusal.once;
+        });
+        sendUnanswered_ |= !refused && mayEmptyItsForm(call.operation);
+    }
+    if (sendUnanswered_ && server.heldCount() == 0) {
+        sendUnanswered_ = false;
+        sendSettles_ = Clock::now().addMSecs(sendSettlesMs);
+    }
+    if (sendUnanswered_ || Clock::now() <= sendSettles_) {
+        typed_.clear();
+        return;
+    }
+
+    // Leaving the page or the pop-up discards its fields, as does anything that hides them. A pop-up that comes or goes
+    // may have filled the fields under it.
+    const std::vector<DisplayObject*> shown = findAll();
+    std::erase_if(typed_, [&](const Typed& typed) {
+        return *typed.left || !typed.field || typed.page != pageId() || typed.popUps != openPopUps() ||
+               std::ranges::find(shown, typed.field.get()) == shown.end();
+    });
+    for (const Typed& typed : typed_) {
+        const QString now = typedTextOf(*typed.field).value_or(QString());
+        if (!keeps(now, typed.text))
+            throw std::runtime_error(QString("What was typed into %1 by step %2 is lost: it held %3, and now holds %4")
+                                         .arg(typed.field->name(), typed.step, quoted(typed.text), quoted(now))
+                                         .toStdString());
+        ++typingsChecked_;
+    }
 }
 
 QString Walker::changeWeather()
@@ -191,6 +375,7 @@ QString Walker::changeWeather()
         server.clear();
         server.release();
         spoilt_.clear();
+        refusals_.clear();
         return "calm";
     case 1:
         server.fault(target, times);
@@ -199,6 +384,7 @@ QString Walker::changeWeather()
     case 2:
         server.answerFalse(target, times);
         spoilt_ << target;
+        refusals_.push_back({target, times == Times::Once});
         return "false from " + target;
     case 3: {
         const int ms = 200 + below(20'000);
@@ -208,6 +394,7 @@ QString Walker::changeWeather()
     case 4:
         server.cutShort(target, times);
         spoilt_ << target;
+        refusals_.push_back({target, times == Times::Once});
         return "cut short " + target;
     case 5: {
         const unsigned seed = unsigned(below(1'000'000));
@@ -227,6 +414,8 @@ QString Walker::signInAgain()
     server.clear();
     server.release();
     spoilt_.clear();
+    refusals_.clear();
+    typed_.clear();
     // As a user would, who finds a question still open over the form.
     for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
         pressKey(Qt::Key_Escape);

@@ -11,7 +11,7 @@ namespace orvanta::test {
 /// faults, delays, cuts answers short and expires tickets. The same seed makes the same walk.
 ///
 /// After every step it checks what the user would notice: the program still answers, it signs in again once the line
-/// is good, and it claims no success that the server did not give.
+/// is good, it claims no success that the server did not give, and it keeps what the user typed.
 class Walker : public Journey {
 protected:
     /// ORVANTA_WALK_STEPS and ORVANTA_WALK_SEED replace the figures, for a long run by hand.
@@ -29,6 +29,12 @@ private:
     QString changeWeather();
     QString signInAgain();
     void checkClaims();
+    /// Taps, and forgets what was typed when the tap empties a form on purpose.
+    void tapAndMind(QPointF point);
+    /// Remembers the field whose text the typing changed, when exactly one did.
+    void rememberTyping(const std::map<DisplayObject*, QString>& before);
+    /// Forgets the fields that the step may rightly have emptied, and checks the others.
+    void checkTyping();
 
     QPointF anyPoint();
     static QPointF inside(QPointF point);
@@ -45,6 +51,33 @@ private:
     std::vector<bool> spoiltCalls_;
     /// For each claim, the calls that have been counted for it.
     std::map<QString, qsizetype> claimedUpTo_;
+
+    /// What the user typed into a field, as the field held it then.
+    struct Typed {
+        Weak<DisplayObject> field;
+        /// Owns the listener that tells of the field leaving the stage.
+        std::unique_ptr<Object> watch;
+        std::shared_ptr<bool> left;
+        QString page;
+        int popUps = 0;
+        QString text;
+        QString step;
+    };
+    std::vector<Typed> typed_;
+    /// The instructions that make a call fail without a fault: a false answer, or one cut short.
+    struct Refusal {
+        QString target;
+        bool once = false;
+    };
+    std::vector<Refusal> refusals_;
+    /// The calls looked at for sends that may have succeeded.
+    qsizetype callsSeen_ = 0;
+    /// A send may have succeeded, and an answer is still on its way.
+    bool sendUnanswered_ = false;
+    /// Until then the form of an answered send may still be emptying.
+    QDateTime sendSettles_;
+    int typingsRemembered_ = 0;
+    int typingsChecked_ = 0;
 };
 
 } // namespace orvanta::test
