@@ -374,16 +374,13 @@ QString Walker::changeWeather()
     case 0:
         server.clear();
         server.release();
-        spoilt_.clear();
         refusals_.clear();
         return "calm";
     case 1:
         server.fault(target, times);
-        spoilt_ << target;
         return "fault " + target;
     case 2:
         server.answerFalse(target, times);
-        spoilt_ << target;
         refusals_.push_back({target, times == Times::Once});
         return "false from " + target;
     case 3: {
@@ -393,14 +390,12 @@ QString Walker::changeWeather()
     }
     case 4:
         server.cutShort(target, times);
-        spoilt_ << target;
         refusals_.push_back({target, times == Times::Once});
         return "cut short " + target;
     case 5: {
         const unsigned seed = unsigned(below(1'000'000));
         server.rewrite(
             target, [seed](server::Answer& answer) { answer.body = mutated(answer.body, seed); }, times);
-        spoilt_ << target;
         return QString("damage %1 by %2").arg(target).arg(seed);
     }
     default:
@@ -413,7 +408,6 @@ QString Walker::signInAgain()
 {
     server.clear();
     server.release();
-    spoilt_.clear();
     refusals_.clear();
     typed_.clear();
     // As a user would, who finds a question still open over the form.
@@ -427,8 +421,6 @@ QString Walker::signInAgain()
 void Walker::checkClaims()
 {
     const QList<server::Call> calls = server.calls();
-    for (qsizetype index = qsizetype(spoiltCalls_.size()); index < calls.size(); ++index)
-        spoiltCalls_.push_back(spoilt_.contains(calls[index].operation) || spoilt_.contains(server::anyOperation));
     for (const auto& [key, operations] : claims) {
         const bool shown = shows(Lang::t(key));
         if (!shown || claimsShown_.contains(key)) {
@@ -442,7 +434,7 @@ void Walker::checkClaims()
         bool earned = false;
         for (qsizetype index = std::exchange(claimedUpTo_[key], calls.size()); index < calls.size(); ++index) {
             const server::Call& call = calls[index];
-            earned |= operations.contains(call.operation) && call.fault.isEmpty() && !spoiltCalls_[std::size_t(index)];
+            earned |= operations.contains(call.operation) && call.fault.isEmpty() && !call.altered;
         }
         if (!earned)
             throw std::runtime_error("The success \"" + key.toStdString() + "\" was claimed without the server");

@@ -43,12 +43,8 @@ private:
     std::mt19937 random_;
     /// The operations that the server has been asked for so far, and what it is told to do to them.
     QStringList operations_;
-    /// The operations whose answers are being spoilt, so that no success may come of them.
-    QStringList spoilt_;
     QStringList claimsShown_;
     int claimsChecked_ = 0;
-    /// Whether each call so far came while its answer was being spoilt.
-    std::vector<bool> spoiltCalls_;
     /// For each claim, the calls that have been counted for it.
     std::map<QString, qsizetype> claimedUpTo_;
 

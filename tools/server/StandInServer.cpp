@@ -126,6 +126,7 @@ void StandInServer::Private::receive(const QHttpServerRequest& request, QTcpSock
 {
     Call call{targetOf(request)};
     const Treatment treatment = treatmentFor(call.operation);
+    call.altered = treatment.result || !treatment.rewrites.empty() || treatment.cutShort;
     Answer answer = isAimedAt(anyOperation, call.operation) ? answerCall(request, call, treatment)
                                                             : answerGet(request, call, treatment);
     calls << call;

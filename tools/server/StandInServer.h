@@ -28,6 +28,8 @@ struct Call {
     QString ticketDigest;
     /// The reason and detail of the fault that answered it, if one did.
     QString fault;
+    /// Whether it was answered with a given result, or its answer was rewritten or cut short.
+    bool altered = false;
 };
 
 enum class Times { Once, UntilCleared };
