@@ -5,6 +5,7 @@
 #include "content/History.h"
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "controls/PopMenu2.h"
 #include "controls/popForm/PopButton.h"
 #include "main/OrvantaMain.h"
 #include "orvanta/pages/loginPage/LogInPage.h"
@@ -50,6 +51,11 @@ void AppDriver::signIn(const QString& user)
     }
     submitSignIn(user, server::sample::password);
     waitUntil([] { return has("enter_mc") && find<LogInPage>().currentFrame() == find<LogInPage>().totalFrames(); });
+    // A reminder that fell due while nobody was signed in greets the new session, and has no back button.
+    if (PopMenu2::isOpen() && shows(text("reminder_notifi_title"))) {
+        tap(areaOf(text("delay_one_houre")).center());
+        waitUntil([] { return !PopMenu2::isOpen(); });
+    }
     const QScopedValueRollback wait(ticksAfterAction, longestTransitionTicks);
     tap("enter_mc");
 }
