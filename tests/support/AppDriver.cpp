@@ -89,9 +89,11 @@ void AppDriver::chooseFromList(const QString& title)
     const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
     if (entry == buttons.rend())
         throw std::runtime_error("No button in the list: " + title.toStdString());
+    // The list scrolls within its mask, which may end well above the window's bottom.
     const QRectF area = stage().visibleArea();
-    for (int turn = 0; turn < 12 && (*entry)->localToGlobal().y() > area.top() + 0.8 * area.height(); ++turn)
-        wheel(area.center(), -2);
+    const QRectF list = (*entry)->stageClip().value_or(area) & area;
+    for (int turn = 0; turn < 12 && !list.contains((*entry)->stageBounds()); ++turn)
+        wheel(list.center(), -2);
     tap(**entry);
 }
 
