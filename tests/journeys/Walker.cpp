@@ -110,10 +110,11 @@ bool keeps(const QString& text, const QString& typed)
     return true;
 }
 
-/// Whether a tap there lands on a button that empties its form on purpose, as the new letter's fresh start.
+/// Whether a tap there lands on a button that empties its form on purpose: the new letter's fresh start, or the sign-in
+/// form's clearing of user name and password.
 bool emptiesItsForm(QPointF point)
 {
-    static const QStringList buttons{"refresh_mc"};
+    static const QStringList buttons{"refresh_mc", "reset_pass_mc"};
     for (const DisplayObject* object = &StageInput::targetAt(point); object; object = object->parent()) {
         if (buttons.contains(object->name()))
             return true;
