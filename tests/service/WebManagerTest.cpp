@@ -106,6 +106,18 @@ TEST_F(Session, AFailedFormSignInSaysWhyAndKeepsNothingOfTheFormerSession)
     EXPECT_THAT(login(), ElementsAre("failed"));
 }
 
+TEST_F(Session, ALogOutWhileTheSignInIsAnsweredLeavesTheUserSignedOut)
+{
+    office.hold("SignIn");
+    WebManager::login("demo", server::sample::password, office.address(), note("done"), note("failed"));
+    wait(1000);
+    WebManager::logOut();
+    office.release();
+    EXPECT_THAT(heardAfter(5000), ElementsAre("LOGED_OUT"));
+    EXPECT_FALSE(WebManager::isLogedIn());
+    EXPECT_THAT(login(), ElementsAre("LOGED_IN", "done", "CLIENT_CONFIG_UPDATED"));
+}
+
 TEST_F(Session, ARestartWithoutTheServerSignsInFromStoredValuesAndServesStoredLists)
 {
     inEarlierRun([&] {

@@ -242,6 +242,9 @@ void WebManager::logOut()
         make<SignOutReq>()->load();
     WebServiceSaver::changeGlobalIndex2();
     WebServiceSaver::changeGlobalIndex1();
+    // A sign-in still on its way would sign the user in again once answered.
+    if (data_login)
+        data_login->cansel();
     if (data_confoguration)
         data_confoguration->cansel();
     service_getRemindsNotDone->cansel();
