@@ -40,6 +40,8 @@ int main(int argc, char** argv)
     options.process(application);
 
     Window window(windowSize(options.value(size)));
+    if (!options.isSet(size))
+        window.rememberPlace();
     window.setWindowTitle("اروانتا");
     window.setWindowIcon(QIcon(Files::inApplication("Data/icons/orvanta.png")));
     if (options.isSet(firstFrame)) {

@@ -305,5 +305,34 @@ TEST_F(Display, ResizingIsReportedOncePausedAndHidingIsBackground)
     EXPECT_FALSE(Application::isInBackground());
 }
 
+/// Where the window opens after an earlier run that ended with it at that place.
+QRect openedAfterEndingAt(Window& window, QRect left)
+{
+    inEarlierRun([&] {
+        // The first start keeps the size given.
+        const QSize given = window.size();
+        window.rememberPlace();
+        EXPECT_EQ(window.size(), given);
+        window.setGeometry(left);
+    });
+    window.rememberPlace();
+    EXPECT_EQ(Stage::instance().screenSize(), window.size());
+    return window.geometry();
+}
+
+TEST_F(Display, TheWindowOpensWhereItWasLast)
+{
+    const QRect left(window().screen()->availableGeometry().topLeft() + QPoint(30, 40), QSize(420, 360));
+    EXPECT_EQ(openedAfterEndingAt(window(), left), left);
+}
+
+TEST_F(Display, TheWindowOpensWithinTheScreensThereAreNow)
+{
+    const QRect screen = window().screen()->availableGeometry();
+    const QRect opened = openedAfterEndingAt(window(), {screen.bottomRight() + QPoint(2000, 2000), QSize(420, 360)});
+    EXPECT_EQ(opened.size(), QSize(420, 360));
+    EXPECT_TRUE(screen.contains(opened)) << opened.x() << ',' << opened.y();
+}
+
 } // namespace
 } // namespace orvanta::test

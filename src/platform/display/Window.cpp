@@ -5,6 +5,7 @@
 #include "platform/display/Renderer.h"
 #include "platform/events/DeviceKeys.h"
 #include "platform/events/Turn.h"
+#include "platform/storage/LocalStore.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -19,6 +20,14 @@ constexpr qint64 resizePauseMs = 200;
 constexpr QSize minimumWindowSize{240, 320};
 
 Window* currentWindow = nullptr;
+
+/// Qt's own record of the geometry, which names the screen and the window's state.
+constexpr auto placeKey = "place";
+
+LocalStore& placeStore()
+{
+    return LocalStore::open("window");
+}
 
 StageInput& input()
 {
@@ -74,6 +83,20 @@ Window::~Window()
 Window* Window::current()
 {
     return currentWindow;
+}
+
+void Window::rememberPlace()
+{
+    // Qt moves a place that no screen holds any more onto the nearest one.
+    const Value kept = placeStore().get(placeKey);
+    if (const QByteArray* place = kept.as<QByteArray>(); place && restoreGeometry(*place))
+        Stage::instance().setScreenSize(size());
+    Application::events().on(Application::EXITING, this, &Window::keepPlace);
+}
+
+void Window::keepPlace()
+{
+    placeStore().set(placeKey, saveGeometry());
 }
 
 void Window::repaintSoon(const std::optional<QRectF>& stageArea)

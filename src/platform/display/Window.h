@@ -24,6 +24,10 @@ public:
     QTransform stageToWindow() const { return Stage::transformInto(size()); }
     /// Calls back after each painted frame, with the part of the window that it painted.
     void setPaintObserver(Callback<void(const QRect&)> observer) { paintObserver_ = std::move(observer); }
+    /// Takes the size and place that the window had when the program last ended, on the screen it was on if that is
+    /// still there, and always within the screens there are now; the first start keeps the size given. The place is
+    /// kept again as the program ends.
+    void rememberPlace();
 
 protected:
     bool event(QEvent* event) override;
@@ -42,6 +46,7 @@ private:
 
     QPointF toStage(QPointF point) const { return stageToWindow().inverted().map(point); }
     void handleTouch(const QTouchEvent& event);
+    void keepPlace();
     /// True when a listener has taken the key.
     bool handleKey(const QKeyEvent& event);
 
