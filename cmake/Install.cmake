@@ -5,3 +5,24 @@ install(TARGETS orvanta_web DESTINATION lib/orvanta)
 install(DIRECTORY Data DESTINATION share/orvanta)
 install(FILES packaging/org.orvanta.Orvanta.desktop DESTINATION share/applications)
 install(FILES Data/icons/orvanta.png DESTINATION share/icons/hicolor/256x256/apps RENAME org.orvanta.Orvanta.png)
+
+# `cpack -G DEB` in a build folder gives a package for Debian 12 that installs under /usr. The libraries it links are
+# declared by dpkg-shlibdeps; what it loads at run time is named here.
+set(CPACK_PACKAGE_NAME orvanta)
+set(CPACK_PACKAGE_VENDOR Orvanta)
+set(CPACK_PACKAGE_CONTACT "Orvanta developers <orvanta@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Persian client for an office-automation server")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Read, refer, answer, write and archive the letters of an organisation's office-automation server, in Persian, also without a connection.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window system's plug-in, the cache's database driver, and the decoders of sound, video and camera.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "qt6-qpa-plugins, libqt6sql6-sqlite, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good, gstreamer1.0-libav")
+# Without a keyring the secrets are sealed in a file instead.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gnome-keyring | kwalletmanager")
+set(CPACK_GENERATOR DEB)
+include(CPack)
