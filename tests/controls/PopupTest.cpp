@@ -1,7 +1,6 @@
 #include "base/soundPlayer/SoundPlayer.h"
 #include "content/Contents.h"
 #include "content/Lang.h"
-#include "content/stageManager/StageManager.h"
 #include "controls/Capture.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
@@ -38,13 +37,6 @@ protected:
                    <label text="کارتابل" style="title" color="white" right="990" w="400" h="topBar"/>
                    <use symbol="PopMenu1"/>
                    <use symbol="PopMenu2"/>)");
-    }
-
-    static void measureStage()
-    {
-        StageManager::setUp(stage());
-        const QRectF visible = StageManager::stageRect();
-        Capture::setUp(stage(), 1024, 1366, visible.width(), visible.height());
     }
 
     PopAnswer record()

@@ -26,6 +26,7 @@ protected:
         Unicode::estesna = "-[]»«\"";
         Lang::load();
         PopMenu::backEnable(Lang::t("back"));
+        measureStage();
         stage().addChild(make<PopMenu1>());
     }
 

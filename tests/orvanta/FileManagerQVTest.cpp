@@ -1,7 +1,6 @@
 #include "orvanta/FileManagerQV.h"
 
 #include "content/Lang.h"
-#include "controls/Capture.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/images/ImageLoader.h"
@@ -24,9 +23,7 @@ protected:
     FileManagerQVTest()
     {
         Lang::load();
-        const QRectF visible = stage().visibleArea();
-        Capture::setUp(stage(), Stage::designSize.width(), Stage::designSize.height(), visible.width(),
-                       visible.height());
+        measureStage();
         PopMenu::backEnable(Lang::t("back"));
         stage().addChild(makeSymbol("PopMenu1"));
         stage().addChild(makeSymbol("PopMenu2"));
