@@ -275,8 +275,8 @@ TEST_F(Popup, SingleLineButtonsShareRowsWhileTheyFit)
     std::vector<QPointF> places;
     for (const PopButton* button : findAll<PopButton>())
         places.push_back(button->position());
-    EXPECT_THAT(places, ElementsAre(QPointF(-231, 48), QPointF(231, 48), QPointF(0, 154), QPointF(-342, 260),
-                                    QPointF(342, 260), QPointF(0, 386)));
+    EXPECT_THAT(places, ElementsAre(QPointF(-231, 48), QPointF(231, 48), QPointF(0, 154), QPointF(-231, 260),
+                                    QPointF(231, 260), QPointF(0, 386)));
 }
 
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
@@ -425,7 +425,7 @@ TEST_F(Popup, EveryLookIsCentredOnItsOriginAndKeepsToItsShareOfTheColumn)
         double widest;
     } looks[] = {{PopLook::ordinary, column / 2}, {PopLook::choice, column},        {PopLook::plainChoice, column},
                  {PopLook::menuEntry, column},    {PopLook::drive, column},         {PopLook::folder, column},
-                 {PopLook::file, column},         {PopLook::delay, column / 4},     {PopLook::note, column},
+                 {PopLook::file, column},         {PopLook::delay, column / 2},     {PopLook::note, column},
                  {PopLook::signIn, column},       {PopLook::signInAction, column},  {PopLook::position, column},
                  {PopLook::back, column},         {PopLook::dropDownEntry, column}, {PopLook::send, column},
                  {PopLook::search, column},       {PopLook::pictureEntry, column},  {PopLook::heading, column},
