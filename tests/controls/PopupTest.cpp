@@ -15,6 +15,7 @@
 #include "platform/media/SoundChannel.h"
 #include "platform/storage/Files.h"
 #include "platform/values/Dates.h"
+#include "support/Backdrop.h"
 #include "support/Test.h"
 
 namespace orvanta::test {

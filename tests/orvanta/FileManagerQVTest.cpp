@@ -10,6 +10,7 @@
 #include "orvanta/displayElements/ImageShow.h"
 #include "platform/media/Camera.h"
 #include "platform/storage/Files.h"
+#include "support/Backdrop.h"
 #include "support/LocalWeb.h"
 #include "support/Samples.h"
 #include "support/Test.h"

@@ -1,7 +1,5 @@
 #include "support/Test.h"
 
-#include "content/stageManager/StageManager.h"
-#include "controls/Capture.h"
 #include "platform/device/Application.h"
 #include "platform/storage/Files.h"
 
@@ -254,14 +252,6 @@ Clip& StageTest::showArt(const QString& children, const QString& attributes)
     Artwork::add("test.xml",
                  QString("<art><symbol name='%1' %2>%3</symbol></art>").arg(name, attributes, children).toUtf8());
     return *stage().addChild(makeSymbol(name));
-}
-
-void StageTest::measureStage()
-{
-    StageManager::setUp(stage());
-    const QRectF design = StageManager::stageOldRect();
-    const QRectF visible = StageManager::stageRect();
-    Capture::setUp(stage(), design.width(), design.height(), visible.width(), visible.height());
 }
 
 } // namespace orvanta::test

@@ -44,9 +44,6 @@ class StageTest : public testing::Test, public Driver {
 protected:
     /// Builds the XML of a symbol's children, with the symbol's attributes if any, and puts it on the stage.
     static Clip& showArt(const QString& children, const QString& attributes = {});
-    /// Measures the window and hands its size to the stage capture, as start-up does, so that the blurred backdrop
-    /// of a pop-up lies where the visible stage is.
-    static void measureStage();
 };
 
 } // namespace orvanta::test
