@@ -163,7 +163,8 @@ public:
     /// The visible size less the design size.
     static QRectF stageDeltaRect() { return stageDeltaRect_; }
     static void setStageDeltaRect(const QRectF& rect) { stageDeltaRect_ = rect; }
-    /// What the top bar leaves to a page, at the origin; 100 by 100 until it is set.
+    /// What the top bar leaves to a page, at the origin: the design's width and the height below the bar, 100 by 100
+    /// until it is set. The page area stands in the middle of the window.
     static QRectF pagesSize();
     static void setPagesSize(const QRectF& rect) { pagesSize_ = rect; }
 

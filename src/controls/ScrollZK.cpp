@@ -182,16 +182,23 @@ void ScrollZK::setAbsolutePose(double x, double y)
     }
 }
 
-bool ScrollZK::canScroll() const
+bool ScrollZK::canScroll(QPointF point) const
 {
     return target_ && parent_ && !isLocked() && (horizontal_.overflows() || vertical_.overflows()) &&
-           parent_->stageTransform().mapRect(maskArea_).contains(pointerPosition()) && Obj::getVisible(target_);
+           parent_->stageTransform().mapRect(maskArea_).contains(point) && Obj::getVisible(target_);
 }
 
 void ScrollZK::onWheel(const MouseEvent& event)
 {
     // What lies under a pop-up or the drawer is not under the pointer.
-    if (canScroll() && Obj::isAccesibleByMouse(parent_, true, event.stagePosition))
+    const QPointF point = event.stagePosition;
+    bool reached = canScroll(point) && Obj::isAccesibleByMouse(parent_, true, point);
+    // The margins of a wide window, beside the design's width, scroll what reaches to their edge, unless something
+    // lies over either place.
+    const QPointF edge(std::clamp(point.x(), 0.0, Stage::designSize.width() - 1), point.y());
+    reached = reached || (edge != point && canScroll(edge) && Obj::isAccesibleByMouse(parent_, true, edge) &&
+                          Obj::isAccesibleByMouse(parent_, true, point));
+    if (reached)
         stepSlide(0, event.delta > 0 ? mouseWheelSpeed : -mouseWheelSpeed);
 }
 
@@ -199,7 +206,7 @@ void ScrollZK::startScroll()
 {
     if (unlockOnFirstClick_)
         unLock();
-    if (!canScroll())
+    if (!canScroll(pointerPosition()))
         return;
     press_ = Press{.timeMs = Clock::elapsedMs(),
                    .origin = pointerPosition(),

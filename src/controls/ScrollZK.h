@@ -87,7 +87,8 @@ private:
     void setUpTheScroller();
     void addMaskToParent();
     bool isLocked() const { return locked_ || lockedForGesture_; }
-    bool canScroll() const;
+    /// At a point of the stage.
+    bool canScroll(QPointF point) const;
     void onWheel(const MouseEvent& event);
 
     void startScroll();

@@ -45,7 +45,7 @@ struct Anchor {
 };
 
 constexpr Anchor anchors[] = {
-    {"top_menu_content_css", -1, -1}, {"page_manager_css", -1, -1},
+    {"top_menu_content_css", -1, -1}, {"page_manager_css", 0, -1},
     {"orvanta_logo_css", 1, -1},      {"slider_menu_mc", 1, -1},
     {"topMenuArea_mc", 0, -1},        {"app_version2_css", -1, 1},
     {"app_version_css", -1, 1},       {"left_top_css", -1, -1},
@@ -125,7 +125,8 @@ void OrvantaMain::applyScreenSize()
 
     Constants::stageSize = StageManager::stageRect();
     Constants::stageRealSize = visible;
-    Constants::setPagesSize({0, 0, visible.width(), visible.height() - barHeight});
+    // A page keeps the design's width, centred in a wider window, where its ground and bars reach the edges.
+    Constants::setPagesSize({0, 0, design.width(), visible.height() - barHeight});
     Constants::setStageDeltaRect(StageManager::stageDelta());
     pageContanierMC->setY(barHeight);
 

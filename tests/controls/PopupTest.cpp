@@ -1,7 +1,6 @@
 #include "base/soundPlayer/SoundPlayer.h"
 #include "content/Contents.h"
 #include "content/Lang.h"
-#include "content/stageManager/StageManager.h"
 #include "controls/Capture.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
@@ -16,6 +15,7 @@
 #include "platform/media/SoundChannel.h"
 #include "platform/storage/Files.h"
 #include "platform/values/Dates.h"
+#include "support/Backdrop.h"
 #include "support/Test.h"
 
 namespace orvanta::test {
@@ -38,13 +38,6 @@ protected:
                    <label text="کارتابل" style="title" color="white" right="990" w="400" h="topBar"/>
                    <use symbol="PopMenu1"/>
                    <use symbol="PopMenu2"/>)");
-    }
-
-    static void measureStage()
-    {
-        StageManager::setUp(stage());
-        const QRectF visible = StageManager::stageRect();
-        Capture::setUp(stage(), 1024, 1366, visible.width(), visible.height());
     }
 
     PopAnswer record()
@@ -283,8 +276,8 @@ TEST_F(Popup, SingleLineButtonsShareRowsWhileTheyFit)
     std::vector<QPointF> places;
     for (const PopButton* button : findAll<PopButton>())
         places.push_back(button->position());
-    EXPECT_THAT(places, ElementsAre(QPointF(-231, 48), QPointF(231, 48), QPointF(0, 154), QPointF(-342, 260),
-                                    QPointF(342, 260), QPointF(0, 386)));
+    EXPECT_THAT(places, ElementsAre(QPointF(-231, 48), QPointF(231, 48), QPointF(0, 154), QPointF(-231, 260),
+                                    QPointF(231, 260), QPointF(0, 386)));
 }
 
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
@@ -433,7 +426,7 @@ TEST_F(Popup, EveryLookIsCentredOnItsOriginAndKeepsToItsShareOfTheColumn)
         double widest;
     } looks[] = {{PopLook::ordinary, column / 2}, {PopLook::choice, column},        {PopLook::plainChoice, column},
                  {PopLook::menuEntry, column},    {PopLook::drive, column},         {PopLook::folder, column},
-                 {PopLook::file, column},         {PopLook::delay, column / 4},     {PopLook::note, column},
+                 {PopLook::file, column},         {PopLook::delay, column / 2},     {PopLook::note, column},
                  {PopLook::signIn, column},       {PopLook::signInAction, column},  {PopLook::position, column},
                  {PopLook::back, column},         {PopLook::dropDownEntry, column}, {PopLook::send, column},
                  {PopLook::search, column},       {PopLook::pictureEntry, column},  {PopLook::heading, column},

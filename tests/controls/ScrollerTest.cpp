@@ -106,6 +106,37 @@ TEST_F(Scroller, AnswersTheWheelUnlessCoveredOrBesideThePointer)
     EXPECT_NEAR(scrolled(), 0, 0.1);
 }
 
+TEST_F(Scroller, InAWideWindowTheMarginsWheelWhatReachesTheirEdgeUnlessSomethingLiesOverEither)
+{
+    resize(1280, 800);
+    const double margin = stage().visibleArea().left() / 2;
+    make<ScrollZK>(&content, view, freeDown);
+    wheel({margin, 500}, -1);
+    tick(60);
+    EXPECT_EQ(scrolled(), 0) << "the view does not reach the edge";
+
+    Clip& wide = *stage().add<Clip>();
+    Clip& column = addBlock(wide, {0, 0, 1024, 5000});
+    make<ScrollZK>(&column, QRectF(0, 100, 1024, 1000), freeDown);
+    const auto columnScrolled = [&] { return 100 - column.y(); };
+    for (const double x : {margin, 1024 - margin}) {
+        wheel({x, 500}, -1);
+        tick(60);
+        EXPECT_GT(columnScrolled(), 50) << x;
+        wheel({x, 500}, 1);
+        tick(60);
+        EXPECT_NEAR(columnScrolled(), 0, 0.1) << x;
+    }
+    EXPECT_EQ(scrolled(), 0);
+
+    addBlock(stage(), {margin - 50, 0, 100, 1366});
+    addBlock(stage(), {1000, 0, 24, 300});
+    for (const QPointF place : {QPointF(margin, 500), QPointF(1024 - margin, 200)})
+        wheel(place, -1);
+    tick(60);
+    EXPECT_EQ(columnScrolled(), 0);
+}
+
 TEST_F(Scroller, ContentThatFitsStaysAtItsStartAndItsBarInsideTheView)
 {
     const auto scroller = make<ScrollZK>(&content, view, freeDown);

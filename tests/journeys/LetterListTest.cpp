@@ -585,7 +585,10 @@ TEST_F(ReferralTable, ScreensWithRowsThatFitTheirTextAndOpenTheirDrawing)
     server.answerWith(operation, pageOf(referrals(4), 4));
     showTable();
     savePicture("referral-table");
-    EXPECT_GT(tableRow(2).height(), tableRow(1).height() + 30);
+    // The pen row keeps the least height; the long receiver's name wraps over three lines, and not five.
+    const double least = tableRow(1).height();
+    EXPECT_GT(tableRow(2).height(), least + 20);
+    EXPECT_LT(tableRow(2).height(), least + 40);
 
     server.hold(server::download, Times::UntilCleared);
     tap(tableRow(0));

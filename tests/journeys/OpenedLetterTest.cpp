@@ -87,6 +87,19 @@ TEST_F(OpenedLetter, ScreensShowProgressAndThenABodyThatGivesWayToWhateverCovers
     EXPECT_EQ(pageId(), "kartabl");
 }
 
+TEST_F(OpenedLetter, InAWideWindowTheBodyFitsTheDesignsColumnAndNoEdgeLineShows)
+{
+    resize(1280, 800);
+    signIn();
+    openFolder("kartabl");
+    choose(budget);
+    waitForBody();
+    const QRectF body = WebView::shown().front()->viewport();
+    EXPECT_NEAR(body.left(), 0, 1);
+    EXPECT_NEAR(body.right(), 1024, 1);
+    EXPECT_FALSE(has("divider2_mc"));
+}
+
 TEST_F(OpenedLetter, ViewKeepsItsTabForTheNextLetterAndReloadsNothingForTheSameOne)
 {
     signInAndOpen(budget, "attaches_mc");

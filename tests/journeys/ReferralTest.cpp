@@ -330,6 +330,17 @@ TEST_F(Referral, DialogsOutliveTheRowThatAResizeReplaces)
     EXPECT_GT(find<Clip>("drawing_mc").numChildren(), 0);
 }
 
+TEST_F(Referral, InAWideWindowTheCardsAndTheButtonsShareTheDesignsColumn)
+{
+    resize(1280, 800);
+    startReferral();
+    const QRectF card = group().part("card_mc").stageBounds();
+    EXPECT_NEAR(card.left(), 32, 1);
+    EXPECT_NEAR(card.right(), 992, 1);
+    EXPECT_NEAR(find("bottmoMenu_mc/add_mc").stageBounds().left(), card.left(), 1);
+    EXPECT_NEAR(find("bottmoMenu_mc/send_mc").stageBounds().right(), card.right(), 1);
+}
+
 TEST_F(Referral, FoldingTheOptionsMovesTheNextGroupAndIsRemembered)
 {
     startReferral();

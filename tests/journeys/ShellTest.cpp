@@ -293,8 +293,9 @@ TEST_F(Shell, EveryWindowShapeIsFilledAndRebuildsThePage)
         const QRectF visible = Constants::stageRealSize;
 
         EXPECT_EQ(ProbePage::created, QStringList{"b"});
-        EXPECT_EQ(page().localToGlobal(), visible.topLeft() + QPointF(0, 120));
-        EXPECT_EQ(Constants::pagesSize().size(), visible.size() - QSizeF(0, 120));
+        // The page keeps the design's width, in the middle.
+        EXPECT_EQ(page().localToGlobal(), QPointF(0, visible.top() + 120));
+        EXPECT_EQ(Constants::pagesSize().size(), QSizeF(1024, visible.height() - 120));
         EXPECT_EQ(App::currentMenu()->localToGlobal(), visible.topLeft());
         EXPECT_EQ(find("drawer_mc").stageBounds().topRight(), visible.topRight() - QPointF(12, 0));
         EXPECT_EQ(find("slider_menu_mc").position(), visible.topRight());

@@ -6,6 +6,7 @@
 #include "controls/popForm/PopField.h"
 #include "media/fileBrowser/FileSearch.h"
 #include "platform/device/Device.h"
+#include "support/Backdrop.h"
 #include "support/Test.h"
 #include "text/Unicode.h"
 
@@ -26,6 +27,7 @@ protected:
         Unicode::estesna = "-[]»«\"";
         Lang::load();
         PopMenu::backEnable(Lang::t("back"));
+        measureStage();
         stage().addChild(make<PopMenu1>());
     }
 

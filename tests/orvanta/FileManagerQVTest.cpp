@@ -1,7 +1,6 @@
 #include "orvanta/FileManagerQV.h"
 
 #include "content/Lang.h"
-#include "controls/Capture.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/images/ImageLoader.h"
@@ -11,6 +10,7 @@
 #include "orvanta/displayElements/ImageShow.h"
 #include "platform/media/Camera.h"
 #include "platform/storage/Files.h"
+#include "support/Backdrop.h"
 #include "support/LocalWeb.h"
 #include "support/Samples.h"
 #include "support/Test.h"
@@ -24,9 +24,7 @@ protected:
     FileManagerQVTest()
     {
         Lang::load();
-        const QRectF visible = stage().visibleArea();
-        Capture::setUp(stage(), Stage::designSize.width(), Stage::designSize.height(), visible.width(),
-                       visible.height());
+        measureStage();
         PopMenu::backEnable(Lang::t("back"));
         stage().addChild(makeSymbol("PopMenu1"));
         stage().addChild(makeSymbol("PopMenu2"));

@@ -68,7 +68,7 @@ void ErjaPageFull::setUp(const SharedPage&)
     bar_->part<PopButton>("add_mc").setUp(Lang::t("refer_add"), 0, PopLook::add);
 
     const QRectF area = Constants::pagesSize();
-    bar_->setPosition({Constants::stageDeltaRect().width() / 2, area.height()});
+    bar_->setY(area.height());
     list_->setWidth(area.width());
     list_->setHeight(bar_->boundsInParent().top());
     list_->changeDeltaXY(0, 0);

@@ -20,6 +20,8 @@ void SingleMail::init()
     // Taken, so that a log-out, which asks no page, does not leave the tab to the next user's letter.
     view_->mode = std::exchange(lastMode, OpenedMail::Mode::Content);
     view_->setUp(Constants::pagesSize());
+    // No list lies beside the letter here, and in a wide window the page's edge is in view.
+    view_->part("divider2_mc").setVisible(false);
     MainMailLoader::mailBoxMC = view_;
 
     preLoader_ = &part<Clip>("preLoader_mc");
