@@ -8,12 +8,11 @@ goes to the full-screen pad and back five times without a stroke, and the screen
 time. A note pad confirmed without a stroke must leave the note empty.
 """
 
-import sys
 import time
 
 from PIL import ImageChops
 
-from first_letter import ACCENT, GROUND, PRIMARY, SURFACE, WIDTH, Failure, Session, count, near
+from first_letter import ACCENT, GROUND, PRIMARY, SURFACE, WIDTH, Failure, Session, count, main, near, sign_in
 
 TRIPS = 5
 PAD_GREY = (0x99, 0x99, 0x99)
@@ -70,11 +69,7 @@ def same_each_time(session, what, pad, box, first):
 
 
 def run(session):
-    session.wait_for("sign-in", lambda p: near(p.getpixel((8, 8)), PRIMARY) and near(p.getpixel((120, 660)), SURFACE))
-    for y, text in ((570, "demo"), (714, "demo"), (858, session.address)):
-        session.click(511, y)
-        session.type(text)
-    session.key("Return")
+    sign_in(session)
     session.wait_for("positions", lambda p: "SignIn" in session.calls() and near(p.getpixel((20, 300)), GROUND))
     session.click(511, 527)
 
@@ -117,23 +112,5 @@ def run(session):
     same_each_time(session, "the referral's note", NOTE_BOX_CENTRE, NOTE_BOX, drawn)
 
 
-def main():
-    if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
-    started = time.monotonic()
-    try:
-        session = Drawing(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
-    except Failure as failure:
-        sys.exit(f"FAILED: {failure}")
-    try:
-        run(session)
-    except Failure as failure:
-        print("calls:", " ".join(session.calls()))
-        sys.exit(f"FAILED: {failure}")
-    finally:
-        session.close()
-    print(f"two drawings went through the full-screen pad {TRIPS} times unchanged in {time.monotonic() - started:.1f} s")
-
-
 if __name__ == "__main__":
-    main()
+    main(__doc__, Drawing, run, lambda seconds: f"two drawings went {TRIPS} times to the full screen in {seconds:.0f}s")
