@@ -109,11 +109,17 @@ QString StringFunctions::shorten(const OptionalText& text, qsizetype len, const 
     qsizetype cut = std::max<qsizetype>(len - ellipsis.size(), 0);
     if (const qsizetype blank = whole.indexOf(u' ', cut); blank >= 0)
         return whole.left(blank) + ellipsis;
-    if (whole.size() <= std::max<qsizetype>(len, 0))
-        return whole;
-    if (cut > 0 && whole[cut].isLowSurrogate())
+    return StringFunctions::cut(whole, len);
+}
+
+QString StringFunctions::cut(const QString& text, qsizetype len)
+{
+    if (text.size() <= std::max<qsizetype>(len, 0))
+        return text;
+    qsizetype cut = std::max<qsizetype>(len - ellipsis.size(), 0);
+    if (cut > 0 && text[cut].isLowSurrogate())
         --cut;
-    return whole.left(cut) + ellipsis;
+    return text.left(cut) + ellipsis;
 }
 
 QString StringFunctions::removeHTML(const OptionalText& text)

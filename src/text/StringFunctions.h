@@ -20,6 +20,8 @@ public:
 
     /// Cuts at the first blank from `len` - 3 on, or there when there is none, and adds "...".
     static QString shorten(const OptionalText& text, qsizetype len = 10, const QString& removeEntersWith = {});
+    /// The first `len` - 3 characters and "...", wherever that falls; a text of at most `len` stays whole.
+    static QString cut(const QString& text, qsizetype len);
     static QString removeHTML(const OptionalText& text);
     /// Looks at the first 200 characters, or at `stringLength` of them.
     static bool isPersian(const QString& text, double stringLength = NaN);

@@ -14,6 +14,8 @@ constexpr QLatin1String pictureName("removeThis");
 /// A line that leaves less than this of its field free is shrunk, to the second margin.
 constexpr double leastLineMargin = 5;
 constexpr double shrunkLineMargin = 10;
+/// A line is shrunk no smaller than this size of letters, and cut short where it would have to be.
+constexpr double leastShrunkSize = 10;
 /// What a growing block is taller than its text.
 constexpr double areaSlack = 20;
 /// Pictures of a taller block would take hundreds of megabytes; the field itself looks the same.
@@ -102,10 +104,20 @@ void TextPutter::OnButton(TextField* textField, const OptionalText& text, const 
         else
             field.setText(options.arabicNumber ? UnicodeStatic::arabicNumber(line) : line.value_or(QString()));
     };
-    write(text);
+    QString shown = text.value_or(QString());
+    write(shown);
     if (field.textWidth() > std::max(0.0, designedWidth - leastLineMargin)) {
-        if (options.splitTheExtraText)
-            write(StringFunctions::shorten(text, toInt32(designedWidth / field.textWidth() * double(text->size()))));
+        if (options.splitTheExtraText) {
+            shown = StringFunctions::shorten(shown, toInt32(designedWidth / field.textWidth() * double(shown.size())));
+            write(shown);
+        }
+        // A name of thousands of letters would shrink to nothing: it is cut to what can still be read.
+        const double widest = designedWidth * field.defaultTextFormat().size / leastShrunkSize - shrunkLineMargin;
+        for (int tries = 0; field.textWidth() > widest && tries < 8; ++tries) {
+            const auto fits = qsizetype(double(shown.size()) * std::max(0.0, widest) / field.textWidth());
+            shown = StringFunctions::cut(shown, std::min(fits, shown.size() - 1));
+            write(shown);
+        }
         shrinkToFit(field);
     }
     noteMeasures(field);

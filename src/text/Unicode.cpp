@@ -5,6 +5,8 @@
 #include "text/LetterTable.h"
 #include "text/ShapedText.h"
 
+#include <QCryptographicHash>
+
 #include <algorithm>
 
 namespace orvanta {
@@ -72,6 +74,31 @@ LetterForms::Joining joiningAfter(const QString& text, qsizetype index)
 } // namespace
 
 Unicode::Unicode(bool numCorrection) : correctsDigits_(numCorrection), helperObject_(arabicBlockEnd) {}
+
+QString Unicode::rulesVersion()
+{
+    // Raise it with every change to how the rules are applied; a change of their tables shows by itself.
+    constexpr int revision = 1;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const auto add = [&hash](std::initializer_list<char16_t> values) {
+        for (const char16_t value : values)
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(&value), sizeof value));
+    };
+    for (char32_t character = 0; character <= 0xFFFF; ++character) {
+        const auto unit = char16_t(character);
+        if (const LetterForms* forms = LetterForms::of(unit))
+            add({unit, char16_t(forms->joining), forms->isolated, forms->final, forms->initial, forms->medial});
+        for (const char16_t lam : {u'\uFEDF', u'\uFEE0'}) {
+            if (const char16_t joined = UnicodeLaCorrector::ligature(lam, unit))
+                add({lam, unit, joined});
+        }
+    }
+    for (const QString* set : {&estesna, &adad, &splitters}) {
+        hash.addData(set->toUtf8());
+        hash.addData("|");
+    }
+    return QString::number(revision) + u'-' + QString::fromLatin1(hash.result().toHex().left(16));
+}
 
 QString Unicode::toUnicode(const QString& text)
 {

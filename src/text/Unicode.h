@@ -25,6 +25,10 @@ public:
     /// With `numCorrection` a Persian or Arabic-Indic digit that stands alone is written as the ASCII one.
     explicit Unicode(bool numCorrection = true);
 
+    /// Tells the rules of shaping and line breaking apart: the letter table, the ligatures, the three sets above and
+    /// a revision of the code that applies them. Texts shaped under other rules must be shaped again.
+    static QString rulesVersion();
+
     /// One line. A line feed is an ordinary character.
     QString toUnicode(const QString& text);
     /// One paragraph of markup, as markup.

@@ -20,17 +20,27 @@ Unicode& uni()
     return engine;
 }
 
+/// Taken with the engine, which reads the rules once.
+const QString& shapingRules()
+{
+    uni();
+    static const QString version = Unicode::rulesVersion();
+    return version;
+}
+
 LocalStore& tempStrings()
 {
     static LocalStore& store = LocalStore::open(tempID);
     return store;
 }
 
-/// Holds everything on which the result depends: `flag` is the digit option of a line, or justification.
+/// Holds everything on which the result depends: `flag` is the digit option of a line, or justification, and the
+/// rules come in so that a result kept on the machine from other rules is never shown.
 QString textID(const QString& text, bool flag, const TextField* field = nullptr)
 {
     const QByteArrayView bytes(reinterpret_cast<const char*>(text.constData()), text.size() * 2);
-    QStringList parts{QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64(), QString::number(flag)};
+    QStringList parts{QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toBase64(), QString::number(flag),
+                      shapingRules()};
     if (field) {
         const TextFormat& format = field->defaultTextFormat();
         parts << numberToText(field->localBounds().width()) << numberToText(format.size) << format.font

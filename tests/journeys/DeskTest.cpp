@@ -4,6 +4,7 @@
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
+#include "controls/sliderMenu/SliderManager.h"
 #include "journeys/Journey.h"
 #include "orvanta/displayElements/DynamicLogo.h"
 #include "orvanta/displayElements/Switch.h"
@@ -75,6 +76,44 @@ TEST_F(Desk, ShowsLogoPositionAndCountersAndTheBoxesFollowTheCounters)
     WebManager::data_dashboardLoader->load();
     tick(5);
     EXPECT_EQ(findAll<UnreadElement2>(), rows);
+}
+
+TEST_F(Desk, TheDrawerButtonCarriesTheUnreadCountAsItChanges)
+{
+    openDesk();
+    const Clip& badge = find<Clip>("unread_mc/num1_mc");
+    const auto shown = [&] {
+        tick(80);
+        return badge.currentFrame() == 1 ? QString() : badge.part<TextField>("title_txt/title_txt").text();
+    };
+    const qint32 unread = WebManager::data_dashboardLoader->UnreadCount;
+    ASSERT_GT(unread, 0);
+    EXPECT_EQ(shown(), QString::number(unread));
+    EXPECT_TRUE(find("drawer_mc").stageBounds().intersects(badge.stageBounds()));
+
+    server.deliverLetter(server::sample::demoPosition, "نامه تازه");
+    wait(Constants::refresh_delay);
+    EXPECT_EQ(shown(), QString::number(unread + 1));
+
+    tap(badge.stageBounds().center());
+    EXPECT_TRUE(SliderManager::isOpen());
+    openPage("exit");
+    EXPECT_EQ(shown(), QString());
+}
+
+TEST_F(Desk, ACountBelowZeroShowsAsNone)
+{
+    server.answerWith(
+        "GetDashboard",
+        QVariantMap{{"Items", QVariantList{QVariantMap{{"ImageIndex", 1}, {"Name", "شمارنده"}, {"Value", -5}}}},
+                    {"UnreadCount", -5}},
+        Times::UntilCleared);
+    openDesk();
+    tick(80);
+    const auto* total = Obj::findThisClass<TextField>(&find<UnreadElement2>().part<Clip>("total_mc"), true);
+    EXPECT_EQ(total->text(), "0");
+    EXPECT_FALSE(shows("4294967291"));
+    EXPECT_EQ(find<Clip>("unread_mc/num1_mc").currentFrame(), 1);
 }
 
 TEST_F(Desk, WhatFailsIsAskedForAgainWhileThePageShows)
@@ -274,7 +313,7 @@ TEST_F(SmallElements, TheBadgeShowsTheUnreadCountButNoZero)
     WebManager::data_dashboardLoader->load();
     tick(80);
     EXPECT_EQ(badge.currentFrame(), badge.totalFrames());
-    EXPECT_EQ(badge.part<TextField>("title_txt/title_txt").text().toUInt(),
+    EXPECT_EQ(badge.part<TextField>("title_txt/title_txt").text().toInt(),
               WebManager::data_dashboardLoader->UnreadCount);
 
     WebManager::data_dashboardLoader->UnreadCount = 0;

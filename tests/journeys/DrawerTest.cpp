@@ -148,6 +148,21 @@ TEST_F(Drawer, CountsFollowTheServerAndEmptyReferralTypesHide)
     wait(Constants::refresh_delay);
 }
 
+TEST_F(Drawer, ACountBelowZeroShowsAsNone)
+{
+    server.answerWith(referCounts,
+                      QVariantList{count(0, 99, 7), count(5, 1, 0), count(4, 1, 0), count(3, 4, -3), count(2, -1, -1),
+                                   count(1, 9, 8)},
+                      server::Times::UntilCleared);
+    signIn();
+    unfold("کارتابل");
+    EXPECT_TRUE(shows(u"جهت اقدام (8)"));
+    EXPECT_TRUE(shows(u"جهت بررسی"));
+    EXPECT_FALSE(shows("4294967293"));
+    // No letters at all, as for a count of 0.
+    EXPECT_ANY_THROW(entry("جهت اطلاع"));
+}
+
 TEST(DrawerCounts, MatchOnlyWithOneCountPerFolderAndAtMostATotal)
 {
     Models<Folder> folders;

@@ -73,6 +73,24 @@ TEST_F(Attachments, ScreensListThemAndATapViewsOrSavesEach)
     EXPECT_TRUE(Files::read(Files::inDocuments("جدول برآورد.csv")).value_or("").contains("امور مالی"));
 }
 
+TEST_F(Attachments, AVeryLongNameIsCutToWhatCanBeRead)
+{
+    const QString name = QStringLiteral("گزارش").repeated(1000);
+    server.answerWith("GetLetterAttach",
+                      QVariantList{QVariantMap{{"LetterAttachmentId", 9},
+                                               {"FileName", name},
+                                               {"FileExtension", ".pdf"},
+                                               {"CreateTimeStandard", "1405/01/05"},
+                                               {"EmployeePositionNameCreator", "سارا احمدی"}}},
+                      server::Times::UntilCleared);
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), 1u);
+    const TextField& field = row(0).part<TextField>("values_mc/name_mc/text_txt");
+    EXPECT_GE(field.scaleX() * field.defaultTextFormat().size, 10);
+    EXPECT_TRUE(field.text().contains(u"..."));
+    EXPECT_TRUE(shows(name.left(20)));
+}
+
 TEST_F(Attachments, ScreensUploadAndRemoveUntilNoneIsLeft)
 {
     signInAndOpen(route, "attaches_mc");

@@ -196,6 +196,20 @@ TEST_F(ReferralForms, APickerOfReferralReceiversSearchesThemAndOffersConfidentia
     EXPECT_EQ(find<Clip>("mahramane_mc").currentFrame(), 1);
 }
 
+TEST_F(ReferralForms, APadLeftEmptySendsNoDrawnNote)
+{
+    startInPopUps();
+    tap("add_more_mc");
+    pick(narges);
+    ASSERT_FALSE(findAll<DrawPad>().empty());
+    tap(picker().part("add_mc"));
+    tap("send_move_mc");
+    const QList<QVariantMap> records = sent();
+    ASSERT_FALSE(records.isEmpty());
+    EXPECT_EQ(records.back()["PenTypeKind"].toString(), "None");
+    EXPECT_TRUE(records.back()["PenReferContent"].toByteArray().isEmpty());
+}
+
 TEST_F(ReferralForms, TheSummaryShowsANoteAsItWasWritten)
 {
     const SharedReceiver record = receiver("P201", reza);

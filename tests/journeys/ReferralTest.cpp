@@ -291,6 +291,25 @@ TEST_F(Referral, ANoteKeepsItsDrawingAndItsTextWhicheverKindCounts)
     EXPECT_FALSE(leader().PenReferContent->isEmpty());
 }
 
+TEST_F(Referral, ANotePadConfirmedEmptyHoldsNoNoteAndEmptyingOneTakesItAway)
+{
+    startReferral();
+    const auto noteBytes = [] { return leader().PenReferContent ? leader().PenReferContent->size() : 0; };
+    tap("drawing_mc");
+    tap("minimizel_screen_mc");
+    EXPECT_EQ(noteBytes(), 0);
+    EXPECT_EQ(leader().getPenRefferContent(), nullptr);
+
+    tap("drawing_mc");
+    finishDrawing();
+    EXPECT_GT(noteBytes(), 0);
+    tap("drawing_mc");
+    tap("refresh_mc");
+    tap("minimizel_screen_mc");
+    EXPECT_EQ(noteBytes(), 0);
+    EXPECT_EQ(find<Clip>("drawing_mc").numChildren(), 0);
+}
+
 TEST_F(Referral, OnlyThePopUpsOwnWayBackKeepsTheDeadline)
 {
     const std::pair<bool, std::function<void()>> exits[] = {

@@ -53,6 +53,20 @@ TEST_F(PaperTest, ExportAddsItsMarginOnceHoweverOftenTheDrawingWasFlattened)
     EXPECT_EQ(paper->exportBitmap(true, true)->boundsInParent(), QRectF(-2, -2, 204, 104));
 }
 
+TEST_F(PaperTest, AnExportDrawnOnAgainKeepsItsSizeAndOnlyWhatShowsCounts)
+{
+    stroke({50, 50}, {150, 50});
+    const auto exported = paper->exportBitmap(true, false);
+    // Taken in again, as a letter's stored drawing is, and exported once more.
+    const auto again = make<Paper>(nullptr, exported->bitmapData());
+    const auto reexported = again->exportBitmap(true, false);
+    EXPECT_EQ(reexported->boundsInParent(), QRectF(QPointF(), exported->bitmapData()->rect().size()));
+    EXPECT_EQ(reexported->bitmapData()->image(), exported->bitmapData()->image());
+
+    EXPECT_TRUE(make<Paper>(nullptr, BitmapData::create(40, 30))->isBlank());
+    EXPECT_FALSE(again->isBlank());
+}
+
 TEST_F(PaperTest, StrokesStayVectorsOnlyUntilAPauseAndATapLeavesAMark)
 {
     stroke({20, 20}, {80, 20});
@@ -154,6 +168,40 @@ TEST_F(DrawPadTest, ScreensOfATemplateEditedOnTheFullScreenAndPartlyErased)
     EXPECT_TRUE(isInked(drawing, 400, 300));
     EXPECT_TRUE(isClear(drawing, 300, 300));
     EXPECT_TRUE(isClear(drawing, 50, 50));
+}
+
+TEST_F(DrawPadTest, TripsToTheFullScreenNeitherGrowNorMoveTheDrawing)
+{
+    for (const bool onTemplate : {false, true}) {
+        SCOPED_TRACE(onTemplate ? "on a template" : "on nothing");
+        DrawPad& pad = show(onTemplate ? PadPicture(letterhead()) : PadPicture(), {}, 0x999999);
+        pad.lock(false, true);
+        tick();
+        tap(pad);
+        draw({100, 300}, {300, 340});
+        choose(Lang::t("use_it"));
+        const auto first = pad.exportDrawing(false, false);
+        const QPoint onStroke = first->bitmapData()->visibleRect().center();
+        ASSERT_TRUE(isInked(first->bitmapData(), onStroke.x(), onStroke.y()));
+
+        for (int trip = 0; trip < 5; ++trip) {
+            tap(pad);
+            choose(Lang::t("use_it"));
+            const auto again = pad.exportDrawing(false, false);
+            EXPECT_EQ(again->boundsInParent(), first->boundsInParent()) << "trip " << trip;
+            EXPECT_EQ(again->bitmapData()->image(), first->bitmapData()->image()) << "trip " << trip;
+        }
+
+        // What is added on the full screen goes beside the strokes, which stay where they were.
+        tap(pad);
+        draw({100, 500}, {300, 500});
+        choose(Lang::t("use_it"));
+        const auto added = pad.exportDrawing(false, false);
+        EXPECT_GT(added->bitmapData()->visibleRect().height(), first->bitmapData()->visibleRect().height() + 150);
+        const QPointF samePlace = first->position() + onStroke - added->position();
+        EXPECT_TRUE(isInked(added->bitmapData(), int(samePlace.x()), int(samePlace.y())));
+        pad.removeFromParent();
+    }
 }
 
 TEST_F(DrawPadTest, ScreensOfHandwritingThatKeepsUpWithThePointer)

@@ -147,7 +147,7 @@ TEST_F(Operations, Session)
 TEST_F(Operations, Desk)
 {
     const auto dashboard = check<GetDashboardReq>(Fallback, "GetDashboard()");
-    EXPECT_GT(dashboard->UnreadCount, 0u);
+    EXPECT_GT(dashboard->UnreadCount, 0);
     EXPECT_EQ(dashboard->data.at(0)->Value, dashboard->UnreadCount);
     const QStringList tips = check<GetDayTips>(Fallback, "GetDayTips(10)")->data;
     EXPECT_THAT(tips, testing::AllOf(testing::SizeIs(10), testing::Each(testing::Ne(""))));
@@ -268,7 +268,7 @@ TEST_F(Operations, AReferralReachesAllButTheLeaders)
     const auto colleague = receiver("P201");
     colleague->AnswerDate = Clock::now().addDays(2);
     colleague->PenTypeKind = Constants::pen_slpen;
-    colleague->setPenRefferContent(*BitmapData::create(8, 8));
+    colleague->setPenRefferContent(BitmapData::create(8, 8));
     const Models<LetterReceiverModel> receivers{std::make_shared<LetterReceiverModel>(true), colleague};
     check<SendLetterReferReq>(Live, "SendLetterRefer([" + codes.join(", ") + "], [{}], true, false)", codes, receivers,
                               true);

@@ -119,12 +119,14 @@ TEST(Records, EveryKindOfFolderEndsWithItsTypeAndId)
     EXPECT_EQ(summary({{"ArchiveId", 5}, {"Id", 9}, {"InboxType", "Inbox"}}), "Inbox,9,false,true,false");
 }
 
-TEST(Records, AHandwrittenNoteIsAJpegOnWhite)
+TEST(Records, AHandwrittenNoteIsAJpegOnWhiteAndKeepsItsDrawingClearForTheNextEdit)
 {
     const auto drawing = BitmapData::create(32, 16);
     QPainter(&drawing->edit()).fillRect(0, 0, 16, 16, Qt::black);
     LetterReceiverModel receiver;
-    receiver.setPenRefferContent(*drawing);
+    receiver.setPenRefferContent(drawing);
+    // On white the whole note would count as drawn, and grow by the pad's margin on every edit.
+    EXPECT_EQ(receiver.getPenRefferContent()->visibleRect(), QRect(0, 0, 16, 16));
 
     const Bytes first = receiver.PenReferContent;
     ASSERT_TRUE(first->startsWith("\xFF\xD8"));
@@ -132,9 +134,13 @@ TEST(Records, AHandwrittenNoteIsAJpegOnWhite)
     EXPECT_EQ(decoded->pixel(4, 8), QColor(Qt::black));
     EXPECT_EQ(decoded->pixel(28, 8), QColor(Qt::white));
 
-    receiver.setPenRefferContent(*receiver.getPenRefferContent());
+    receiver.setPenRefferContent(receiver.getPenRefferContent());
     EXPECT_TRUE(first->isEmpty());
     EXPECT_EQ(BitmapData::decode(*receiver.PenReferContent)->image(), decoded->image());
+
+    receiver.setPenRefferContent(nullptr);
+    EXPECT_TRUE(receiver.PenReferContent->isEmpty());
+    EXPECT_EQ(receiver.getPenRefferContent(), nullptr);
 }
 
 TEST(Records, ALinkCarriesTheReceiverUnlessItLeads)

@@ -135,7 +135,7 @@ TEST_F(Session, ARestartWithoutTheServerSignsInFromStoredValuesAndServesStoredLi
     ASSERT_TRUE(office.restart());
     WebManager::data_dashboardLoader->load();
     settle();
-    EXPECT_GT(WebManager::data_dashboardLoader->UnreadCount, 0u) << "The stored ticket is still good";
+    EXPECT_GT(WebManager::data_dashboardLoader->UnreadCount, 0) << "The stored ticket is still good";
 }
 
 TEST_F(Session, ASilentSignInRenewsTheTicketOrEndsTheSession)

@@ -41,6 +41,24 @@ TEST_F(Placing, ALineShrinksToFitAndRecovers)
     EXPECT_EQ(holder.numChildren(), 1);
 }
 
+TEST_F(Placing, ALineThatWouldShrinkPastReadingIsCutInstead)
+{
+    const double letters = field->defaultTextFormat().size;
+    for (const QString& unit : {QStringLiteral("گزارش"), QStringLiteral("گزارش ")}) {
+        for (const bool split : {false, true}) {
+            SCOPED_TRACE((unit.endsWith(u' ') ? "words, " : "one word, ") + std::to_string(split));
+            TextPutter::OnButton(field, unit.repeated(1000),
+                                 {.arabic = true, .replaceWithBitmap = true, .splitTheExtraText = split});
+            EXPECT_GE(field->scaleX() * letters, 10);
+            EXPECT_LE(field->boundsInParent().width(), 300.5);
+            EXPECT_TRUE(field->text().contains(u"..."));
+            EXPECT_TRUE(shows(unit.repeated(3)));
+        }
+    }
+    TextPutter::OnButton(field, std::nullopt, {.splitTheExtraText = true});
+    EXPECT_EQ(field->text(), "");
+}
+
 TEST_F(Placing, APictureSurvivesATripOffTheStage)
 {
     TextPutter::OnButton(field, "سلام", {.arabic = true, .replaceWithBitmap = true});

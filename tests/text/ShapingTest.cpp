@@ -288,6 +288,17 @@ TEST(ShapingCache, OutlastsTheRun)
     EXPECT_EQ(UnicodeStatic::convert("سلام", true), UnicodeStatic::convert("سلام"));
 }
 
+TEST(ShapingCache, NeverGivesAResultOfOtherRules)
+{
+    inEarlierRun([] { UnicodeStatic::convert("سلام", true); });
+    LocalStore& store = LocalStore::open("unicodTextTemp");
+    for (const QString& key : store.keysIn("unicodetemp"))
+        store.setIn("unicodetemp", key, "shaped by older rules");
+    // Any change of the rules, here of the punctuation that reads right to left.
+    Unicode::estesna += u'!';
+    EXPECT_EQ(UnicodeStatic::convert("سلام", true), UnicodeStatic::convert("سلام"));
+}
+
 TEST_F(Lines, WithTheConverterOffTextPassesUnshaped)
 {
     UnicodeStatic::deactiveConvertor = true;

@@ -192,13 +192,17 @@ class Session:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
-def run(session):
+def sign_in(session):
     # Sign-in: the band at the top is the primary colour, and the card below it white.
     session.wait_for("sign-in", lambda p: near(p.getpixel((8, 8)), PRIMARY) and near(p.getpixel((120, 660)), SURFACE))
     for y, text in ((570, "demo"), (714, "demo"), (858, session.address)):
         session.click(511, y)
         session.type(text)
     session.key("Return")
+
+
+def run(session):
+    sign_in(session)
 
     # The positions: a ticket has been handed out, the band has shrunk and the card holds the primary button.
     session.wait_for(
@@ -235,22 +239,27 @@ def run(session):
     session.wait_for("opened letter", opened, still=None)
 
 
-def main():
+def opened_the_letter(seconds):
+    return f"signed in and opened the first letter in {seconds:.1f} s"
+
+
+def main(usage=__doc__, kind=Session, steps=run, done=opened_the_letter):
+    """Runs the steps in a session of that kind and reports how it went."""
     if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
+        sys.exit(usage)
     started = time.monotonic()
     try:
-        session = Session(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
+        session = kind(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
     except Failure as failure:
         sys.exit(f"FAILED: {failure}")
     try:
-        run(session)
+        steps(session)
     except Failure as failure:
         print("calls:", " ".join(session.calls()))
         sys.exit(f"FAILED: {failure}")
     finally:
         session.close()
-    print(f"signed in and opened the first letter in {time.monotonic() - started:.1f} s")
+    print(done(time.monotonic() - started))
 
 
 if __name__ == "__main__":

@@ -119,7 +119,18 @@ void DrawPad::placePaper()
 
 SharedBitmapData DrawPad::exportBitmap(bool exportMinArea, bool withBackGround)
 {
-    return paper_ ? paper_->exportBitmap(exportMinArea, withBackGround)->bitmapData() : nullptr;
+    const auto drawing = exportDrawing(exportMinArea, withBackGround);
+    return drawing ? drawing->bitmapData() : nullptr;
+}
+
+std::shared_ptr<Bitmap> DrawPad::exportDrawing(bool exportMinArea, bool withBackGround)
+{
+    return paper_ ? paper_->exportBitmap(exportMinArea, withBackGround) : nullptr;
+}
+
+bool DrawPad::isBlank()
+{
+    return !paper_ || paper_->isBlank();
 }
 
 void DrawPad::registerZoom()
@@ -210,13 +221,23 @@ void DrawPad::unLoad()
 void DrawPad::openFullScreenOne()
 {
     // The export of nothing is a speck, which would count as part of whatever is drawn next.
-    const SharedBitmapData drawing = paper_->isBlank() ? nullptr : exportBitmap(false, false);
-    FullScreenDrawPad::edit(backColor_, backBitmap_, drawing, {this, &DrawPad::onEdited});
+    const auto drawing = paper_->isBlank() ? nullptr : exportDrawing(false, false);
+    handOffOrigin_.reset();
+    if (drawing)
+        handOffOrigin_ = drawing->position();
+    FullScreenDrawPad::edit(backColor_, backBitmap_, drawing ? drawing->bitmapData() : nullptr,
+                            {this, &DrawPad::onEdited});
 }
 
 void DrawPad::onEdited()
 {
-    paper_->importBitmap(make<Bitmap>(FullScreenDrawPad::exportBitmap(false, false)));
+    // The full screen's paper began with the drawing at its origin. Without a picture the drawing was cut to what
+    // shows, so what comes back goes where that cut began; a pad that held nothing takes it at its origin.
+    std::shared_ptr<Bitmap> drawing = FullScreenDrawPad::exportDrawing(false, false);
+    if (!drawing)
+        drawing = make<Bitmap>();
+    drawing->setPosition(handOffOrigin_ ? *handOffOrigin_ + drawing->position() : QPointF());
+    paper_->importBitmap(drawing);
     zoomer2::resetZoom(zoomArea_);
     dispatch(Event::CHANGE);
 }

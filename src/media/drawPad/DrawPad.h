@@ -5,6 +5,7 @@
 
 namespace orvanta {
 
+class Bitmap;
 class DrawPadMenu;
 class Paper;
 
@@ -30,6 +31,10 @@ public:
     /// The drawing on a transparent ground: over the background picture's rectangle, or with `exportMinArea` or no such
     /// picture, cut to its content. Null while the pad is not built.
     SharedBitmapData exportBitmap(bool exportMinArea = true, bool withBackGround = true);
+    /// The same, placed where it lies on the paper.
+    std::shared_ptr<Bitmap> exportDrawing(bool exportMinArea = true, bool withBackGround = true);
+    /// Whether nothing drawn shows; true while the pad is not built.
+    bool isBlank();
 
 protected:
     void init() override;
@@ -76,6 +81,8 @@ private:
     DrawPadMenu* bottomMenu_ = nullptr;
 
     std::optional<Lock> lock_;
+    /// Where on the paper the drawing that went to the full screen began; none when there was nothing to take.
+    std::optional<QPointF> handOffOrigin_;
     bool erasing_ = false;
     bool drawing_ = false;
     bool fullScreenButton_ = true;

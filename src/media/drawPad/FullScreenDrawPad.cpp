@@ -66,6 +66,16 @@ SharedBitmapData FullScreenDrawPad::exportBitmap(bool exportMinArea, bool withBa
     return ME && ME->pad_ ? ME->pad_->exportBitmap(exportMinArea, withBackGround) : nullptr;
 }
 
+std::shared_ptr<Bitmap> FullScreenDrawPad::exportDrawing(bool exportMinArea, bool withBackGround)
+{
+    return ME && ME->pad_ ? ME->pad_->exportDrawing(exportMinArea, withBackGround) : nullptr;
+}
+
+bool FullScreenDrawPad::isBlank()
+{
+    return !ME || !ME->pad_ || ME->pad_->isBlank();
+}
+
 void FullScreenDrawPad::hide()
 {
     if (!ME)

@@ -5,6 +5,7 @@
 
 namespace orvanta {
 
+class Bitmap;
 class DrawPad;
 class PopButton;
 
@@ -19,6 +20,10 @@ public:
                      const PadPicture& lastDrawnShape = {}, const Callback<>& OnDone = {});
     /// The pad's export, until the next edit() or hide(); null without a pad.
     static SharedBitmapData exportBitmap(bool exportMinArea = true, bool withBackGround = true);
+    /// The same, placed where it lies on the pad's paper, whose origin is where the earlier drawing began.
+    static std::shared_ptr<Bitmap> exportDrawing(bool exportMinArea = true, bool withBackGround = true);
+    /// Whether the pad shows nothing drawn; true without a pad.
+    static bool isBlank();
     /// Closes the overlay and drops its pad.
     static void hide();
 

@@ -136,12 +136,33 @@ std::shared_ptr<Bitmap> Paper::exportBitmap(bool exportMinArea, bool withBackGro
     if (captureTimer_.isRunning())
         captureAndSaveDrawing();
 
-    QRectF area = backImage_->localBounds();
-    if (exportMinArea || !backImage_->bitmapData()) {
-        area = withBackGround ? area | drawnBounds() : drawnBounds();
-        area.adjust(-exportMargin, -exportMargin, exportMargin, exportMargin);
-    }
-    return capture(withBackGround ? *this : *drawingContainers_, area, resolution);
+    DisplayObject& source = withBackGround ? static_cast<DisplayObject&>(*this) : *drawingContainers_;
+    if (!exportMinArea && backImage_->bitmapData())
+        return capture(source, backImage_->localBounds(), resolution);
+    return capture(
+        source, seenBounds(source, withBackGround).adjusted(-exportMargin, -exportMargin, exportMargin, exportMargin),
+        resolution);
+}
+
+bool Paper::isBlank()
+{
+    if (captureTimer_.isRunning())
+        captureAndSaveDrawing();
+    return seenBounds(*drawingContainers_, false).isEmpty();
+}
+
+QRectF Paper::seenBounds(DisplayObject& source, bool withBackGround)
+{
+    QRectF rough = drawnBounds();
+    if (withBackGround)
+        rough |= backImage_->localBounds();
+    if (rough.isEmpty())
+        return {};
+    // A pixel more on each side for the smoothed edges of the strokes. The bounds stay on whole units, so that an
+    // export put back where it came from and exported again gives the very same pixels.
+    const QRect area = rough.toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QRect seen = capture(source, area, 1)->bitmapData()->visibleRect();
+    return seen.isEmpty() ? QRectF() : QRectF(seen.translated(area.topLeft()));
 }
 
 std::shared_ptr<Bitmap> Paper::capture(DisplayObject& source, const QRectF& area, double resolution)

@@ -25,10 +25,12 @@ public:
     void clear();
     /// Replaces the drawing by the bitmap, at the position that it has.
     void importBitmap(const std::shared_ptr<Bitmap>& bitmap);
-    /// Covers the background picture, or with `exportMinArea` or no such picture, the content and a small margin.
-    /// The result is scaled and placed to lie exactly over what it shows.
+    /// Covers the background picture, or with `exportMinArea` or no such picture, what shows and a small margin: the
+    /// transparent edges of an imported drawing are no part of it, so that an export taken back in and exported again
+    /// neither grows nor moves. The result is scaled and placed to lie exactly over what it shows.
     std::shared_ptr<Bitmap> exportBitmap(bool exportMinArea, bool withBackGround, double resolution = 1);
-    bool isBlank() const { return drawnBounds().isEmpty(); }
+    /// Whether no pixel of the drawing shows.
+    bool isBlank();
 
     bool backVisible() const { return backImage_->visible(); }
     void setBackVisible(bool visible) { backImage_->setVisible(visible); }
@@ -42,6 +44,8 @@ private:
     void captureAndSaveDrawing();
     void onRemoved();
     QRectF drawnBounds() const;
+    /// The pixels of the source that are not wholly transparent, in whole units of the paper.
+    QRectF seenBounds(DisplayObject& source, bool withBackGround);
     std::shared_ptr<Bitmap> capture(DisplayObject& source, const QRectF& area, double resolution);
 
     std::shared_ptr<Bitmap> backImage_;

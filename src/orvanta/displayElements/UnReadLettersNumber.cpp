@@ -1,6 +1,7 @@
 #include "orvanta/displayElements/UnReadLettersNumber.h"
 
 #include "orvanta/displayElements/PopNumber.h"
+#include "platform/values/Numbers.h"
 #include "service/webServiceManager/WebManager.h"
 
 namespace orvanta {
@@ -11,6 +12,8 @@ void UnReadLettersNumber::init()
     // A badge in the root's artwork is built before start-up has made the shared requests.
     const Callback<> listen{
         this, [this] { WebManager::data_dashboardLoader->on(Event::COMPLETE, this, &UnReadLettersNumber::showCount); }};
+    // The next user must not see this one's count while the first dashboard is on its way.
+    WebManager::webDispatcher.on(WebManagerEvent::LOGED_OUT, this, [this] { show(0); });
     if (WebManager::data_dashboardLoader)
         listen();
     else
@@ -19,7 +22,14 @@ void UnReadLettersNumber::init()
 
 void UnReadLettersNumber::showCount()
 {
-    badge_->setUp(WebManager::data_dashboardLoader->UnreadCount);
+    show(shownCount(WebManager::data_dashboardLoader->UnreadCount));
+}
+
+void UnReadLettersNumber::show(quint32 count)
+{
+    // The dashboard comes every half minute; a count that stayed the same does not pop again.
+    if (std::exchange(shown_, count) != count)
+        badge_->setUp(count);
 }
 
 } // namespace orvanta

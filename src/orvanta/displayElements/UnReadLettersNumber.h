@@ -13,8 +13,10 @@ protected:
 
 private:
     void showCount();
+    void show(quint32 count);
 
     PopNumber* badge_ = nullptr;
+    std::optional<quint32> shown_;
 };
 
 } // namespace orvanta

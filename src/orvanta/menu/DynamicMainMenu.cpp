@@ -8,6 +8,7 @@
 #include "orvanta/menu/MenuNotifications.h"
 #include "orvanta/menu/MenuPages.h"
 #include "platform/display/Stage.h"
+#include "platform/values/Numbers.h"
 #include "service/webServiceManager/WebManager.h"
 
 namespace orvanta {
@@ -185,7 +186,7 @@ void DynamicMainMenu::showCounts(int entry, const MatchedCounts& referTypes, con
 
     int place = 0;
     for (const auto& count : referTypes.perFolder) {
-        if (count->Count == 0 && !Constants::debug_dont_hide_empty_menus)
+        if (shownCount(count->Count) == 0 && !Constants::debug_dont_hide_empty_menus)
             links_->hide(entry, place);
         else
             links_->show(entry, place);

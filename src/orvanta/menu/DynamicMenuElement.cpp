@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "controls/TitleText.h"
 #include "controls/Tones.h"
+#include "platform/values/Numbers.h"
 #include "service/webService/types/Folder.h"
 
 namespace orvanta {
@@ -26,8 +27,9 @@ void DynamicMenuElement::setUp2(const FolderCount& folderCount, bool withSound)
     if (withSound && lastCount_ && *lastCount_ < folderCount.Count)
         Tones::inboxChanges();
     lastCount_ = folderCount.Count;
-    if (std::exchange(shownUnread_, folderCount.UnreadCount) != folderCount.UnreadCount)
-        showUnread(folderCount.UnreadCount);
+    const quint32 unread = shownCount(folderCount.UnreadCount);
+    if (std::exchange(shownUnread_, unread) != unread)
+        showUnread(unread);
 }
 
 void DynamicMenuElement::showUnread(quint32 count)

@@ -22,7 +22,7 @@ private:
 
     TextField* titleField_ = nullptr;
     QString myTitleStr_;
-    std::optional<quint32> lastCount_;
+    std::optional<qint32> lastCount_;
     std::optional<quint32> shownUnread_;
 };
 

@@ -8,6 +8,7 @@
 #include "controls/PopMenu2.h"
 #include "orvanta/menu/ReminderActions.h"
 #include "platform/device/Application.h"
+#include "platform/values/Numbers.h"
 #include "service/webServiceManager/WebManager.h"
 
 namespace orvanta {
@@ -67,7 +68,7 @@ void MenuNotifications::followReminders()
 
 void MenuNotifications::dispatchNotofies()
 {
-    const quint32 unread = WebManager::data_dashboardLoader->UnreadCount;
+    const quint32 unread = shownCount(WebManager::data_dashboardLoader->UnreadCount);
     if (unread == 0 || !WebManager::isLogedIn())
         return;
     device_.schedule({.id = id_newMessages,

@@ -132,6 +132,34 @@ QColor BitmapData::pixel(int x, int y) const
     return image_.valid(x, y) ? image_.pixelColor(x, y) : QColor(Qt::transparent);
 }
 
+QRect BitmapData::visibleRect() const
+{
+    if (!image_.hasAlphaChannel())
+        return image_.rect();
+    const QImage pixels =
+        image_.format() == QImage::Format_ARGB32_Premultiplied || image_.format() == QImage::Format_ARGB32
+            ? image_
+            : image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int left = pixels.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
+        int first = 0;
+        while (first < pixels.width() && qAlpha(row[first]) == 0)
+            ++first;
+        if (first == pixels.width())
+            continue;
+        int last = pixels.width() - 1;
+        while (qAlpha(row[last]) == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        if (top < 0)
+            top = y;
+        bottom = y;
+    }
+    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 QImage& BitmapData::edit()
 {
     reduced_ = {};

@@ -31,6 +31,8 @@ public:
     bool transparent() const { return image_.hasAlphaChannel(); }
     /// Transparent outside the bitmap.
     QColor pixel(int x, int y) const;
+    /// The smallest rectangle that holds every pixel not wholly transparent; empty when there is none.
+    QRect visibleRect() const;
     const QImage& image() const { return image_; }
     /// For changing the pixels; do not keep the reference.
     QImage& edit();

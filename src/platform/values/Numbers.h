@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,5 +27,11 @@ inline double roundHalfUp(double number)
 
 /// Cuts the fraction of a computed size, forgiving the rounding error of 1070 * (768.0 / 1070).
 int truncated(double number);
+
+/// A count as it is shown: none is below zero, so one that comes so shows as 0.
+inline quint32 shownCount(qint64 count)
+{
+    return count > 0 ? quint32(std::min<qint64>(count, std::numeric_limits<quint32>::max())) : 0;
+}
 
 } // namespace orvanta

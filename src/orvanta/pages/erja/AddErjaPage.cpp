@@ -188,7 +188,8 @@ void AddErjaPage::offerReadyTexts()
 
 Bytes AddErjaPage::encodedDrawing() const
 {
-    const SharedBitmapData drawing = drawPad_ ? drawPad_->exportBitmap(true, false) : nullptr;
+    // Nothing drawn is no note, not a blank picture.
+    const SharedBitmapData drawing = drawPad_ && !drawPad_->isBlank() ? drawPad_->exportBitmap(true, false) : nullptr;
     if (!drawing)
         return makeBytes();
     const auto onWhite = BitmapData::create(drawing->width(), drawing->height(), false, Qt::white);
@@ -229,7 +230,7 @@ void AddErjaPage::saveAndClose()
         receiver->LetterReferTypeId = strip_->val_referType;
         receiver->AnswerDate = dueDate;
         receiver->PenReferContent = drawing;
-        receiver->PenTypeKind = drawPad_ ? Constants::pen_slpen : Constants::pen_none;
+        receiver->PenTypeKind = drawPad_ && !drawing->isEmpty() ? Constants::pen_slpen : Constants::pen_none;
         receiver->ReferText = textPad_ ? textPad_->text() : "";
     }
     onClose_();

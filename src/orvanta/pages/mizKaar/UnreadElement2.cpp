@@ -1,6 +1,7 @@
 #include "orvanta/pages/mizKaar/UnreadElement2.h"
 
 #include "controls/TitleText.h"
+#include "platform/values/Numbers.h"
 #include "service/webService/types/DeskModels.h"
 
 namespace orvanta {
@@ -19,7 +20,7 @@ void UnreadElement2::setUp(const SharedLink& linkData)
     const auto counter = linkData->dynamicData.as<DashboardItemModel>();
     gotoAndStop(int(std::min(counter->ImageIndex, quint32(totalFrames()))));
     part<TitleText>("name_mc").setUp(counter->Name);
-    part<TitleText>("total_mc").setUp(QString::number(counter->Value));
+    part<TitleText>("total_mc").setUp(QString::number(shownCount(counter->Value)));
 }
 
 } // namespace orvanta

@@ -12,7 +12,8 @@ public:
     /// Counted from 1.
     quint32 ImageIndex = 0;
     OptionalText Name;
-    quint32 Value = 0;
+    /// The server may send one below zero.
+    qint32 Value = 0;
 };
 
 /// An announcement of the organisation.

@@ -50,12 +50,13 @@ class FolderCount : public Model {
 public:
     const FieldTable& fields() const override;
 
-    quint32 Count = 0;
+    /// The counts are the server's, which may be below zero.
+    qint32 Count = 0;
     OptionalText EmployeePositionIdReceiver;
     OptionalText FolderKind;
     /// The Id of the folder; 0 is the whole box.
     double Id = NaN;
-    quint32 UnreadCount = 0;
+    qint32 UnreadCount = 0;
 };
 
 } // namespace orvanta

@@ -6,14 +6,16 @@
 
 namespace orvanta {
 
-void LetterReceiverModel::setPenRefferContent(const BitmapData& penContent)
+void LetterReceiverModel::setPenRefferContent(const std::shared_ptr<BitmapData>& penContent)
 {
     if (PenReferContent)
         PenReferContent->clear();
-    auto note = BitmapData::create(penContent.width(), penContent.height(), false, Qt::white);
-    note->draw(penContent);
-    PenReferContent = makeBytes(BitmapEffects::createJPG(*note));
-    penNote_ = std::move(note);
+    penNote_ = penContent ? penContent->clone() : nullptr;
+    if (!penContent)
+        return;
+    const auto onWhite = BitmapData::create(penContent->width(), penContent->height(), false, Qt::white);
+    onWhite->draw(*penContent);
+    PenReferContent = makeBytes(BitmapEffects::createJPG(*onWhite));
 }
 
 SharedLink LetterReceiverModel::linkData()

@@ -22,10 +22,10 @@ public:
     void setContentId(quint32 value) { group_ = qint32(value); }
     OptionalText getImage() const { return image_; }
     void setImage(OptionalText imageURL) { image_ = std::move(imageURL); }
-    /// The note that was last drawn on this device, on white.
+    /// The note that was last drawn on this device, on its transparent ground, so that it can be drawn on again.
     std::shared_ptr<BitmapData> getPenRefferContent() const { return penNote_; }
-    /// Also encodes it into PenReferContent.
-    void setPenRefferContent(const BitmapData& penContent);
+    /// Also encodes it, on white, into PenReferContent. Null removes the note.
+    void setPenRefferContent(const std::shared_ptr<BitmapData>& penContent);
     /// A new link that carries this record, which must be shared. Null for a leader.
     std::shared_ptr<LinkData> linkData();
 

@@ -5,7 +5,7 @@ namespace orvanta {
 void GetDashboardReq::manageData(const List& pureData)
 {
     const Value& dashboard = firstValue(pureData);
-    UnreadCount = toUint32(dashboard[u"UnreadCount"].toNumber());
+    UnreadCount = toInt32(dashboard[u"UnreadCount"].toNumber());
     ListRequest::manageData(dashboard[u"Items"].items());
 }
 

@@ -13,7 +13,8 @@ public:
     }
     void load() { loadParams(withSession()); }
 
-    quint32 UnreadCount = 0;
+    /// The server may send one below zero.
+    qint32 UnreadCount = 0;
 
 protected:
     void manageData(const List& pureData) override;

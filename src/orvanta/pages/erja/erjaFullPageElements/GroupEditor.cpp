@@ -101,10 +101,17 @@ void GroupEditor::chooseAnswerDate(const SharedReceiver& record)
 void GroupEditor::drawNote(const SharedReceiver& record)
 {
     const auto onDone = [record] {
-        if (const SharedBitmapData drawing = FullScreenDrawPad::exportBitmap(false, false)) {
-            record->setPenRefferContent(*drawing);
-            announce(record, DRAWING_CHANGED);
+        // A pad left empty holds no note, and one emptied takes the note away.
+        if (FullScreenDrawPad::isBlank()) {
+            if (!record->getPenRefferContent())
+                return;
+            record->setPenRefferContent(nullptr);
+        } else if (const SharedBitmapData drawing = FullScreenDrawPad::exportBitmap(false, false)) {
+            record->setPenRefferContent(drawing);
+        } else {
+            return;
         }
+        announce(record, DRAWING_CHANGED);
     };
     FullScreenDrawPad::edit(paperColor, {}, record->getPenRefferContent(), {wholeRun(), onDone});
 }

@@ -124,8 +124,19 @@ void GroupNote::showDrawing()
 
 void GroupNote::showNewDrawing(const RefferEvent& change)
 {
-    if (change.receiver == record_ && imageBox_)
+    if (change.receiver != record_ || !imageBox_)
+        return;
+    if (hasDrawing(*record_)) {
         showDrawing();
+        return;
+    }
+    // The note was taken away: an empty box and the full hint again.
+    const bool shown = imageBox_->visible();
+    row_.removeChild(std::exchange(imageBox_, nullptr));
+    makeImageBox();
+    imageBox_->setVisible(shown);
+    hint_.gotoAndStop(1);
+    followArea();
 }
 
 void GroupNote::loadReadyTexts()
