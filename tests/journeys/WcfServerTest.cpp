@@ -190,6 +190,13 @@ TEST_F(WcfServer, SignsInWithTheSecondPositionReadsALetterAndMeetsARefusal)
     waitForCall("GetLetterAttach");
     tick(30);
     EXPECT_TRUE(shows(u"نقشهٔ کامل ساختمان"));
+    tap("buttons_mc/yaddasht_mc");
+    tick(30);
+    EXPECT_TRUE(shows(u"پیگیری شد."));
+    tap("buttons_mc/erjaat_mc");
+    waitForCall("GetLetterRefer");
+    tick(30);
+    EXPECT_TRUE(shows(u"لطفاً بررسی شود."));
 
     // The follow-up flag is answered false: the user is told once, and the flag is not sent again.
     openPage("mizKar");

@@ -9,6 +9,7 @@
 
 using System;
 using System.Collections;
+using System.Collections.Generic;
 using System.IO;
 using System.Linq;
 using System.Net;
@@ -229,65 +230,145 @@ class BindingCheck : IOperationBehavior, IErrorHandler, IServiceBehavior {
     }
 }
 
-/// The address that the client is given: the description at "?singleWsdl" and the files that answers point to, and
-/// every call passed on to the service host as it came.
-class Front {
-    readonly HttpListener listener = new HttpListener();
-    readonly byte[] description;
-    readonly string service;
+/// The service hosts, the one that has waited longest for a call first.
+class ServicePool {
+    readonly LinkedList<int> idle;
 
-    public Front(int port, int servicePort, string descriptionPath)
+    public ServicePool(IEnumerable<int> ports) { idle = new LinkedList<int>(ports); }
+
+    public int Take()
+    {
+        lock (idle) {
+            while (idle.Count == 0)
+                Monitor.Wait(idle);
+            int port = idle.First.Value;
+            idle.RemoveFirst();
+            return port;
+        }
+    }
+
+    public void Give(int port)
+    {
+        lock (idle) {
+            idle.AddLast(port);
+            Monitor.Pulse(idle);
+        }
+    }
+}
+
+/// The address that the client is given: the description at "?singleWsdl" and the files that answers point to, and
+/// every call passed on to a service host as it came. It speaks HTTP itself, one exchange per connection.
+class Front {
+    readonly TcpListener listener;
+    readonly byte[] description;
+    readonly ServicePool services;
+
+    public Front(int port, ServicePool services, string descriptionPath)
     {
         description = File.ReadAllBytes(descriptionPath);
-        service = "http://127.0.0.1:" + servicePort;
-        listener.Prefixes.Add("http://127.0.0.1:" + port + "/");
+        this.services = services;
+        listener = new TcpListener(IPAddress.Loopback, port);
         listener.Start();
         new Thread(Serve) { IsBackground = true }.Start();
     }
 
     void Serve()
     {
-        while (listener.IsListening) {
-            HttpListenerContext context;
+        while (true) {
+            TcpClient connection = listener.AcceptTcpClient();
+            new Thread(() => Answer(connection)) { IsBackground = true }.Start();
+        }
+    }
+
+    class Request {
+        public string Method;
+        public string Target;
+        public Dictionary<string, string> Headers = new Dictionary<string, string>(StringComparer.OrdinalIgnoreCase);
+        public byte[] Body = new byte[0];
+    }
+
+    void Answer(TcpClient connection)
+    {
+        using (connection) {
+            connection.NoDelay = true;
+            NetworkStream stream = connection.GetStream();
             try {
-                context = listener.GetContext();
-            } catch (Exception) {
-                return;
+                Request request = Read(stream);
+                if (request == null)
+                    return;
+                string path = Uri.UnescapeDataString(request.Target.Split('?')[0]);
+                if (request.Method == "POST")
+                    PassOn(stream, request);
+                else if (request.Target.EndsWith("?singleWsdl", StringComparison.OrdinalIgnoreCase))
+                    Send(stream, 200, "text/xml; charset=UTF-8", description);
+                else if (Files.Has(path))
+                    Send(stream, 200, "application/pdf", Files.Get(path));
+                else
+                    Send(stream, 404, "text/plain", Encoding.UTF8.GetBytes("Not found"));
+            } catch (Exception error) {
+                Report.Line("front: " + error.Message);
             }
-            ThreadPool.QueueUserWorkItem(_ => Answer(context));
         }
     }
 
-    void Answer(HttpListenerContext context)
+    static Request Read(Stream stream)
     {
+        var head = new MemoryStream();
+        for (int last = 0; !EndsHead(head);) {
+            last = stream.ReadByte();
+            if (last < 0)
+                return null;
+            head.WriteByte((byte)last);
+        }
+        string[] lines = Encoding.UTF8.GetString(head.ToArray()).Split(new[] { "\r\n" }, StringSplitOptions.None);
+        string[] first = lines[0].Split(' ');
+        var request = new Request { Method = first[0], Target = first[1] };
+        foreach (string line in lines.Skip(1).Where(l => l.Contains(":"))) {
+            int colon = line.IndexOf(':');
+            request.Headers[line.Substring(0, colon).Trim()] = line.Substring(colon + 1).Trim();
+        }
+        string length;
+        if (request.Headers.TryGetValue("Content-Length", out length)) {
+            request.Body = new byte[int.Parse(length)];
+            for (int read = 0; read < request.Body.Length;) {
+                int got = stream.Read(request.Body, read, request.Body.Length - read);
+                if (got <= 0)
+                    return null;
+                read += got;
+            }
+        }
+        return request;
+    }
+
+    static bool EndsHead(MemoryStream head)
+    {
+        byte[] bytes = head.GetBuffer();
+        long n = head.Length;
+        return n >= 4 && bytes[n - 4] == '\r' && bytes[n - 3] == '\n' && bytes[n - 2] == '\r' && bytes[n - 1] == '\n';
+    }
+
+    void PassOn(Stream stream, Request request)
+    {
+        int port = services.Take();
         try {
-            HttpListenerRequest request = context.Request;
-            if (request.HttpMethod == "POST")
-                PassOn(context);
-            else if (request.Url.Query.Equals("?singleWsdl", StringComparison.OrdinalIgnoreCase))
-                Send(context.Response, 200, "text/xml; charset=UTF-8", description);
-            else if (Files.Has(Uri.UnescapeDataString(request.Url.AbsolutePath)))
-                Send(context.Response, 200, "application/pdf", Files.Get(Uri.UnescapeDataString(request.Url.AbsolutePath)));
-            else
-                Send(context.Response, 404, "text/plain", Encoding.UTF8.GetBytes("Not found"));
-        } catch (Exception error) {
-            Report.Line("front: " + error.Message);
-            context.Response.Abort();
+            PassOn(stream, request, "http://127.0.0.1:" + port);
+        } finally {
+            services.Give(port);
         }
     }
 
-    void PassOn(HttpListenerContext context)
+    static void PassOn(Stream stream, Request request, string service)
     {
-        var call = (HttpWebRequest)WebRequest.Create(service + context.Request.Url.PathAndQuery);
+        var call = (HttpWebRequest)WebRequest.Create(service + request.Target);
         call.Method = "POST";
-        call.ContentType = context.Request.ContentType;
         call.KeepAlive = false;
-        string action = context.Request.Headers["SOAPAction"];
-        if (action != null)
-            call.Headers["SOAPAction"] = action;
-        byte[] body = ReadAll(context.Request.InputStream);
-        using (Stream stream = call.GetRequestStream())
-            stream.Write(body, 0, body.Length);
+        string value;
+        if (request.Headers.TryGetValue("Content-Type", out value))
+            call.ContentType = value;
+        if (request.Headers.TryGetValue("SOAPAction", out value))
+            call.Headers["SOAPAction"] = value;
+        using (Stream body = call.GetRequestStream())
+            body.Write(request.Body, 0, request.Body.Length);
         HttpWebResponse answer;
         try {
             answer = (HttpWebResponse)call.GetResponse();
@@ -297,7 +378,7 @@ class Front {
                 throw;
         }
         using (answer)
-            Send(context.Response, (int)answer.StatusCode, answer.ContentType, ReadAll(answer.GetResponseStream()));
+            Send(stream, (int)answer.StatusCode, answer.ContentType, ReadAll(answer.GetResponseStream()));
     }
 
     static byte[] ReadAll(Stream stream)
@@ -308,18 +389,22 @@ class Front {
         }
     }
 
-    static void Send(HttpListenerResponse response, int status, string type, byte[] body)
+    static void Send(Stream stream, int status, string type, byte[] body)
     {
-        response.StatusCode = status;
-        response.ContentType = type;
-        response.ContentLength64 = body.Length;
-        response.OutputStream.Write(body, 0, body.Length);
-        response.Close();
+        string head = "HTTP/1.1 " + status + " " + (status == 200 ? "OK" : "Status") + "\r\nConnection: close\r\n" +
+                      "Content-Type: " + type + "\r\nContent-Length: " + body.Length + "\r\n\r\n";
+        var whole = new MemoryStream();
+        byte[] headBytes = Encoding.ASCII.GetBytes(head);
+        whole.Write(headBytes, 0, headBytes.Length);
+        whole.Write(body, 0, body.Length);
+        whole.WriteTo(stream);
+        stream.Flush();
     }
 }
 
 public static class Program {
     const string path = "/services/MobileAppService.svc";
+    const int serviceHosts = 8;
 
     static int FreePort()
     {
@@ -337,23 +422,34 @@ public static class Program {
             return 2;
         }
         Report.Open(arguments[1]);
+        // The hosts' loops keep pool threads waiting, and the pool adds threads slowly: have them ready at once.
+        ThreadPool.SetMinThreads(8 * serviceHosts, 8 * serviceHosts);
+        // Each call is passed on whole, in one write, and waits for no go-ahead.
+        ServicePointManager.Expect100Continue = false;
+        ServicePointManager.UseNagleAlgorithm = false;
 
-        int servicePort = FreePort();
-        var host = new ServiceHost(new Office(), new Uri("http://127.0.0.1:" + servicePort + path));
-        var binding = new BasicHttpBinding {
-            MaxReceivedMessageSize = 64 << 20, MaxBufferSize = 64 << 20, ReaderQuotas = XmlDictionaryReaderQuotas.Max
-        };
-        ServiceEndpoint endpoint = host.AddServiceEndpoint(typeof(IMobileAppService), binding, "");
-        new BindingCheck().Watch(host, endpoint);
-        host.Open();
+        // A host of the platform takes its next call a tenth of a second after it answered the last one, and so
+        // answers ten calls a second at most. Several hosts of the one office take them in turn.
+        var office = new Office();
+        var check = new BindingCheck();
+        var ports = new List<int>();
+        for (int i = 0; i < serviceHosts; ++i) {
+            int servicePort = FreePort();
+            var host = new ServiceHost(office, new Uri("http://127.0.0.1:" + servicePort + path));
+            var binding = new BasicHttpBinding {
+                MaxReceivedMessageSize = 64 << 20, MaxBufferSize = 64 << 20, ReaderQuotas = XmlDictionaryReaderQuotas.Max
+            };
+            check.Watch(host, host.AddServiceEndpoint(typeof(IMobileAppService), binding, ""));
+            host.Open();
+            ports.Add(servicePort);
+        }
 
         int port = FreePort();
-        new Front(port, servicePort, arguments[0]);
+        new Front(port, new ServicePool(ports), arguments[0]);
         Console.WriteLine("listening on 127.0.0.1:" + port);
         Console.Out.Flush();
 
         Console.In.ReadToEnd();
-        host.Abort();
         return 0;
     }
 }
