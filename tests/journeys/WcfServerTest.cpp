@@ -242,12 +242,15 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
     fill(find<PopField>(), u"عکس بازدید");
     choose(text("save_name"));
     tick(30);
+    tap("girande_mc/addGirande_mc");
+    chooseFromList(reza);
+    tick(30);
     bar("save_mc");
     waitForCall("SaveLetter");
     tick(30);
     EXPECT_TRUE(shows(text("mail_saved")));
     EXPECT_THAT(host.notes("saved "),
-                ElementsAre(u"پیش‌نویس گزارش with عکس بازدید.jpg.jpg of 669 bytes"_s));
+                ElementsAre(u"پیش‌نویس گزارش for c-201 Original with عکس بازدید.jpg.jpg of 669 bytes"_s));
     pressKey(Qt::Key_Escape);
 
     openPage("mizKar");

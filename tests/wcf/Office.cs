@@ -182,7 +182,9 @@ public class Office : OfficeBase {
     public override LetterDetailModel SaveLetter(string ticket, int employeePositionId, LetterDetailModel letter,
                                                  bool stayInInbox, bool followup)
     {
-        Report.Line("saved " + letter.Letter.Subject + " with " +
+        Report.Line("saved " + letter.Letter.Subject + " for " +
+                    string.Join(", ", (letter.FirstReceiver ?? new LetterReceiverModel[0]).Select(r => r.Code + " " + r.CopyTypeKind)) +
+                    " with " +
                     string.Join(", ", (letter.Attachments ?? new LetterAttachmentModel[0]).Select(
                         a => a.FileName + a.FileExtension + " of " + (a.FileImage ?? new byte[0]).Length + " bytes")));
         letter.Letter.LetterCode = letter.Letter.LetterCode ?? "draft-0001";
@@ -244,6 +246,13 @@ public class Office : OfficeBase {
     public override LetterPersonModel[] GetLetterSenderContact(string ticket, int employeePositionId, string searchText)
     {
         return new[] { new LetterPersonModel { Code = "c-102", ContactName = "سارا احمدی", PersonKind = "Employee" } };
+    }
+
+    public override LetterPersonModel[] GetLetterReceiverContact(string ticket, int employeePositionId, string searchText)
+    {
+        return new[] {
+            new LetterPersonModel { Code = "c-201", ContactName = "رضا کریمی", PersonKind = "Employee", EmployeePositionId = 201 },
+        };
     }
 
     public override NotifyReceiverModel[] ReminderEmployeePosition(string ticket, int employeePositionId, string searchText)
