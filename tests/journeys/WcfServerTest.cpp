@@ -249,8 +249,10 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
     waitForCall("SaveLetter");
     tick(30);
     EXPECT_TRUE(shows(text("mail_saved")));
-    EXPECT_THAT(host.notes("saved "),
-                ElementsAre(u"پیش‌نویس گزارش for c-201 Original with عکس بازدید.jpg.jpg of 669 bytes"_s));
+    EXPECT_THAT(
+        host.notes("saved "),
+        ElementsAre(
+            u"پیش‌نویس گزارش for c-201 Original with عکس بازدید.jpg.jpg of 669 bytes"_s));
     pressKey(Qt::Key_Escape);
 
     openPage("mizKar");

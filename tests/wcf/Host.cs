@@ -1,11 +1,12 @@
-// A second server for the tests: the service's contract hosted by the platform's own SOAP stack, which binds every
-// request with its data contract serializer. That serializer leaves a member that it cannot place (out of order, in
+// A second server for the tests: the service's contract hosted by a real WCF stack, which binds every request with
+// its data contract serializer. That serializer leaves a member that it cannot place (out of order, in
 // another namespace, of another type) at its default without a word, so each call is checked here: every value of the
 // request must have reached the bound arguments.
 //
 // Usage: mono Host.exe DESCRIPTION REPORT
 // Prints "listening on 127.0.0.1:PORT" once it answers, and runs until its standard input closes. REPORT gets a line
-// "call OPERATION" for each call, and "unbound OPERATION.MEMBER: WHY" for each value that the call lost.
+// "call OPERATION" for each call, "unbound OPERATION.MEMBER: WHY" for each value that the call lost, and what the
+// office notes of the calls that change something.
 
 using System;
 using System.Collections;
@@ -46,8 +47,6 @@ public static class Answers {
             return (T)(object)true;
         return default(T);
     }
-
-    public static void Unanswered(string operation) { Report.Line("unanswered " + operation); }
 }
 
 /// Compares each request as it came over the wire with the arguments that the serializer bound from it, at the
@@ -84,7 +83,8 @@ class BindingCheck : IOperationBehavior, IErrorHandler, IServiceBehavior {
                                      BindingParameterCollection parameters) {}
     public void Validate(ServiceDescription description, ServiceHostBase host) {}
 
-    /// A fault that the office raises goes out as it was raised, as the platform's own hosts send it.
+    /// A fault that the office raises goes out as it was raised, as WCF on Windows sends it; this runtime would turn it
+    /// into an internal error.
     public void ProvideFault(Exception error, MessageVersion version, ref Message fault)
     {
         while (error is TargetInvocationException && error.InnerException != null)
@@ -428,8 +428,8 @@ public static class Program {
         ServicePointManager.Expect100Continue = false;
         ServicePointManager.UseNagleAlgorithm = false;
 
-        // A host of the platform takes its next call a tenth of a second after it answered the last one, and so
-        // answers ten calls a second at most. Several hosts of the one office take them in turn.
+        // A service host of this runtime takes its next call a tenth of a second after it answered the last one, and
+        // so answers ten calls a second at most. Several hosts of the one office take them in turn.
         var office = new Office();
         var check = new BindingCheck();
         var ports = new List<int>();

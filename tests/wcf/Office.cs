@@ -1,6 +1,6 @@
 // The canned office that the host answers from. It keeps no state beyond the progress of a body request: one user,
 // "sara" with the password "demo", in two positions, whose second one has two letters in its in-tray. The sign-in of
-// "fault" fails inside the service, which the host turns into a fault whose detail holds the exception and its stack.
+// "fault" fails inside the service, and its fault's detail holds the exception with its stack trace.
 // Marking a letter for follow-up answers false.
 
 using System;
@@ -303,7 +303,7 @@ public class Office : OfficeBase {
     }
 }
 
-/// Faults as a service of the platform sends them: a refusal of the caller's, and what the service did not expect,
+/// Faults as a WCF service sends them: a refusal of the caller's, and what the service did not expect,
 /// with the details that a service includes in its faults while it is being tried out.
 static class Faults {
     public static FaultException Refusal(string reason)

@@ -47,7 +47,6 @@ for found in method.finditer(interface):
         parts = argument.split()
         if parts[0] == "out":
             body.append("%s = default(%s);" % (parts[2], parts[1]))
-    body.append("Answers.Unanswered(\"%s\");" % operation)
     if result != "void":
         body.append("return Answers.Nothing<%s>();" % result)
     lines.append("    public virtual %s %s(%s) { %s }" % (result, operation, arguments, " ".join(body)))
