@@ -249,10 +249,13 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
     waitForCall("SaveLetter");
     tick(30);
     EXPECT_TRUE(shows(text("mail_saved")));
-    EXPECT_THAT(
-        host.notes("saved "),
-        ElementsAre(
-            u"پیش‌نویس گزارش for c-201 Original with عکس بازدید.jpg.jpg of 669 bytes"_s));
+    // The picture's bytes, whose number depends on the encoder, went with it.
+    const QStringList saved = host.notes("saved ");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_TRUE(
+        saved[0].startsWith(u"پیش‌نویس گزارش for c-201 Original with عکس بازدید.jpg (.jpg, "_s))
+        << saved[0].toStdString();
+    EXPECT_FALSE(saved[0].endsWith(u" 0 bytes)")) << saved[0].toStdString();
     pressKey(Qt::Key_Escape);
 
     openPage("mizKar");

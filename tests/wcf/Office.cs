@@ -186,7 +186,7 @@ public class Office : OfficeBase {
                     string.Join(", ", (letter.FirstReceiver ?? new LetterReceiverModel[0]).Select(r => r.Code + " " + r.CopyTypeKind)) +
                     " with " +
                     string.Join(", ", (letter.Attachments ?? new LetterAttachmentModel[0]).Select(
-                        a => a.FileName + a.FileExtension + " of " + (a.FileImage ?? new byte[0]).Length + " bytes")));
+                        a => a.FileName + " (" + a.FileExtension + ", " + (a.FileImage ?? new byte[0]).Length + " bytes)")));
         letter.Letter.LetterCode = letter.Letter.LetterCode ?? "draft-0001";
         letter.Letter.LetterId = 9;
         int id = 40;
