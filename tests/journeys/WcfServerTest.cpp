@@ -6,6 +6,7 @@
 #include "orvanta/pages/loginPage/LoginItem.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/remind/RemindGenerator.h"
+#include "orvanta/pages/search/SearchInput.h"
 #include "platform/storage/Files.h"
 #include "platform/views/WebView.h"
 #include "service/webService/myWebService.h"
@@ -162,6 +163,18 @@ protected:
         tick();
     }
 
+    /// From the picker's first question on.
+    void pickPicture(const QString& name)
+    {
+        ASSERT_TRUE(Files::write(Files::inPictures("photo.png"), samplePicture({300, 200}, {Qt::darkCyan, Qt::gray})));
+        choose(text("select_from_gallery"));
+        tap("photo.png");
+        choose(text("select"));
+        fill(find<PopField>(), name);
+        choose(text("save_name"));
+        tick(30);
+    }
+
     WcfHost host;
 };
 
@@ -190,6 +203,17 @@ TEST_F(WcfServer, SignsInWithTheSecondPositionReadsALetterAndMeetsARefusal)
     waitForCall("GetLetterAttach");
     tick(30);
     EXPECT_TRUE(shows(u"نقشهٔ کامل ساختمان"));
+    tap("attaches_mc/add_mc");
+    pickPicture(u"عکس بازدید"_s);
+    waitForCall("AddLetterAttach");
+    tick(30);
+    EXPECT_TRUE(shows(text("attach_sent")));
+    const QStringList attached = host.notes("attached ");
+    ASSERT_EQ(attached.size(), 1);
+    EXPECT_TRUE(attached[0].startsWith(u"عکس بازدید.jpg (.jpg, "_s)) << attached[0].toStdString();
+    EXPECT_TRUE(attached[0].endsWith(u" bytes) to in-0001"_s) && !attached[0].contains(u" 0 bytes"))
+        << attached[0].toStdString();
+    pressKey(Qt::Key_Escape);
     tap("buttons_mc/yaddasht_mc");
     tick(30);
     EXPECT_TRUE(shows(u"پیگیری شد."));
@@ -235,13 +259,7 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
     typeBody(u"متن گزارش");
     bar("attach_mc");
     choose(text("new_attach"));
-    ASSERT_TRUE(Files::write(Files::inPictures("photo.png"), samplePicture({300, 200}, {Qt::darkCyan, Qt::gray})));
-    choose(text("select_from_gallery"));
-    tap("photo.png");
-    choose(text("select"));
-    fill(find<PopField>(), u"عکس بازدید");
-    choose(text("save_name"));
-    tick(30);
+    pickPicture(u"عکس بازدید"_s);
     tap("girande_mc/addGirande_mc");
     chooseFromList(reza);
     tick(30);
@@ -276,6 +294,22 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
     EXPECT_THAT(host.notes("reminder "),
                 ElementsAre(u"in-0002 for c-102 c-201 at %1T00:00:00 Utc: %2 «دعوت به جلسهٔ کمیته»"_s.arg(
                     day.toString(Qt::ISODate), text("remind_about"))));
+}
+
+TEST_F(WcfServer, FindsALetterByItsFields)
+{
+    signInToTheSecondPosition();
+    tap("drawer_mc");
+    choose(u"جستجو");
+    tap("advance_mc");
+    fill(*find<NewMailField>("f_subject_mc").contentMC, u"جلسه");
+    fill(*find<NewMailField>("letter_mc").contentMC, u"۲");
+    tap(find<SearchInput>().part("search_mc"));
+    waitForCall("AdvancedSearchInbox");
+    waitUntil([] { return findAll<SingleMailItem>().size() == 1; });
+    EXPECT_TRUE(shows(u"دعوت به جلسهٔ کمیته"));
+    EXPECT_FALSE(shows(firstSubject));
+    EXPECT_THAT(host.notes("searched "), ElementsAre(u"جلسه, letter 2, type None, from nil"_s));
 }
 
 } // namespace

@@ -138,6 +138,26 @@ public class Office : OfficeBase {
         };
     }
 
+    public override bool AddLetterAttach(string ticket, int employeePositionId, string letterCode, FileModel file)
+    {
+        Report.Line("attached " + file.Name + " (" + file.Extension + ", " + (file.Content ?? new byte[0]).Length +
+                    " bytes) to " + letterCode);
+        return true;
+    }
+
+    public override InboxModel[] AdvancedSearchInbox(string ticket, int employeePositionId, int pageIndex, int pageSize,
+                                                     AdvancedSearchModel criteria, out int itemCount)
+    {
+        Report.Line("searched " + criteria.Subject + ", letter " + criteria.LetterId + ", type " +
+                    (criteria.LetterType == null ? "nil" : criteria.LetterType.ToString()) + ", from " +
+                    (criteria.StartLetterDate == null ? "nil" : criteria.StartLetterDate.Value.ToString("s")));
+        InboxModel[] rows = new[] { Row(first), Row(second) }
+                                .Where(row => criteria.Subject == null || row.Subject.Contains(criteria.Subject))
+                                .ToArray();
+        itemCount = rows.Length;
+        return rows.Skip(pageIndex * pageSize).Take(pageSize).ToArray();
+    }
+
     public override LetterAttachmentModel[] GetLetterAttach(string ticket, int employeePositionId, string letterCode)
     {
         return new[] {
