@@ -5,6 +5,7 @@
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/loginPage/LoginItem.h"
 #include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/newMail/NewMailPage.h"
 #include "orvanta/pages/remind/RemindGenerator.h"
 #include "orvanta/pages/search/SearchInput.h"
 #include "platform/storage/Files.h"
@@ -143,7 +144,9 @@ protected:
 
     void startLetter()
     {
-        openPage("mizKar");
+        // A draft that shows in place holds its page until the content tab is back.
+        for (int step = 0; step < 2 && pageId() != "mizKar"; ++step)
+            openPage("mizKar");
         tap("newMail_mc");
         tap("type_selector_mc/text_mc");
         tick(60);
@@ -274,6 +277,18 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
         saved[0].startsWith(u"پیش‌نویس گزارش for c-201 Original with عکس بازدید.jpg (.jpg, "_s))
         << saved[0].toStdString();
     EXPECT_FALSE(saved[0].endsWith(u" 0 bytes)")) << saved[0].toStdString();
+    pressKey(Qt::Key_Escape);
+
+    // The draft comes back in its detail, attachment and all, and is saved in its place.
+    openFolder("pishnevis");
+    waitUntil([] { return findAll<SingleMailItem>().size() == 1; });
+    tap(row(0));
+    waitUntil([] { return NewMailPage::lastMailDetail != nullptr; });
+    startLetter();
+    EXPECT_EQ(find<NewMailField>("mozu_mc").text(), u"پیش‌نویس گزارش"_s);
+    bar("save_mc");
+    waitUntil([&] { return !host.notes("saved again ").isEmpty(); });
+    EXPECT_THAT(host.notes("saved again "), ElementsAre(u"draft-0001 with 1 attachments"_s));
     pressKey(Qt::Key_Escape);
 
     openPage("mizKar");

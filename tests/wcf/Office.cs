@@ -23,6 +23,8 @@ public class Office : OfficeBase {
     static readonly DateTime unset = new DateTime(0, DateTimeKind.Unspecified);
 
     readonly Dictionary<string, int> bodyAskings = new Dictionary<string, int>();
+    /// The draft saved last, as the drafts box and the letter's detail give it back.
+    LetterDetailModel draft;
 
     public override SignInModel SignIn(Guid applicationGuid, UserModel user)
     {
@@ -123,8 +125,30 @@ public class Office : OfficeBase {
         return false;
     }
 
+    public override InboxModel[] GetDraftInboxByFolder(string ticket, int employeePositionId, int? employeePositionFolder,
+                                                       int pageIndex, int pageSize, string sort, string filter,
+                                                       out int itemCount)
+    {
+        LetterDetailModel saved;
+        lock (bodyAskings)
+            saved = draft;
+        InboxModel[] rows = saved == null ? new InboxModel[0] : new[] {
+            new InboxModel {
+                LetterCode = saved.Letter.LetterCode, LetterId = saved.Letter.LetterId, Subject = saved.Letter.Subject,
+                IsDraft = true, IconIndex = 3, DraftTypeKind = saved.Letter.LetterDraftTypeKind,
+                HasAttachment = saved.Attachments != null && saved.Attachments.Length > 0, CancelDate = unset,
+            },
+        };
+        itemCount = rows.Length;
+        return rows;
+    }
+
     public override LetterDetailModel GetLetterDetail(string ticket, int employeePositionId, string letterCode)
     {
+        lock (bodyAskings) {
+            if (draft != null && letterCode == draft.Letter.LetterCode)
+                return draft;
+        }
         return new LetterDetailModel {
             Letter = new LetterModel {
                 LetterId = 1, LetterCode = letterCode, LetterNumber = "۱۴۰۵/۱۲", Subject = Row(letterCode).Subject,
@@ -207,6 +231,8 @@ public class Office : OfficeBase {
                     " with " +
                     string.Join(", ", (letter.Attachments ?? new LetterAttachmentModel[0]).Select(
                         a => a.FileName + " (" + a.FileExtension + ", " + (a.FileImage ?? new byte[0]).Length + " bytes)")));
+        if (letter.Letter.LetterCode != null)
+            Report.Line("saved again " + letter.Letter.LetterCode + " with " + (letter.Attachments ?? new LetterAttachmentModel[0]).Length + " attachments");
         letter.Letter.LetterCode = letter.Letter.LetterCode ?? "draft-0001";
         letter.Letter.LetterId = 9;
         int id = 40;
@@ -217,6 +243,8 @@ public class Office : OfficeBase {
             attachment.FileLength = attachment.FileImage == null ? attachment.FileLength : attachment.FileImage.Length;
             attachment.FileImage = null;
         }
+        lock (bodyAskings)
+            draft = letter;
         return letter;
     }
 
@@ -294,7 +322,7 @@ public class Office : OfficeBase {
                                      DateTime deadline, string[] receiverCodes)
     {
         Report.Line("reminder " + letterCode + " for " + string.Join(" ", receiverCodes) + " at " +
-                    deadline.ToString("yyyy-MM-ddTHH:mm:ss") + " " + deadline.Kind + ": " + text);
+                    Dates.Show(deadline) + ": " + text);
         return true;
     }
 
@@ -320,6 +348,13 @@ public class Office : OfficeBase {
             CancelDate = unset,
             Response = new[] { new LetterResponseModel { CreaterName = "رضا کریمی", Text = "پیگیری شد.", CreateDateTime = unset } },
         };
+    }
+}
+
+static class Dates {
+    public static string Show(DateTime? date)
+    {
+        return date == null ? "nil" : date.Value.ToString("yyyy-MM-ddTHH:mm:ss") + " " + date.Value.Kind;
     }
 }
 
