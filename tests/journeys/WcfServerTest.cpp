@@ -2,6 +2,7 @@
 #include "controls/diagrams/calender/CalenderBox.h"
 #include "controls/popForm/PopField.h"
 #include "media/textPad/TextPad.h"
+#include "orvanta/menu/DynamicMenuElement.h"
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/loginPage/LoginItem.h"
 #include "orvanta/pages/newMail/NewMailField.h"
@@ -131,6 +132,15 @@ protected:
         tap(*findAll<LoginItem>().at(1));
     }
 
+    static DynamicMenuElement& drawerEntry(const QString& name)
+    {
+        for (DynamicMenuElement* element : findAll<DynamicMenuElement>()) {
+            if (element->myLinkData->name == name)
+                return *element;
+        }
+        throw std::runtime_error("The drawer shows no " + name.toStdString());
+    }
+
     void tapRow(int index, double x) { tapAt(row(index), row(index).localToGlobal({x, 0}).x()); }
     void chooseFromMenu(int index, const QString& entry)
     {
@@ -188,6 +198,13 @@ TEST_F(WcfServer, SignsInWithTheSecondPositionReadsALetterAndMeetsARefusal)
     tap(*findAll<LoginItem>().at(1));
     EXPECT_EQ(pageId(), "mizKar");
     EXPECT_EQ(myWebService::employeePositionId(), "102");
+
+    // The position's own folder and the referral type, with their unread counts.
+    tap("drawer_mc");
+    tap(drawerEntry(u"کارتابل"_s));
+    tap("drawer_mc");
+    EXPECT_TRUE(shows(u"پیگیری‌های ویژه (1)") && shows(u"جهت اقدام (1)"));
+    pressKey(Qt::Key_Escape);
 
     openFolder("kartabl");
     waitUntil([] { return findAll<SingleMailItem>().size() == 2; });

@@ -75,6 +75,19 @@ public class Office : OfficeBase {
         return new[] { "نامه‌ها را با کشیدن به چپ بایگانی کنید." };
     }
 
+    public override EmployeePositionFolderModel[] GetEmployeePositionFolder(string ticket, int employeePositionId,
+                                                                           FolderTypeKind typeKind)
+    {
+        if (typeKind != FolderTypeKind.Inbox)
+            return new EmployeePositionFolderModel[0];
+        return new[] {
+            new EmployeePositionFolderModel {
+                EmployeePositionFolderId = 5, Name = "پیگیری‌های ویژه", Code = "Inbox-folder-5", Order = 1,
+                EmployeeFolderTypeKind = typeKind, EmployeePositionIdOwner = employeePositionId,
+            },
+        };
+    }
+
     public override LetterReferTypeModel[] GetLetterReferType(string ticket, int employeePositionId, FolderTypeKind inboxType)
     {
         return new[] {
@@ -88,7 +101,10 @@ public class Office : OfficeBase {
                                                                                FolderTypeKind typeKind)
     {
         bool inbox = typeKind == FolderTypeKind.Inbox && employeePositionId == secondPosition;
-        return new[] { new FolderCountModel { Id = 0, Count = inbox ? 2 : 0, UnreadCount = inbox ? 1 : 0, FolderKind = typeKind } };
+        var total = new FolderCountModel { Id = 0, Count = inbox ? 2 : 0, UnreadCount = inbox ? 1 : 0, FolderKind = typeKind };
+        if (typeKind != FolderTypeKind.Inbox)
+            return new[] { total };
+        return new[] { total, new FolderCountModel { Id = 5, Count = inbox ? 1 : 0, UnreadCount = inbox ? 1 : 0, FolderKind = typeKind } };
     }
 
     public override FolderCountModel[] GetInboxLetterReferItemCount(string ticket, int employeePositionId,
