@@ -106,6 +106,20 @@ TEST_F(Connection, ASlowDescriptionCountsUnlessTheAddressHasChanged)
     EXPECT_EQ(office.calls().size(), 1);
 }
 
+namespace {
+
+/// A fault whose detail is a record, as a WCF service sends its exception detail.
+QByteArray structuredFault(const QString& members)
+{
+    return (R"(<s:Envelope xmlns:s="http://schemas.xmlsoap.org/soap/envelope/"><s:Body><s:Fault>)"
+            R"(<faultcode xmlns:a="urn:dispatcher">a:InternalServiceFault</faultcode><faultstring>رد شد</faultstring>)"
+            R"(<detail><ExceptionDetail xmlns="urn:service">)" +
+            members + "</ExceptionDetail></detail></s:Fault></s:Body></s:Envelope>")
+        .toUtf8();
+}
+
+} // namespace
+
 TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
 {
     signInByRequest();
@@ -131,6 +145,16 @@ TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
              fault({"No", "1 < 2"});
          },
          "global 0 1 < 2"},
+        {[&] {
+             answer(
+                 {structuredFault("<Message>پایگاه در دسترس نیست.</Message><StackTrace>at Records.Read</StackTrace>"),
+                  500, "text/xml; charset=utf-8"});
+         },
+         "global 0 پایگاه در دسترس نیست."},
+        {[&] {
+             answer({structuredFault("<Code>17</Code>"), 500, "text/xml; charset=utf-8"});
+         },
+         "global 0 رد شد"},
         {[&] {
              fault({"Broken", ""});
          },

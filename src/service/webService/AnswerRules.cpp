@@ -67,10 +67,22 @@ WebEvent eventOf(const XmlNode& wrapper)
     return result(isList ? record->begin()->second.items() : List(1, answer));
 }
 
-WebEvent eventOf(const soap::Fault& fault)
+/// A detail of plain text is the server's words as they stand. A structured one, such as a service's exception
+/// detail with its stack trace, is never shown: the message inside it is, or else the fault's reason.
+QString hintOf(const soap::Fault& fault)
 {
     const std::optional<XmlNode> markup = XmlNode::parse(fault.detail.toUtf8());
-    const QString hint = markup && markup->children.empty() ? markup->text : fault.detail;
+    if (!markup)
+        return fault.detail;
+    if (markup->children.empty())
+        return markup->text;
+    const XmlNode* message = markup->child(markup->space, u"Message");
+    return message ? message->text : fault.reason;
+}
+
+WebEvent eventOf(const soap::Fault& fault)
+{
+    const QString hint = hintOf(fault);
     const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n').trimmed();
     if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
         return failure(WebEvent::error_loginProblem, hint);
