@@ -287,6 +287,23 @@ TEST_F(Popup, SingleLineButtonsShareRowsWhileTheyFit)
                                     QPointF(342, 260), QPointF(0, 386)));
 }
 
+TEST_F(Popup, PlainTitlesPairAndAButtonAloneSpansTheColumn)
+{
+    // Plain titles of the half-width looks pair with each other, never with a row of described buttons.
+    open({.buttonList = {"آ", "ب", "پ", sharing("ت"), "ث", "", "ج", PopButtonData{"چ", PopLook::choice}},
+          .buttonsInterface = {PopLook::primary, PopLook::ordinary}});
+    std::vector<std::pair<QPointF, double>> places;
+    for (const PopButton* button : findAll<PopButton>())
+        places.emplace_back(button->position(), std::round(button->width()));
+    EXPECT_THAT(places, ElementsAre(std::pair(QPointF(-231, 48), 438.0), std::pair(QPointF(231, 48), 438.0),
+                                    std::pair(QPointF(0, 154), 900.0), std::pair(QPointF(0, 260), 900.0),
+                                    std::pair(QPointF(0, 366), 900.0), std::pair(QPointF(0, 492), 900.0),
+                                    std::pair(QPointF(0, 597), 900.0)));
+    choose(u"ب");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].buttonID, Value(1));
+}
+
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
 {
     resize(390, 844);

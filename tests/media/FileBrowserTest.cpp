@@ -26,6 +26,7 @@ protected:
         Unicode::estesna = "-[]»«\"";
         Lang::load();
         PopMenu::backEnable(Lang::t("back"));
+        PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
         stage().addChild(make<PopMenu1>());
     }
 

@@ -28,6 +28,7 @@ protected:
         Capture::setUp(stage(), Stage::designSize.width(), Stage::designSize.height(), visible.width(),
                        visible.height());
         PopMenu::backEnable(Lang::t("back"));
+        PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
         stage().addChild(makeSymbol("PopMenu1"));
         stage().addChild(makeSymbol("PopMenu2"));
         tick(30);

@@ -97,6 +97,15 @@ void PopButton::fitAroundTitle()
     background->setY(-background->height() / 2);
 }
 
+void PopButton::widen(double width)
+{
+    Clip* background = findPart<Clip>("back_mc");
+    if (!background || background->width() >= width)
+        return;
+    background->setWidth(width);
+    background->setX(-width / 2);
+}
+
 void PopButton::enterStage()
 {
     // Also on a return to the stage: leaving it frees the title's picture.

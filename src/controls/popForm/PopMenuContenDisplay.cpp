@@ -25,21 +25,37 @@ constexpr double markerInset = 5;
 
 double sharedExtraHeight = 0;
 
-/// Single-line buttons that stand side by side, spread from the column's left edge to its right.
+/// How a button may share a row with the ones before it.
+struct Lining {
+    bool joins = false;
+    bool ignoreFrame = true;
+    /// Plain titles pair only with plain titles, described buttons only with described ones.
+    bool plain = false;
+};
+
+/// Buttons that stand side by side, spread from the column's left edge to its right. A button of the ordinary looks
+/// that stands alone is as wide as the column, so that every dialog's buttons span it.
 class ButtonRow {
 public:
     explicit ButtonRow(double width) : width_(width) {}
 
-    void close() { buttons_.clear(); }
+    void close()
+    {
+        if (buttons_.size() == 1)
+            buttons_.front()->widen(width_);
+        buttons_.clear();
+    }
 
     /// Moves the button up into the open row when it may join and fits; otherwise it opens a new row where it is.
-    void add(PopButton& button, bool ignoreFrame)
+    void add(PopButton& button, Lining lining)
     {
-        const bool mayJoin =
-            !buttons_.empty() && (ignoreFrame || button.currentFrame() == buttons_.back()->currentFrame());
+        const bool mayJoin = lining.joins && open_ && !buttons_.empty() && lining.plain == plain_ &&
+                             (lining.ignoreFrame || button.currentFrame() == buttons_.back()->currentFrame());
         if (!mayJoin || double(buttons_.size() + 1) * button.width() >= width_)
             close();
         buttons_.push_back(&button);
+        open_ = lining.joins;
+        plain_ = lining.plain;
         if (buttons_.size() > 1)
             spread(width_ - button.width());
     }
@@ -54,7 +70,15 @@ private:
 
     double width_;
     std::vector<PopButton*> buttons_;
+    bool open_ = false;
+    bool plain_ = false;
 };
+
+/// The looks of the half-width buttons, which a plain title shares a row with.
+bool pairs(int look)
+{
+    return look == PopLook::ordinary || look == PopLook::primary;
+}
 
 } // namespace
 
@@ -88,13 +112,6 @@ void PopMenuContenDisplay::init()
     }
     mainText_->setText({});
     height0 = height();
-}
-
-void PopMenuContenDisplay::setTextAlign(TextAlign align)
-{
-    TextFormat format = mainText_->defaultTextFormat();
-    format.align = align;
-    mainText_->setDefaultTextFormat(format);
 }
 
 void PopMenuContenDisplay::setUp()
@@ -195,9 +212,8 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         const auto* plainTitle = std::get_if<QString>(&content.buttonList[place]);
         if (data && data->buttonFrame == PopLook::hidden)
             continue;
-        if (!data || !data->singleLine)
-            row.close();
         if (plainTitle && plainTitle->isEmpty()) {
+            row.close();
             top += gapHeight;
             continue;
         }
@@ -208,12 +224,13 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         else
             button.setUp(*plainTitle, place, content.frameAt(place));
         button.setY(top + button.height() / 2);
-        if (data && data->singleLine)
-            row.add(button, data->ignoreButtonFrameOnLining);
+        row.add(button, data ? Lining{.joins = data->singleLine, .ignoreFrame = data->ignoreButtonFrameOnLining}
+                             : Lining{.joins = pairs(content.frameAt(place)), .plain = true});
         // Only now that it has its place can it tell whether it is in view.
         addChild(share(&button));
         top = button.y() + button.height() / 2 + spacing;
     }
+    row.close();
     return content.buttonList.empty() ? top : top + gapHeight;
 }
 

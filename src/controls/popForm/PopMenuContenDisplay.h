@@ -30,8 +30,6 @@ public:
     void updateScrollheight();
     /// How much less than the drawn and added heights the content shows.
     double unusedHeight() const;
-    /// Of the main text, from the next setUp().
-    void setTextAlign(TextAlign align);
 
     /// Gives the rows new values, by title.
     void update(const PopMenuFields& fields);
