@@ -123,6 +123,7 @@ void PopMenuContenDisplay::setUp()
     removeChild(std::exchange(innerObject_, nullptr).get());
     for (const auto& button : std::exchange(buttons_, {}))
         removeChild(button.get());
+    buttonSpans_.clear();
     mainText_->setText({});
     graphics().clear();
 }
@@ -141,7 +142,7 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
         top = placeFields(*content.fieldDatas, top) + spacing;
     contentHeight_ = placeButtons(content, top);
 
-    viewHeight_ = fixedViewHeight_.value_or(area_.height() + addedHeight());
+    viewHeight_ = betweenRows(fixedViewHeight_.value_or(area_.height() + addedHeight()));
     marker_->setHeight(area_.height() - markerInset);
     startScroller(content.resetScroll);
 }
@@ -228,6 +229,7 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
                              : Lining{.joins = pairs(content.frameAt(place)), .plain = true});
         // Only now that it has its place can it tell whether it is in view.
         addChild(share(&button));
+        buttonSpans_.emplace_back(button.y() - button.height() / 2, button.y() + button.height() / 2);
         top = button.y() + button.height() / 2 + spacing;
     }
     row.close();
@@ -274,9 +276,21 @@ void PopMenuContenDisplay::startScroller(bool resetScroll)
     lockWhenShort();
 }
 
+double PopMenuContenDisplay::betweenRows(double view) const
+{
+    if (contentHeight_ <= view + scrollTolerance)
+        return view;
+    // Half a gap above the first button that the view would cut, unless that took away more than a third of it.
+    const auto cut = std::ranges::find_if(buttonSpans_, [view](const auto& span) { return span.second > view; });
+    if (cut == buttonSpans_.end() || cut->first >= view)
+        return view;
+    const double end = cut->first - spacing / 2;
+    return end >= view * 2 / 3 ? end : view;
+}
+
 void PopMenuContenDisplay::updateScrollheight()
 {
-    viewHeight_ = marker_->height() + addedHeight();
+    viewHeight_ = betweenRows(marker_->height() + addedHeight());
     // Content that now shows whole needs no free room below it.
     if (contentHeight_ <= viewHeight_ + scrollTolerance)
         drawExtent(contentHeight_);
