@@ -73,6 +73,10 @@ void PopButton::setUp(const QString& newTitle, const Value& id, int frame, const
     myTitle_ = newTitle;
     buttonImageURL_ = imageURL;
 
+    // A look with a round picture shows the title's first letter in its place until the picture comes, and where
+    // there is none.
+    if (auto* initial = findPart<TextField>("initial_mc/initial_txt"))
+        TextPutter::OnButton(initial, newTitle.trimmed().left(1), {.arabic = true});
     titleField_ = &part<TextField>("txt_txt/txt_txt");
     if (titleField_->multiline())
         fitAroundTitle();
