@@ -34,19 +34,18 @@ QImage thumbnailOf(const QString& path, int side)
 /// Whether one name comes before the other when the numbers in them are read as numbers: "photo 9" before "photo 10".
 bool numberedBefore(QStringView one, QStringView other)
 {
+    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
+    const auto numberAt = [&isDigit](QStringView name, qsizetype& at) {
+        const qsizetype start = at;
+        while (at < name.size() && isDigit(name[at]))
+            ++at;
+        return name.sliced(start, at - start).toULongLong();
+    };
     qsizetype i = 0;
     qsizetype j = 0;
     while (i < one.size() && j < other.size()) {
-        if (one[i].isDigit() && other[j].isDigit()) {
-            const qsizetype iStart = i;
-            const qsizetype jStart = j;
-            while (i < one.size() && one[i].isDigit())
-                ++i;
-            while (j < other.size() && other[j].isDigit())
-                ++j;
-            const qulonglong a = one.sliced(iStart, i - iStart).toULongLong();
-            const qulonglong b = other.sliced(jStart, j - jStart).toULongLong();
-            if (a != b)
+        if (isDigit(one[i]) && isDigit(other[j])) {
+            if (const qulonglong a = numberAt(one, i), b = numberAt(other, j); a != b)
                 return a < b;
             continue;
         }
