@@ -324,6 +324,27 @@ TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
     EXPECT_EQ(answers[0].buttonID, Value(28));
 }
 
+TEST_F(Popup, AViewThatScrollsEndsBetweenTwoRows)
+{
+    for (const QString& text : {QString(), QString("یک خط متن")}) {
+        SCOPED_TRACE(text.toStdString());
+        open({.mainTXT = text, .buttonList = numbered(30)});
+        const PopMenuContenDisplay& column = *PopMenu1::ME1->myContent;
+        const double shown = column.height0 - column.unusedHeight();
+        const double end = column.parent()->localToGlobal({0, column.y() + shown}).y();
+        int cut = 0;
+        int whole = 0;
+        for (const PopButton* button : findAll<PopButton>()) {
+            const QRectF row = button->stageBounds();
+            cut += row.top() < end && row.bottom() > end;
+            whole += row.bottom() <= end;
+        }
+        EXPECT_EQ(cut, 0);
+        EXPECT_GT(whole, 5);
+        EXPECT_LT(shown, column.height0);
+    }
+}
+
 TEST_F(Popup, TheSecondSkinGrowsAndScrollsOnlyWhatDoesNotFit)
 {
     const struct {
