@@ -79,12 +79,25 @@ TEST_F(DeviceImageTest, GalleryScreensBrowseScrollAndCancel)
     EXPECT_EQ(answers, 1);
     EXPECT_FALSE(DeviceImage::imageBytes);
 
-    for (int number = 0; number < 60; ++number)
-        put(QString("تصویر %1.png").arg(number),
-            samplePicture({80, 60}, {QColor::fromHsv(number * 6, 90, 220), Qt::gray}));
+    // Of one moment, as a copied folder leaves them.
+    const QDateTime moment = QDateTime::currentDateTime().addSecs(-60);
+    for (int number = 0; number < 60; ++number) {
+        QFile picture(put(QString("تصویر %1.png").arg(number),
+                          samplePicture({80, 60}, {QColor::fromHsv(number * 6, 90, 220), Qt::gray})));
+        ASSERT_TRUE(picture.open(QIODevice::ReadWrite) &&
+                    picture.setFileTime(moment, QFileDevice::FileModificationTime));
+    }
     put("سفر/photo.JPG", samplePicture({1200, 1600}, {Qt::blue}, "JPEG"));
     DeviceImage::loadImageFromGallery(ready);
     savePicture("gallery");
+    // From the right, and row by row: the highest number first.
+    const auto place = [this](int number) {
+        const QRectF tile = find(QString("تصویر %1.png").arg(number)).stageBounds();
+        return std::pair(std::round(tile.top()), -std::round(tile.right()));
+    };
+    for (int number = 59; number > 54; --number)
+        EXPECT_LT(place(number), place(number - 1)) << number;
+    EXPECT_FALSE(has("تصویر 9.png")) << "read as a number";
     drag({512, 1200}, {512, 1100}, 12, 10);
     EXPECT_EQ(answers, 1) << "the end of a drag chooses nothing";
     wheel({512, 700}, -10);

@@ -91,7 +91,9 @@ TEST_F(MonthCalendar, MovesOverTheNewYearAndKeepsItsItems)
     calendar->currentMonth();
     const double low = day(1).height() - 12;
     EXPECT_EQ(colorOf(1, low), rgb(0xFF0000));
-    EXPECT_EQ(colorOf(2, 30), rgb(0xFF0000));
+    // The strips lie in a band along the foot of the cell, clear of its number.
+    EXPECT_EQ(colorOf(2, 30), rgb(0xFFFFFF));
+    EXPECT_EQ(colorOf(2, low - 24), rgb(0xFF0000));
     EXPECT_EQ(colorOf(2, low), rgb(0x0000FF));
     EXPECT_EQ(colorOf(3, low), rgb(0x555555));
 }

@@ -280,6 +280,23 @@ TEST_F(Popup, SingleLineButtonsShareRowsWhileTheyFit)
                                     QPointF(231, 260), QPointF(0, 386)));
 }
 
+TEST_F(Popup, PlainTitlesPairAndAButtonAloneSpansTheColumn)
+{
+    // Plain titles of the half-width looks pair with each other, never with a row of described buttons.
+    open({.buttonList = {"آ", "ب", "پ", sharing("ت"), "ث", "", "ج", PopButtonData{"چ", PopLook::choice}},
+          .buttonsInterface = {PopLook::primary, PopLook::ordinary}});
+    std::vector<std::pair<QPointF, double>> places;
+    for (const PopButton* button : findAll<PopButton>())
+        places.emplace_back(button->position(), std::round(button->width()));
+    EXPECT_THAT(places, ElementsAre(std::pair(QPointF(-231, 48), 438.0), std::pair(QPointF(231, 48), 438.0),
+                                    std::pair(QPointF(0, 154), 900.0), std::pair(QPointF(0, 260), 900.0),
+                                    std::pair(QPointF(0, 366), 900.0), std::pair(QPointF(0, 492), 900.0),
+                                    std::pair(QPointF(0, 597), 900.0)));
+    choose(u"ب");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].buttonID, Value(1));
+}
+
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
 {
     resize(390, 844);
@@ -298,6 +315,27 @@ TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
     choose(u"ردیف 28");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].buttonID, Value(28));
+}
+
+TEST_F(Popup, AViewThatScrollsEndsBetweenTwoRows)
+{
+    for (const QString& text : {QString(), QString("یک خط متن")}) {
+        SCOPED_TRACE(text.toStdString());
+        open({.mainTXT = text, .buttonList = numbered(30)});
+        const PopMenuContenDisplay& column = *PopMenu1::ME1->myContent;
+        const double shown = column.height0 - column.unusedHeight();
+        const double end = column.parent()->localToGlobal({0, column.y() + shown}).y();
+        int cut = 0;
+        int whole = 0;
+        for (const PopButton* button : findAll<PopButton>()) {
+            const QRectF row = button->stageBounds();
+            cut += row.top() < end && row.bottom() > end;
+            whole += row.bottom() <= end;
+        }
+        EXPECT_EQ(cut, 0);
+        EXPECT_GT(whole, 5);
+        EXPECT_LT(shown, column.height0);
+    }
 }
 
 TEST_F(Popup, TheSecondSkinGrowsAndScrollsOnlyWhatDoesNotFit)

@@ -329,6 +329,7 @@ TEST_F(Search, ScreensOfTheListsOfTheFieldSearch)
         std::ranges::find_if(entries, [](const PopButton* button) { return button->title.contains(u"حوزهٔ مدیرعامل"); });
     ASSERT_NE(heading, entries.end());
     EXPECT_FALSE((*heading)->mouseEnabled());
+    EXPECT_EQ((*heading)->title, "حوزهٔ مدیرعامل") << "as the referral's picker heads it";
     savePicture("search-receivers");
     searchFor("محمدی");
     EXPECT_EQ(server.calls("GetReferReceiverContact").last().arguments["searchText"], "محمدی");

@@ -3,6 +3,7 @@
 #include "base/BitmapEffects.h"
 #include "content/Lang.h"
 #include "controls/ScrollZK.h"
+#include "controls/popForm/PopButton.h"
 #include "controls/sliderMenu/SliderManager.h"
 #include "media/drawPad/FullScreenDrawPad.h"
 #include "media/drawPad/Paper.h"
@@ -118,6 +119,7 @@ protected:
         Lang::load();
         stage().addChild(make<FullScreenDrawPad>());
         FullScreenDrawPad::setUp(stage().visibleArea());
+        page.part<PopButton>("below_mc").setUp(Lang::t("save"));
     }
 
     DrawPad& show(const PadPicture& background = {}, const PadPicture& drawing = {}, quint32 color = white)
@@ -133,7 +135,8 @@ protected:
     static QByteArray letterhead() { return BitmapEffects::createPNG(*BitmapData::create(600, 800, false, cream)); }
 
     const QRectF area{132, 150, 760, 1000};
-    Clip& page = showArt(R"(<rect name="below_mc" x="132" y="1200" w="760" h="button" fill="primary"/>)");
+    // A page's button under the pad, which the pad must leave free.
+    Clip& page = showArt(R"(<use symbol="PadConfirmButton" name="below_mc" x="512" y="1200+button/2"/>)");
 };
 
 TEST_F(DrawPadTest, ScreensOfATemplateEditedOnTheFullScreenAndPartlyErased)

@@ -30,7 +30,8 @@ protected:
     static void showInViewer(const QString& path)
     {
         stage().add<DarkBox>();
-        DarkBox::setUp(stage().visibleArea());
+        // With a way to save what it shows, as the application gives it.
+        DarkBox::setUp(stage().visibleArea(), "بدون اتصال", {}, [] {});
         DarkBox::show({make<ImageFile>(path, "گزارش تصویری", ImageFile::TYPE_VIDEO)});
         tick(30);
     }

@@ -26,6 +26,7 @@ protected:
         Lang::load();
         measureStage();
         PopMenu::backEnable(Lang::t("back"));
+        PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
         stage().addChild(makeSymbol("PopMenu1"));
         stage().addChild(makeSymbol("PopMenu2"));
         tick(30);

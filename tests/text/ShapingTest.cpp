@@ -328,6 +328,20 @@ TEST_F(Lines, AMarkClearsATallLetter)
     EXPECT_EQ(inkedRows("اً").lastIndexOf(u" #"), alefTop - 1);
 }
 
+TEST_F(Lines, ALabelShowsTheDigitsOfItsFace)
+{
+    const auto drawn = [](const QString& text, const TextFormat& format) {
+        const Label label(text, format, QSizeF(300, 60));
+        const auto pixels = BitmapData::create(300, 60);
+        pixels->draw(label);
+        return pixels->image();
+    };
+    const TextFormat persian{.size = 26};
+    EXPECT_EQ(drawn("تصویر 58", persian), drawn("تصویر ۵۸", persian));
+    const TextFormat latin{.font = "Latin", .size = 26};
+    EXPECT_NE(drawn("file 58", latin), drawn("file ۵۸", latin));
+}
+
 TEST_F(Lines, ScreensBesideQtsLayout)
 {
     const TextFormat format{.size = 22, .align = TextAlign::Right};

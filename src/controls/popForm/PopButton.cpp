@@ -73,6 +73,10 @@ void PopButton::setUp(const QString& newTitle, const Value& id, int frame, const
     myTitle_ = newTitle;
     buttonImageURL_ = imageURL;
 
+    // A look with a round picture shows the title's first letter in its place until the picture comes, and where
+    // there is none.
+    if (auto* initial = findPart<TextField>("initial_mc/initial_txt"))
+        TextPutter::OnButton(initial, newTitle.trimmed().left(1), {.arabic = true});
     titleField_ = &part<TextField>("txt_txt/txt_txt");
     if (titleField_->multiline())
         fitAroundTitle();
@@ -95,6 +99,15 @@ void PopButton::fitAroundTitle()
     background->setScaleY(1);
     background->setHeight(std::max(background->height(), textHeight + 2 * titlePadding));
     background->setY(-background->height() / 2);
+}
+
+void PopButton::widen(double width)
+{
+    Clip* background = findPart<Clip>("back_mc");
+    if (!background || background->width() >= width)
+        return;
+    background->setWidth(width);
+    background->setX(-width / 2);
 }
 
 void PopButton::enterStage()

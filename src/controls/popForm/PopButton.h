@@ -22,6 +22,8 @@ public:
     void setUp(const QString& newTitle, const Value& id = 0, int frame = PopLook::ordinary,
                const OptionalText& imageURL = {});
     void setUp(const PopButtonData& data);
+    /// Stretches a look that has a stretchable background to that width; other looks keep theirs.
+    void widen(double width);
 
     /// What an answer carries.
     Value ID = 0;

@@ -12,8 +12,6 @@ namespace {
 constexpr double backgroundMargin = 50;
 constexpr double maxBackgroundHeight = 600;
 constexpr int closingFramesPerTick = 3;
-constexpr int titledFrame = 1;
-constexpr int untitledFrame = 2;
 
 OptionalText backLabel;
 QStringList cancelTitles;
@@ -155,10 +153,6 @@ void PopMenu::fitCard(double growth)
 
 void PopMenu::showHeading(const QString& title, PopMenuTypes type)
 {
-    if (dialog_) {
-        dialog_->gotoAndStop(title.isEmpty() ? untitledFrame : titledFrame);
-        myContent->setTextAlign(title.isEmpty() ? TextAlign::Center : TextAlign::Right);
-    }
     if (title_) {
         // The heading has room for one line, and would hide all others.
         TextPutter::OnButton(title_, QString(title).replace(u'\n', u' '), {.arabic = true, .replaceWithBitmap = true});

@@ -25,21 +25,37 @@ constexpr double markerInset = 5;
 
 double sharedExtraHeight = 0;
 
-/// Single-line buttons that stand side by side, spread from the column's left edge to its right.
+/// How a button may share a row with the ones before it.
+struct Lining {
+    bool joins = false;
+    bool ignoreFrame = true;
+    /// Plain titles pair only with plain titles, described buttons only with described ones.
+    bool plain = false;
+};
+
+/// Buttons that stand side by side, spread from the column's left edge to its right. A button of the ordinary looks
+/// that stands alone is as wide as the column, so that every dialog's buttons span it.
 class ButtonRow {
 public:
     explicit ButtonRow(double width) : width_(width) {}
 
-    void close() { buttons_.clear(); }
+    void close()
+    {
+        if (buttons_.size() == 1)
+            buttons_.front()->widen(width_);
+        buttons_.clear();
+    }
 
     /// Moves the button up into the open row when it may join and fits; otherwise it opens a new row where it is.
-    void add(PopButton& button, bool ignoreFrame)
+    void add(PopButton& button, Lining lining)
     {
-        const bool mayJoin =
-            !buttons_.empty() && (ignoreFrame || button.currentFrame() == buttons_.back()->currentFrame());
+        const bool mayJoin = lining.joins && open_ && !buttons_.empty() && lining.plain == plain_ &&
+                             (lining.ignoreFrame || button.currentFrame() == buttons_.back()->currentFrame());
         if (!mayJoin || double(buttons_.size() + 1) * button.width() >= width_)
             close();
         buttons_.push_back(&button);
+        open_ = lining.joins;
+        plain_ = lining.plain;
         if (buttons_.size() > 1)
             spread(width_ - button.width());
     }
@@ -54,7 +70,15 @@ private:
 
     double width_;
     std::vector<PopButton*> buttons_;
+    bool open_ = false;
+    bool plain_ = false;
 };
+
+/// The looks of the half-width buttons, which a plain title shares a row with.
+bool pairs(int look)
+{
+    return look == PopLook::ordinary || look == PopLook::primary;
+}
 
 } // namespace
 
@@ -90,13 +114,6 @@ void PopMenuContenDisplay::init()
     height0 = height();
 }
 
-void PopMenuContenDisplay::setTextAlign(TextAlign align)
-{
-    TextFormat format = mainText_->defaultTextFormat();
-    format.align = align;
-    mainText_->setDefaultTextFormat(format);
-}
-
 void PopMenuContenDisplay::setUp()
 {
     // Makes the scroller detach.
@@ -106,6 +123,7 @@ void PopMenuContenDisplay::setUp()
     removeChild(std::exchange(innerObject_, nullptr).get());
     for (const auto& button : std::exchange(buttons_, {}))
         removeChild(button.get());
+    buttonSpans_.clear();
     mainText_->setText({});
     graphics().clear();
 }
@@ -124,7 +142,7 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
         top = placeFields(*content.fieldDatas, top) + spacing;
     contentHeight_ = placeButtons(content, top);
 
-    viewHeight_ = fixedViewHeight_.value_or(area_.height() + addedHeight());
+    viewHeight_ = betweenRows(fixedViewHeight_.value_or(area_.height() + addedHeight()));
     marker_->setHeight(area_.height() - markerInset);
     startScroller(content.resetScroll);
 }
@@ -195,9 +213,8 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         const auto* plainTitle = std::get_if<QString>(&content.buttonList[place]);
         if (data && data->buttonFrame == PopLook::hidden)
             continue;
-        if (!data || !data->singleLine)
-            row.close();
         if (plainTitle && plainTitle->isEmpty()) {
+            row.close();
             top += gapHeight;
             continue;
         }
@@ -208,12 +225,14 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         else
             button.setUp(*plainTitle, place, content.frameAt(place));
         button.setY(top + button.height() / 2);
-        if (data && data->singleLine)
-            row.add(button, data->ignoreButtonFrameOnLining);
+        row.add(button, data ? Lining{.joins = data->singleLine, .ignoreFrame = data->ignoreButtonFrameOnLining}
+                             : Lining{.joins = pairs(content.frameAt(place)), .plain = true});
         // Only now that it has its place can it tell whether it is in view.
         addChild(share(&button));
+        buttonSpans_.emplace_back(button.y() - button.height() / 2, button.y() + button.height() / 2);
         top = button.y() + button.height() / 2 + spacing;
     }
+    row.close();
     return content.buttonList.empty() ? top : top + gapHeight;
 }
 
@@ -257,9 +276,21 @@ void PopMenuContenDisplay::startScroller(bool resetScroll)
     lockWhenShort();
 }
 
+double PopMenuContenDisplay::betweenRows(double view) const
+{
+    if (contentHeight_ <= view + scrollTolerance)
+        return view;
+    // Half a gap above the first button that the view would cut, unless that took away more than a third of it.
+    const auto cut = std::ranges::find_if(buttonSpans_, [view](const auto& span) { return span.second > view; });
+    if (cut == buttonSpans_.end() || cut->first >= view)
+        return view;
+    const double end = cut->first - spacing / 2;
+    return end >= view * 2 / 3 ? end : view;
+}
+
 void PopMenuContenDisplay::updateScrollheight()
 {
-    viewHeight_ = marker_->height() + addedHeight();
+    viewHeight_ = betweenRows(marker_->height() + addedHeight());
     // Content that now shows whole needs no free room below it.
     if (contentHeight_ <= viewHeight_ + scrollTolerance)
         drawExtent(contentHeight_);

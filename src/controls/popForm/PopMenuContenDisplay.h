@@ -30,8 +30,6 @@ public:
     void updateScrollheight();
     /// How much less than the drawn and added heights the content shows.
     double unusedHeight() const;
-    /// Of the main text, from the next setUp().
-    void setTextAlign(TextAlign align);
 
     /// Gives the rows new values, by title.
     void update(const PopMenuFields& fields);
@@ -54,6 +52,8 @@ private:
     std::shared_ptr<PopFieldInterface> createField(const PopFieldData& data);
     PopButton& createButton();
     double addedHeight() const;
+    /// The view's height for content that scrolls: cut between two rows, so that the last row shown is whole.
+    double betweenRows(double view) const;
     void drawExtent(double height);
     void startScroller(bool resetScroll);
     void lockWhenShort();
@@ -76,6 +76,8 @@ private:
 
     double viewHeight_ = 0;
     double contentHeight_ = 0;
+    /// The top and bottom of every button, in order: a view of content that scrolls ends between two of them.
+    std::vector<std::pair<double, double>> buttonSpans_;
     std::shared_ptr<DisplayObject> innerObject_;
     std::vector<std::shared_ptr<PopFieldInterface>> fields_;
     std::vector<std::shared_ptr<PopButton>> buttons_;

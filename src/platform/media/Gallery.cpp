@@ -31,11 +31,48 @@ QImage thumbnailOf(const QString& path, int side)
     return image.copy((image.width() - side) / 2, (image.height() - side) / 2, side, side);
 }
 
-/// Folders first, then pictures from the newest on.
+/// Whether one name comes before the other when the numbers in them are read as numbers: "photo 9" before "photo 10".
+bool numberedBefore(QStringView one, QStringView other)
+{
+    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
+    const auto numberAt = [&isDigit](QStringView name, qsizetype& at) {
+        const qsizetype start = at;
+        while (at < name.size() && isDigit(name[at]))
+            ++at;
+        return name.sliced(start, at - start).toULongLong();
+    };
+    qsizetype i = 0;
+    qsizetype j = 0;
+    while (i < one.size() && j < other.size()) {
+        if (isDigit(one[i]) && isDigit(other[j])) {
+            if (const qulonglong a = numberAt(one, i), b = numberAt(other, j); a != b)
+                return a < b;
+            continue;
+        }
+        if (one[i] != other[j])
+            return one[i] < other[j];
+        ++i;
+        ++j;
+    }
+    return one.size() - i < other.size() - j;
+}
+
+/// Folders first, then pictures from the newest on. Pictures of the same moment, as a camera's burst or a copied
+/// folder leaves them, stand from the highest number down, so that their order never changes between two looks.
 QFileInfoList entriesOf(const QString& folder)
 {
-    return QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.png", "*.gif"},
-                                      QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Time);
+    QFileInfoList entries = QDir(folder).entryInfoList({"*.jpg", "*.jpeg", "*.png", "*.gif"},
+                                                       QDir::AllDirs | QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    std::ranges::stable_sort(entries, [](const QFileInfo& one, const QFileInfo& other) {
+        if (one.isDir() != other.isDir())
+            return one.isDir();
+        const qint64 oneTime = one.lastModified().toMSecsSinceEpoch();
+        const qint64 otherTime = other.lastModified().toMSecsSinceEpoch();
+        if (oneTime != otherTime)
+            return oneTime > otherTime;
+        return numberedBefore(other.fileName(), one.fileName());
+    });
+    return entries;
 }
 
 class Tile final : public Clip {

@@ -156,6 +156,17 @@ QFont qtFontFor(const TextFormat& format, double scale)
     return font;
 }
 
+QString shownDigits(QString text, const TextFormat& format)
+{
+    if (format.isPersianFace()) {
+        for (QChar& character : text) {
+            if (character >= u'0' && character <= u'9')
+                character = QChar(char16_t(persianZero + character.unicode() - u'0'));
+        }
+    }
+    return text;
+}
+
 QPainterPath iconOutline(const QString& name)
 {
     if (!library().icons.contains(name)) {

@@ -64,6 +64,10 @@ private:
 /// The same faces for text that Qt lays out itself: labels and native editors.
 QFont qtFontFor(const TextFormat& format, double scale = 1);
 
+/// The text with the digits that the format's face shows: a Persian face shows Persian digits for ASCII ones, as
+/// FontFace does for the text it lays out.
+QString shownDigits(QString text, const TextFormat& format);
+
 /// The outline of an icon in a square of side 1; empty when there is no icon of that name.
 QPainterPath iconOutline(const QString& name);
 

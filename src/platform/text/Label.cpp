@@ -19,7 +19,7 @@ void Label::layOut() const
                                                                                  : Qt::AlignLeft));
     option.setTextDirection(format_.isPersianFace() ? Qt::RightToLeft : Qt::LeftToRight);
     option.setUseDesignMetrics(true);
-    QTextLayout layout(QString(text_).replace(u'\n', QChar::LineSeparator), qtFontFor(format_));
+    QTextLayout layout(shownDigits(text_, format_).replace(u'\n', QChar::LineSeparator), qtFontFor(format_));
     layout.setTextOption(option);
 
     // The lines are spaced as a text field's are, so that a label and a field side by side share a baseline.

@@ -15,6 +15,8 @@ using Look = CalenderConstants;
 constexpr QMarginsF backgroundInset(1, 1, 1, 1);
 constexpr QMarginsF stripInset(5, 20, 5, 5);
 constexpr double cornerRadius = 5;
+/// Above and below the captions of a cell's strips.
+constexpr double stripPadding = 2;
 
 quint32 backgroundOf(const CalenderDayData& day)
 {
@@ -69,7 +71,15 @@ void CalenderBox::setContents(CalenderContents items)
     if (items_.contents.empty())
         return;
 
-    const QRectF area = QRectF({}, size_) - stripInset;
+    // The strips take a band along the cell's foot, a caption's line each, and the number stands above them.
+    const QRectF inner = QRectF({}, size_) - stripInset;
+    const double line = make<CalenderText>(Look::Color_content_text, Look::Font_size_contents, Look::Font_contents_name,
+                                           TextAlign::Center, Look::LineSpacing_content_box)
+                            ->height();
+    const double band = std::min(inner.height() / 2, line * double(items_.contents.size()) + 2 * stripPadding);
+    const QRectF area(inner.left(), inner.bottom() - band, inner.width(), band);
+    if (number_)
+        number_->setY((area.top() - number_->height()) / 2);
     strips_ = add<CelenderBoxContent>(area.width(), area.height(), items_);
     strips_->setPosition(area.topLeft());
     auto* mask = add<Shape>();

@@ -31,10 +31,9 @@ PopEntries contacts(const Models<LetterPersonModel>& people)
 {
     PopEntries entries;
     for (const auto& person : people) {
-        PopButtonData button = entry(person->ContactName, PopLook::pictureEntry, person->Code);
+        PopButtonData button = entry(person->shownName(), PopLook::pictureEntry, person->Code);
         button.buttonImage = person->getSenderImage().value_or("");
         if (!person->Code) {
-            button.title.remove(u'-');
             button.buttonFrame = PopLook::heading;
             button.selectable = false;
         }

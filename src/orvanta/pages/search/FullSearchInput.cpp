@@ -41,7 +41,7 @@ PopEntries people(const Models<LetterPersonModel>& list, bool withHeadings)
 {
     PopEntries entries;
     for (const auto& person : list) {
-        PopButtonData button = entry(person->ContactName, person->Code);
+        PopButtonData button = entry(person->shownName(), person->Code);
         if (withHeadings && !person->Code) {
             button.buttonFrame = PopLook::plainChoice;
             button.selectable = false;

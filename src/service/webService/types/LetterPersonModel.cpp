@@ -10,6 +10,19 @@ OptionalText LetterPersonModel::getSenderImage() const
     return pictureAddress(ContactImageUrl);
 }
 
+QString LetterPersonModel::shownName() const
+{
+    QString name = ContactName.value_or("");
+    if (Code)
+        return name;
+    const auto isFrame = [](QChar character) { return character == u'-' || character.isSpace(); };
+    while (!name.isEmpty() && isFrame(name.front()))
+        name.remove(0, 1);
+    while (!name.isEmpty() && isFrame(name.back()))
+        name.chop(1);
+    return name;
+}
+
 const FieldTable& LetterPersonModel::fields() const
 {
     using M = LetterPersonModel;

@@ -11,6 +11,8 @@ public:
 
     /// The picture's full address; nothing where there is none.
     OptionalText getSenderImage() const;
+    /// The name as a list shows it: a heading's without the dashes that the server puts around it.
+    QString shownName() const;
 
     OptionalText ContactName;
     /// Missing for a heading, such as a department.

@@ -92,9 +92,10 @@ void GroupEditor::chooseAnswerDate(const SharedReceiver& record)
         else
             finishWithDate(record, {});
     });
+    // The picker has a back button of its own; the entry serves the back key and the close mark.
     PopMenu2::popUp(
         Lang::t("due_date"), {},
-        {.buttonList = {PopButtonData{.title = Lang::t("back"), .buttonFrame = PopLook::back}},
+        {.buttonList = {PopButtonData{.title = Lang::t("back"), .buttonFrame = PopLook::hidden}},
          .displayObject = make<DateSelector>(onDay, nullptr, dateClearer(record), record->AnswerDate, false)});
 }
 
