@@ -27,11 +27,8 @@ protected:
         Unicode::estesna = "-[]»«\"";
         Lang::load();
         PopMenu::backEnable(Lang::t("back"));
-<<<<<<< HEAD
         measureStage();
-=======
         PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
->>>>>>> popups
         stage().addChild(make<PopMenu1>());
     }
 
