@@ -9,10 +9,12 @@
 #include "platform/display/StageInput.h"
 #include "platform/events/Clock.h"
 #include "platform/events/InputEvents.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 #include "support/Mutations.h"
 #include "text/UnicodeStatic.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -32,7 +34,34 @@ const std::vector<std::pair<QString, QStringList>> claims{
     {"remind_sent", {"AddReminder"}},
     {"fax_sent", {"SendLetterReferAsFax"}},
     {"attach_sent", {"AddLetterAttach"}},
+    {"mail_saved", {"SaveLetter"}},
+    {"mail_sent", {"SendLetter"}},
 };
+
+/// The operations that change the office.
+const QStringList changes{
+    "AddLetterAttach",
+    "AddLetterResponse",
+    "AddReminder",
+    "ArchiveLetterRefer",
+    "ChangeReminderFireDateTime",
+    "ChangeReminderStatus",
+    "DeleteLetterRefer",
+    "DeleteReminder",
+    "EmployeePositionFastArchive",
+    "EmployeePositionFastSignatures",
+    "PersonalArchiveLetterRefer",
+    "RemoveLetterAttach",
+    "SaveLetter",
+    "SendEmployeePositionFastRefers",
+    "SendLetter",
+    "SendLetterRefer",
+    "SendLetterReferAsFax",
+    "SetLetterReferFlag",
+};
+
+/// How long after the weather calms down an answer may still fail to come: the transfer's limit, and some.
+constexpr qint64 noAnswerAfterCalmMs = 35'000;
 
 const QStringList typings{
     u"نامه‌ای برای بایگانی"_qs,
@@ -157,6 +186,8 @@ void Walker::walk(int steps, unsigned seed)
             if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
                 std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
             checkClaims();
+            checkNoConnectionClaims();
+            checkChanges();
             checkTyping();
         } catch (const std::exception& error) {
             FAIL() << "Seed " << seed << ", step " << number << ": " << error.what() << "\nLast steps:\n"
@@ -172,8 +203,13 @@ void Walker::walk(int steps, unsigned seed)
         }
     }
 
-    std::printf("Seed %u, %d steps: %d claims of success checked, %d typed texts kept over %d steps\n", seed, steps,
-                claimsChecked_, typingsRemembered_, typingsChecked_);
+    QStringList byKey;
+    for (const auto& [key, count] : claimsCheckedByKey_)
+        byKey << QString("%1 %2").arg(key).arg(count);
+    std::printf("Seed %u, %d steps, %d errands: %d claims of success checked (%s), %d shown losses of connection "
+                "checked, %d changes checked, %d typed texts kept over %d steps\n",
+                seed, steps, errands_, claimsChecked_, qUtf8Printable(byKey.join(", ")), noConnectionChecks_,
+                changesChecked_, typingsRemembered_, typingsChecked_);
     // Once the line is good again, the user gets back to work.
     ticksAfterAction = 45;
     server.clear();
@@ -185,16 +221,22 @@ void Walker::walk(int steps, unsigned seed)
 
 QString Walker::step()
 {
-    if (pageId() == AppEvent::home && below(3) == 0)
+    if (pageId() == AppEvent::home && below(3) == 0) {
+        ++userActions_;
         return signInAgain();
+    }
     const int roll = below(100);
-    if (roll < 50)
+    if (roll < 88)
+        ++userActions_;
+    if (roll < 42)
         return tapSomething();
-    if (roll < 58) {
+    if (roll < 50) {
         const QPointF point = anyPoint();
         tapAndMind(point);
         return QString("tap at %1,%2").arg(point.x()).arg(point.y());
     }
+    if (roll < 58)
+        return runErrand();
     if (roll < 70)
         return dragSomewhere();
     if (roll < 78)
@@ -371,32 +413,45 @@ QString Walker::changeWeather()
     const QString target = pool[below(int(pool.size()))];
     const Times times = below(2) == 0 ? Times::Once : Times::UntilCleared;
 
+    // A failed description or download is no refusal of the service's.
+    const bool withoutService = target == server::description || target == server::download;
+    const auto mayLeaveUnanswered = [this](bool may) {
+        if (may)
+            noAnswerUntil_ = QDateTime::fromSecsSinceEpoch(std::numeric_limits<qint32>::max());
+    };
     switch (below(7)) {
     case 0:
         server.clear();
         server.release();
         refusals_.clear();
+        calmDown();
         return "calm";
     case 1:
         server.fault(target, times);
+        mayLeaveUnanswered(withoutService);
         return "fault " + target;
     case 2:
         server.answerFalse(target, times);
         refusals_.push_back({target, times == Times::Once});
+        mayLeaveUnanswered(withoutService);
         return "false from " + target;
     case 3: {
-        const int ms = 200 + below(20'000);
+        // Some answers come after the transfer has given up on them.
+        const int ms = 200 + below(40'000);
         server.delay(target, std::chrono::milliseconds(ms), times);
+        mayLeaveUnanswered(ms >= HttpTransfer::stallLimitMs - 1000 || (withoutService && ms >= 4000));
         return QString("delay %1 by %2 ms").arg(target).arg(ms);
     }
     case 4:
         server.cutShort(target, times);
         refusals_.push_back({target, times == Times::Once});
+        mayLeaveUnanswered(true);
         return "cut short " + target;
     case 5: {
         const unsigned seed = unsigned(below(1'000'000));
         server.rewrite(
             target, [seed](server::Answer& answer) { answer.body = mutated(answer.body, seed); }, times);
+        mayLeaveUnanswered(true);
         return QString("damage %1 by %2").arg(target).arg(seed);
     }
     default:
@@ -410,6 +465,7 @@ QString Walker::signInAgain()
     server.clear();
     server.release();
     refusals_.clear();
+    calmDown();
     typed_.clear();
     // As a user would, who finds a question still open over the form.
     for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
@@ -417,6 +473,99 @@ QString Walker::signInAgain()
     const QString user = below(4) == 0 ? "demo2" : "demo";
     signIn(user);
     return "sign in as " + user;
+}
+
+void Walker::calmDown()
+{
+    noAnswerUntil_ = std::min(noAnswerUntil_, Clock::now().addMSecs(noAnswerAfterCalmMs));
+}
+
+QString Walker::runErrand()
+{
+    if (pageId() == AppEvent::home)
+        return signInAgain();
+    for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
+        pressKey(Qt::Key_Escape);
+    typed_.clear();
+    ++errands_;
+    const auto tapRow = [this](double x) { tapAt(row(0), row(0).localToGlobal({x, 0}).x()); };
+    const auto chooseFirstOf = [this](const QStringList& entries) {
+        for (const QString& entry : entries) {
+            if (shows(entry)) {
+                choose(entry);
+                return;
+            }
+        }
+        throw std::runtime_error("none of the entries is shown");
+    };
+    const auto fromMenu = [&](const QString& entry) {
+        swipe(row(0), 300);
+        tapRow(360);
+        for (int turn = 0; turn < 5 && !shows(entry); ++turn)
+            wheel(stage().visibleArea().center(), -5);
+        choose(entry);
+    };
+
+    static const QStringList errands{"fast archive", "fast signature", "fast refer", "archive", "delete"};
+    const QString& errand = errands[below(int(errands.size()))];
+    try {
+        if (pageId() != "kartabl")
+            openFolder("kartabl");
+        if (findAll<SingleMailItem>().empty())
+            return errand + " in an empty in-tray";
+        if (errand == "fast archive") {
+            swipe(row(0), -300);
+            tapRow(row(0).width() - 300);
+            chooseFirstOf({u"بایگانی در مکاتبات اداری"_qs});
+        } else if (errand == "fast signature") {
+            swipe(row(0), -300);
+            tapRow(row(0).width() - 100);
+            chooseFirstOf({u"امضای دبیر کمیسیون معاملات"_qs, u"امضای مدیر امور مالی"_qs});
+        } else if (errand == "fast refer") {
+            swipe(row(0), 300);
+            tapRow(100);
+            chooseFirstOf({u"به امور مالی برای بررسی"_qs, u"به کارشناسان برای اطلاع"_qs, u"به حسابداری برای اقدام"_qs});
+        } else if (errand == "archive") {
+            fromMenu(u"بایگانی"_qs);
+            choose(Lang::t("archive_shakhsi"));
+            chooseFirstOf({u"امور شخصی"_qs});
+            choose(Lang::t("archive_title"));
+        } else {
+            fromMenu(u"حذف"_qs);
+            choose(Lang::t("yes"));
+        }
+    } catch (const std::exception& error) {
+        return errand + ", given up: " + error.what();
+    }
+    return errand;
+}
+
+void Walker::checkNoConnectionClaims()
+{
+    const bool shown = shows(Lang::t("no_internet"));
+    if (std::exchange(noConnectionShown_, shown) || !shown)
+        return;
+    ++noConnectionChecks_;
+    if (Clock::now() > noAnswerUntil_)
+        throw std::runtime_error("A lost connection was shown, yet every call had its answer: a refusal or an expired "
+                                 "ticket was told as no connection");
+}
+
+void Walker::checkChanges()
+{
+    const QList<server::Call> calls = server.calls();
+    for (; changeCallsSeen_ < calls.size(); ++changeCallsSeen_) {
+        const server::Call& call = calls[changeCallsSeen_];
+        if (!call.carriedOut || !changes.contains(call.operation))
+            continue;
+        ++changesChecked_;
+        QString key;
+        QDebug(&key) << call.operation << call.ticketDigest << call.arguments;
+        const auto [earlier, isFirst] = changesCarriedOut_.try_emplace(key, userActions_);
+        if (!isFirst && earlier->second == userActions_)
+            throw std::runtime_error(call.operation.toStdString() + " reached the server twice from one user action");
+        earlier->second = userActions_;
+    }
 }
 
 void Walker::checkClaims()
@@ -431,6 +580,7 @@ void Walker::checkClaims()
         }
         claimsShown_ << key;
         ++claimsChecked_;
+        ++claimsCheckedByKey_[key];
         // An answer may come some steps after its call, but each claim needs a call of its own.
         bool earned = false;
         for (qsizetype index = std::exchange(claimedUpTo_[key], calls.size()); index < calls.size(); ++index) {
