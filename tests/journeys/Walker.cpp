@@ -6,6 +6,10 @@
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "media/textPad/TextPad.h"
+#include "orvanta/fax/FaxPage.h"
+#include "orvanta/menus/NewMailMenu.h"
+#include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/remind/RemindGenerator.h"
 #include "platform/display/StageInput.h"
 #include "platform/events/Clock.h"
 #include "platform/events/InputEvents.h"
@@ -506,9 +510,34 @@ QString Walker::runErrand()
         choose(entry);
     };
 
-    static const QStringList errands{"fast archive", "fast signature", "fast refer", "archive", "delete"};
+    const auto writeLetter = [this](const QString& subject) {
+        for (int step = 0; step < 2 && pageId() != "mizKar"; ++step)
+            openPage("mizKar");
+        tap("newMail_mc");
+        tap("type_selector_mc/text_mc");
+        tick(60);
+        tap(*find<NewMailField>("mozu_mc").contentMC);
+        type(subject);
+        tick();
+    };
+
+    static const QStringList errands{"fast archive", "fast signature", "fast refer", "archive", "delete",
+                                     "fax",          "reminder",       "save",       "send"};
     const QString& errand = errands[below(int(errands.size()))];
     try {
+        if (errand == "save") {
+            writeLetter(u"پیش‌نویس گزارش"_qs);
+            tap(find<NewMailMenu>().part("save_mc"));
+            return errand;
+        }
+        if (errand == "send") {
+            writeLetter(u"گزارش هفتگی"_qs);
+            tap("girande_mc/addGirande_mc");
+            chooseFromList(u"رضا کریمی"_qs);
+            tick(30);
+            tap(find<NewMailMenu>().part("send_mc"));
+            return errand;
+        }
         if (pageId() != "kartabl")
             openFolder("kartabl");
         if (findAll<SingleMailItem>().empty())
@@ -530,6 +559,17 @@ QString Walker::runErrand()
             choose(Lang::t("archive_shakhsi"));
             chooseFirstOf({u"امور شخصی"_qs});
             choose(Lang::t("archive_title"));
+        } else if (errand == "fax") {
+            fromMenu(u"ارسال از طریق فکس"_qs);
+            tap(find<FaxPage>().localToGlobal({0, 104 + 44}));
+            type(u"۰۲۱۱"_qs);
+            tap(find<FaxPage>().part("add_mc"));
+        } else if (errand == "reminder") {
+            fromMenu(u"یادآوری"_qs);
+            // The first press asks for the day, which is then today's.
+            tap(find<RemindGenerator>().part("add_mc"));
+            pressKey(Qt::Key_Escape);
+            tap(find<RemindGenerator>().part("add_mc"));
         } else {
             fromMenu(u"حذف"_qs);
             choose(Lang::t("yes"));
