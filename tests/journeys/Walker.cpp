@@ -182,6 +182,21 @@ void Walker::walk(int steps, unsigned seed)
     ticksAfterAction = 6;
     signIn();
 
+    // With ORVANTA_WALK_KEEP_GOING set, a failed check is told and the walk goes on; the test fails at its end.
+    const bool keepGoing = qEnvironmentVariableIsSet("ORVANTA_WALK_KEEP_GOING");
+    QStringList findings;
+    const auto summary = [&](int stepsWalked) {
+        QStringList byKey;
+        for (const auto& [key, count] : claimsCheckedByKey_)
+            byKey << QString("%1 %2").arg(key).arg(count);
+        std::printf("Seed %u, %d steps, %d errands: %d claims of success checked (%s), %d shown losses of connection "
+                    "checked, %d changes checked, %d typed texts kept over %d steps, %lld findings\n",
+                    seed, stepsWalked, errands_, claimsChecked_, qUtf8Printable(byKey.join(", ")),
+                    noConnectionChecks_, changesChecked_, typingsRemembered_, typingsChecked_,
+                    static_cast<long long>(findings.size()));
+        std::fflush(stdout);
+    };
+
     QElapsedTimer clock;
     for (int number = 1; number <= steps; ++number) {
         clock.start();
@@ -194,8 +209,16 @@ void Walker::walk(int steps, unsigned seed)
             checkChanges();
             checkTyping();
         } catch (const std::exception& error) {
-            FAIL() << "Seed " << seed << ", step " << number << ": " << error.what() << "\nLast steps:\n"
-                   << log.mid(log.size() - 20).join('\n').toStdString();
+            const QString finding = QString("Seed %1, step %2: %3\nLast steps:\n%4")
+                                        .arg(seed)
+                                        .arg(number)
+                                        .arg(error.what(), log.mid(log.size() - 20).join('\n'));
+            findings << finding;
+            if (!keepGoing) {
+                summary(number);
+                FAIL() << finding.toStdString();
+            }
+            std::fprintf(stderr, "%s\n\n", qUtf8Printable(finding));
         }
         if (clock.elapsed() > longestStepMs)
             FAIL() << "Seed " << seed << ", step " << number << " hung: " << log.back().toStdString();
@@ -206,14 +229,10 @@ void Walker::walk(int steps, unsigned seed)
             std::fflush(stdout);
         }
     }
+    summary(steps);
+    for (const QString& finding : findings)
+        ADD_FAILURE() << finding.section('\n', 0, 0).toStdString();
 
-    QStringList byKey;
-    for (const auto& [key, count] : claimsCheckedByKey_)
-        byKey << QString("%1 %2").arg(key).arg(count);
-    std::printf("Seed %u, %d steps, %d errands: %d claims of success checked (%s), %d shown losses of connection "
-                "checked, %d changes checked, %d typed texts kept over %d steps\n",
-                seed, steps, errands_, claimsChecked_, qUtf8Printable(byKey.join(", ")), noConnectionChecks_,
-                changesChecked_, typingsRemembered_, typingsChecked_);
     // Once the line is good again, the user gets back to work.
     ticksAfterAction = 45;
     server.clear();
@@ -396,12 +415,14 @@ void Walker::checkTyping()
         return *typed.left || !typed.field || typed.page != pageId() || typed.popUps != openPopUps() ||
                std::ranges::find(shown, typed.field.get()) == shown.end();
     });
-    for (const Typed& typed : typed_) {
-        const QString now = typedTextOf(*typed.field).value_or(QString());
-        if (!keeps(now, typed.text))
-            throw std::runtime_error(QString("What was typed into %1 by step %2 is lost: it held %3, and now holds %4")
-                                         .arg(typed.field->name(), typed.step, quoted(typed.text), quoted(now))
-                                         .toStdString());
+    for (auto typed = typed_.begin(); typed != typed_.end(); ++typed) {
+        const QString now = typedTextOf(*typed->field).value_or(QString());
+        if (!keeps(now, typed->text)) {
+            const QString lost = QString("What was typed into %1 by step %2 is lost: it held %3, and now holds %4")
+                                     .arg(typed->field->name(), typed->step, quoted(typed->text), quoted(now));
+            typed_.erase(typed);
+            throw std::runtime_error(lost.toStdString());
+        }
         ++typingsChecked_;
     }
 }
@@ -594,8 +615,8 @@ void Walker::checkNoConnectionClaims()
 void Walker::checkChanges()
 {
     const QList<server::Call> calls = server.calls();
-    for (; changeCallsSeen_ < calls.size(); ++changeCallsSeen_) {
-        const server::Call& call = calls[changeCallsSeen_];
+    while (changeCallsSeen_ < calls.size()) {
+        const server::Call& call = calls[changeCallsSeen_++];
         if (!call.carriedOut || !changes.contains(call.operation))
             continue;
         ++changesChecked_;

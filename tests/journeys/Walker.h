@@ -11,7 +11,9 @@ namespace orvanta::test {
 /// faults, delays, cuts answers short and expires tickets. The same seed makes the same walk.
 ///
 /// After every step it checks what the user would notice: the program still answers, it signs in again once the line
-/// is good, it claims no success that the server did not give, and it keeps what the user typed.
+/// is good, it claims no success that the server did not give, it tells no refusal as a lost connection, no change
+/// reaches the server twice from one action, and it keeps what the user typed. A share of the steps are errands that
+/// go straight for an action that claims a success.
 class Walker : public Journey {
 protected:
     /// ORVANTA_WALK_STEPS and ORVANTA_WALK_SEED replace the figures, for a long run by hand.
