@@ -191,9 +191,8 @@ void Walker::walk(int steps, unsigned seed)
             byKey << QString("%1 %2").arg(key).arg(count);
         std::printf("Seed %u, %d steps, %d errands: %d claims of success checked (%s), %d shown losses of connection "
                     "checked, %d changes checked, %d typed texts kept over %d steps, %lld findings\n",
-                    seed, stepsWalked, errands_, claimsChecked_, qUtf8Printable(byKey.join(", ")),
-                    noConnectionChecks_, changesChecked_, typingsRemembered_, typingsChecked_,
-                    static_cast<long long>(findings.size()));
+                    seed, stepsWalked, errands_, claimsChecked_, qUtf8Printable(byKey.join(", ")), noConnectionChecks_,
+                    changesChecked_, typingsRemembered_, typingsChecked_, static_cast<long long>(findings.size()));
         std::fflush(stdout);
     };
 
