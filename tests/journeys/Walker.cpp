@@ -606,9 +606,18 @@ void Walker::checkNoConnectionClaims()
     if (std::exchange(noConnectionShown_, shown) || !shown)
         return;
     ++noConnectionChecks_;
-    if (Clock::now() > noAnswerUntil_)
-        throw std::runtime_error("A lost connection was shown, yet every call had its answer: a refusal or an expired "
-                                 "ticket was told as no connection");
+    if (Clock::now() <= noAnswerUntil_)
+        return;
+    QStringList refused;
+    const QList<server::Call> calls = server.calls();
+    for (auto call = calls.rbegin(); call != calls.rend() && refused.size() < 4; ++call) {
+        if (!call->carriedOut && call->operation != server::description && call->operation != server::download)
+            refused << call->operation + ": " + (call->fault.isEmpty() ? "a given answer" : call->fault.left(60));
+    }
+    throw std::runtime_error(QString("A lost connection was shown on page %1, yet every call had its answer: a refusal "
+                                     "or an expired ticket was told as no connection. The latest refusals: %2")
+                                 .arg(pageId(), refused.join("; "))
+                                 .toStdString());
 }
 
 void Walker::checkChanges()
