@@ -7,9 +7,11 @@
 #include "controls/PopMenu2.h"
 #include "media/textPad/TextPad.h"
 #include "orvanta/fax/FaxPage.h"
+#include "orvanta/menu/DynamicMenuElement.h"
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/remind/RemindGenerator.h"
+#include "orvanta/pages/remind/RemindItem.h"
 #include "platform/display/StageInput.h"
 #include "platform/events/Clock.h"
 #include "platform/events/InputEvents.h"
@@ -542,9 +544,27 @@ QString Walker::runErrand()
     };
 
     static const QStringList errands{"fast archive", "fast signature", "fast refer", "archive", "delete",
-                                     "fax",          "reminder",       "save",       "send"};
+                                     "fax",          "reminder",       "save",       "send",    "to-do"};
     const QString& errand = errands[below(int(errands.size()))];
     try {
+        if (errand == "to-do") {
+            tap("drawer_mc");
+            const std::vector<DynamicMenuElement*> entries = findAll<DynamicMenuElement>();
+            const auto entry = std::ranges::find_if(entries, [](const DynamicMenuElement* shown) {
+                return shown->myLinkData->name == u"لیست انجام کار"_qs;
+            });
+            if (entry == entries.end())
+                return errand + " without its entry";
+            tap(**entry);
+            for (int turn = 0; turn < 120 && findAll<RemindItem>().empty(); ++turn)
+                tick();
+            const std::vector<RemindItem*> rows = findAll<RemindItem>();
+            if (rows.empty())
+                return errand + " in an empty list";
+            RemindItem& row = *rows[std::size_t(below(int(rows.size())))];
+            tap(row.part(below(4) == 0 ? "delete_mc" : "check_back_mc"));
+            return errand;
+        }
         if (errand == "save") {
             writeLetter(u"پیش‌نویس گزارش"_qs);
             tap(find<NewMailMenu>().part("save_mc"));
