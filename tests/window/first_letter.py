@@ -235,22 +235,23 @@ def run(session):
     session.wait_for("opened letter", opened, still=None)
 
 
-def main():
+def main(steps=None, usage=__doc__, done="signed in and opened the first letter"):
+    """Runs the steps in a session made of the command line's programs, and says how long they took."""
     if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
+        sys.exit(usage)
     started = time.monotonic()
     try:
         session = Session(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
     except Failure as failure:
         sys.exit(f"FAILED: {failure}")
     try:
-        run(session)
+        (steps or run)(session)
     except Failure as failure:
         print("calls:", " ".join(session.calls()))
         sys.exit(f"FAILED: {failure}")
     finally:
         session.close()
-    print(f"signed in and opened the first letter in {time.monotonic() - started:.1f} s")
+    print(f"{done} in {time.monotonic() - started:.1f} s")
 
 
 if __name__ == "__main__":

@@ -17,7 +17,7 @@ import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from first_letter import GROUND, PRIMARY, SURFACE, Failure, Session, count, near  # noqa: E402
+from first_letter import GROUND, PRIMARY, SURFACE, Failure, count, main, near  # noqa: E402
 
 ERROR = (0xD9, 0x2C, 0x5C)
 # Stage units: the fields and the buttons; window pixels: the message under the fields.
@@ -108,23 +108,5 @@ def run(session):
     session.wait_for("positions again", positions_shown)
 
 
-def main():
-    if len(sys.argv) not in (3, 4):
-        sys.exit(__doc__)
-    started = time.monotonic()
-    try:
-        session = Session(sys.argv[1], sys.argv[2], sys.argv[3] if len(sys.argv) == 4 else None)
-    except Failure as failure:
-        sys.exit(f"FAILED: {failure}")
-    try:
-        run(session)
-    except Failure as failure:
-        print("calls:", " ".join(session.calls()))
-        sys.exit(f"FAILED: {failure}")
-    finally:
-        session.close()
-    print(f"each wrong address said why, and the right ones signed in, in {time.monotonic() - started:.1f} s")
-
-
 if __name__ == "__main__":
-    main()
+    main(run, __doc__, "each wrong address said why, and the right ones signed in,")
