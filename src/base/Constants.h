@@ -12,11 +12,13 @@ class Constants {
 public:
     // A server address is `http`, `IP`, `port` and a path.
 
-    /// The host as the user typed it, with its port if any; empty until the connection is first made.
+    /// The host with its port if any, as the user typed it but without a scheme or the service's path; empty until
+    /// the connection is first made.
     static inline QString IP;
     static inline const QString defaultIP = "";
     static inline const QString port = "";
-    static inline const QString http = "http://";
+    /// "https://" when the user typed it so.
+    static inline QString http = "http://";
     static inline const QString wsdl = "/services/MobileAppService.svc?singleWsdl";
 
     // Folder types, as the server names them.

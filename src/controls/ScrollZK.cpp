@@ -4,6 +4,8 @@
 #include "platform/display/Stage.h"
 #include "platform/events/Turn.h"
 
+#include <QLineF>
+
 #include <algorithm>
 
 namespace orvanta {
@@ -206,6 +208,11 @@ void ScrollZK::startScroll()
 {
     if (unlockOnFirstClick_)
         unLock();
+    // A drag is never a tap, also where the content cannot move.
+    if (target_ && parent_ && parent_->stageTransform().mapRect(maskArea_).contains(pointerPosition())) {
+        dragFrom_ = pointerPosition();
+        Stage::instance().on(MouseEvent::MOUSE_MOVE, this, &ScrollZK::onPointerMove);
+    }
     if (!canScroll(pointerPosition()))
         return;
     press_ = Press{.timeMs = Clock::elapsedMs(),
@@ -227,6 +234,7 @@ void ScrollZK::stopScroll()
 
 void ScrollZK::onMouseUp()
 {
+    dragFrom_.reset();
     stopScroll();
     clickBlocker_->setVisible(false);
     endGestureLock();
@@ -242,6 +250,11 @@ void ScrollZK::onInnerPress(const ScrollZKEvent& event)
 
 void ScrollZK::onPointerMove()
 {
+    // What inside takes the drag for itself, a row sliding aside or a drawing, has locked this scroller.
+    if (dragFrom_ && !isLocked() && QLineF(*dragFrom_, pointerPosition()).length() > minScrollToLock) {
+        dragFrom_.reset();
+        clickBlocker_->setVisible(true);
+    }
     if (press_)
         step();
 }

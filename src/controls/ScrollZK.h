@@ -126,6 +126,8 @@ private:
     std::shared_ptr<Clip> clickBlocker_ = make<ClickBlocker>();
     Timer maskTimer_;
     std::optional<Press> press_;
+    /// Where a press under the mask began, until it has become a drag.
+    std::optional<QPointF> dragFrom_;
     /// The owner's lock outlasts the locks that gestures around or inside the target put on and take off.
     bool locked_ = false;
     bool lockedForGesture_ = false;

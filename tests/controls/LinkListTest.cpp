@@ -274,6 +274,19 @@ TEST_F(LinkList, ASwipeUncoversTheButtonsAndAnOpenRowOpensNoPage)
     EXPECT_LT(placeOf(1).y(), 100);
 }
 
+TEST_F(LinkList, ADragOnAListTooShortToMoveOpensNothing)
+{
+    showList().setUp(makePage(3));
+    drag({400, 190}, {700, 190}, 10, 8);
+    drag({400, 190}, {400, 400}, 10, 8);
+    EXPECT_EQ(placeOf(0).y(), 20);
+    EXPECT_THAT(opened, IsEmpty());
+
+    // A hand that trembles still taps.
+    drag({400, 190}, {405, 194}, 4);
+    EXPECT_THAT(opened, ElementsAre("1"));
+}
+
 TEST_F(LinkList, ARowDroppedWhileOpenComesBackClosed)
 {
     DynamicLinks& list = showList(slidingRow);

@@ -3,6 +3,7 @@
 #include "base/Obj.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
 #include "orvanta/pages/mails/LetterFlows.h"
 #include "orvanta/pages/mails/MailManager.h"
@@ -11,6 +12,7 @@
 #include "orvanta/pages/mails/OpenedMail.h"
 #include "orvanta/pages/mails/SingleMailInterFace.h"
 #include "orvanta/pages/mails/reffers/MailReffers.h"
+#include "platform/net/HttpTransfer.h"
 #include "service/webService/types/InboxModel.h"
 #include "text/UnicodeStatic.h"
 
@@ -85,6 +87,27 @@ protected:
         choose(u"بایگانی در مکاتبات اداری");
     }
 };
+
+TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
+{
+    const auto spinning = [] { return !findAll<PreLoaderQV>("preloader_mc").empty(); };
+    signIn();
+    server.hold(inbox);
+    openFolder("kartabl");
+    wait(HttpTransfer::stallLimitMs - 1000);
+    EXPECT_TRUE(spinning());
+    EXPECT_FALSE(PopMenu2::isOpen());
+    wait(2000);
+    ASSERT_TRUE(PopMenu2::isOpen()) << "A time-out is no answer";
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_FALSE(spinning()) << "The spinner gives way to the notice";
+
+    server.release();
+    choose(text("retry"));
+    EXPECT_FALSE(PopMenu2::isOpen());
+    EXPECT_GT(rowCount(), 0);
+    EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
+}
 
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
 {
@@ -236,7 +259,10 @@ TEST_F(LetterList, RowsSlideOpenPastAThirdAndTheirZonesNameTheAction)
     for (const double fromRight : {230, 200})
         tapRow(2, row(2).width() - fromRight);
 
+    // Too short to slide the row, but a drag all the same, and no tap.
     swipe(row(3), 36);
+    EXPECT_EQ(choices.size(), 5u);
+    tap(row(3));
     using testing::Pair;
     EXPECT_THAT(choices, ElementsAre(Pair(1, 4), Pair(1, 1), Pair(1, 2), Pair(2, 3), Pair(2, 5), Pair(3, 0)));
 
@@ -261,6 +287,8 @@ TEST_F(LetterList, AListWithoutOptionsNeitherSlidesNorRefreshes)
     drag({500, 600}, {500, 1100}, 12, 30);
     EXPECT_THAT(pagesAsked(), ElementsAre(0));
     swipe(row(0), 300);
+    EXPECT_NE(MailManager::getLastSelectedMail(), mail) << "A drag is no tap";
+    tap(row(0));
     EXPECT_EQ(MailManager::getLastSelectedMail(), mail);
 }
 

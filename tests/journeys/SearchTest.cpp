@@ -120,6 +120,21 @@ TEST_F(Search, ScreensOfTheSimpleSearchWhichFindsLettersFourAtATimeAndOpensOne)
     EXPECT_EQ(rowCount(), 0);
 }
 
+TEST_F(Search, ADragOnAResultOpensNothing)
+{
+    openSearch();
+    searchSimply(report);
+    ASSERT_GT(rowCount(), 0);
+    swipe(row(0), -300);
+    swipe(row(0), 300);
+    const QPointF middle = row(0).stageBounds().center();
+    drag(middle, middle + QPointF(0, 150), 10, 8);
+    EXPECT_EQ(pageId(), "jostejoo");
+
+    tap(row(0));
+    EXPECT_EQ(pageId(), "single_mails");
+}
+
 TEST_F(Search, AnEmptyResultShowsNoRowAndNoMessage)
 {
     openSearch();

@@ -2,6 +2,7 @@
 #include "controls/PopMenu1.h"
 #include "journeys/Journey.h"
 #include "orvanta/pages/loginPage/InputTexts.h"
+#include "orvanta/pages/loginPage/LogInPage.h"
 #include "orvanta/pages/loginPage/LoginItem.h"
 #include "orvanta/pages/loginPage/LoginLinkData.h"
 #include "platform/text/TextField.h"
@@ -12,6 +13,8 @@
 
 namespace orvanta::test {
 namespace {
+
+using server::Times;
 
 class SigningIn : public Journey {
 protected:
@@ -117,6 +120,38 @@ TEST_F(SigningIn, ScreensOfAFormThatIsUsableAfterEachKindOfFailure)
     tap("login_mc");
     tap("enter_mc");
     EXPECT_EQ(pageId(), "mizKar");
+}
+
+TEST_F(SigningIn, AnAddressThatServesNothingSaysWhyAndOneCopiedFromABrowserWorks)
+{
+    start();
+    const QString address = serverAddress;
+    server.stop();
+    submitSignIn("demo", "demo");
+    waitUntil(showsForm);
+    EXPECT_TRUE(shows(text("server_unreachable")));
+    EXPECT_FALSE(Hints::isOpen());
+    EXPECT_EQ(field("user_field_mc").text() + field("ip_field_mc").text(), "demo" + address);
+
+    ASSERT_TRUE(server.restart());
+    server.fault(server::description, Times::UntilCleared);
+    submitSignIn("demo", "demo");
+    EXPECT_FALSE(shows(text("server_unreachable"))) << "A new attempt clears the old message";
+    waitUntil(showsForm);
+    EXPECT_TRUE(shows(text("server_is_no_service")));
+    savePicture("sign-in-no-service");
+
+    server.clear();
+    for (const QString& typed : {"http://" + address + '/', "HTTP://" + address + "/services/MobileAppService.svc"}) {
+        serverAddress = typed;
+        submitSignIn("demo", "demo");
+        waitUntil(
+            [] { return has("enter_mc") && find<LogInPage>().currentFrame() == find<LogInPage>().totalFrames(); });
+        EXPECT_FALSE(shows(text("server_is_no_service")));
+        tap("back2_mc");
+        waitUntil(showsForm);
+        EXPECT_EQ(field("ip_field_mc").text(), typed) << "The address stays as it was typed";
+    }
 }
 
 TEST_F(SigningIn, ARestartSignsInSilently)

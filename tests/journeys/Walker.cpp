@@ -6,13 +6,21 @@
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "media/textPad/TextPad.h"
+#include "orvanta/fax/FaxPage.h"
+#include "orvanta/menu/DynamicMenuElement.h"
+#include "orvanta/menus/NewMailMenu.h"
+#include "orvanta/pages/newMail/NewMailField.h"
+#include "orvanta/pages/remind/RemindGenerator.h"
+#include "orvanta/pages/remind/RemindItem.h"
 #include "platform/display/StageInput.h"
 #include "platform/events/Clock.h"
 #include "platform/events/InputEvents.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 #include "support/Mutations.h"
 #include "text/UnicodeStatic.h"
 
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -32,7 +40,34 @@ const std::vector<std::pair<QString, QStringList>> claims{
     {"remind_sent", {"AddReminder"}},
     {"fax_sent", {"SendLetterReferAsFax"}},
     {"attach_sent", {"AddLetterAttach"}},
+    {"mail_saved", {"SaveLetter"}},
+    {"mail_sent", {"SendLetter"}},
 };
+
+/// The operations that change the office.
+const QStringList changes{
+    "AddLetterAttach",
+    "AddLetterResponse",
+    "AddReminder",
+    "ArchiveLetterRefer",
+    "ChangeReminderFireDateTime",
+    "ChangeReminderStatus",
+    "DeleteLetterRefer",
+    "DeleteReminder",
+    "EmployeePositionFastArchive",
+    "EmployeePositionFastSignatures",
+    "PersonalArchiveLetterRefer",
+    "RemoveLetterAttach",
+    "SaveLetter",
+    "SendEmployeePositionFastRefers",
+    "SendLetter",
+    "SendLetterRefer",
+    "SendLetterReferAsFax",
+    "SetLetterReferFlag",
+};
+
+/// How long after the weather calms down an answer may still fail to come: the transfer's limit, and some.
+constexpr qint64 noAnswerAfterCalmMs = 35'000;
 
 const QStringList typings{
     u"نامه‌ای برای بایگانی"_qs,
@@ -149,6 +184,20 @@ void Walker::walk(int steps, unsigned seed)
     ticksAfterAction = 6;
     signIn();
 
+    // With ORVANTA_WALK_KEEP_GOING set, a failed check is told and the walk goes on; the test fails at its end.
+    const bool keepGoing = qEnvironmentVariableIsSet("ORVANTA_WALK_KEEP_GOING");
+    QStringList findings;
+    const auto summary = [&](int stepsWalked) {
+        QStringList byKey;
+        for (const auto& [key, count] : claimsCheckedByKey_)
+            byKey << QString("%1 %2").arg(key).arg(count);
+        std::printf("Seed %u, %d steps, %d errands: %d claims of success checked (%s), %d shown losses of connection "
+                    "checked, %d changes checked, %d typed texts kept over %d steps, %lld findings\n",
+                    seed, stepsWalked, errands_, claimsChecked_, qUtf8Printable(byKey.join(", ")), noConnectionChecks_,
+                    changesChecked_, typingsRemembered_, typingsChecked_, static_cast<long long>(findings.size()));
+        std::fflush(stdout);
+    };
+
     QElapsedTimer clock;
     for (int number = 1; number <= steps; ++number) {
         clock.start();
@@ -157,10 +206,20 @@ void Walker::walk(int steps, unsigned seed)
             if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
                 std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
             checkClaims();
+            checkNoConnectionClaims();
+            checkChanges();
             checkTyping();
         } catch (const std::exception& error) {
-            FAIL() << "Seed " << seed << ", step " << number << ": " << error.what() << "\nLast steps:\n"
-                   << log.mid(log.size() - 20).join('\n').toStdString();
+            const QString finding = QString("Seed %1, step %2: %3\nLast steps:\n%4")
+                                        .arg(seed)
+                                        .arg(number)
+                                        .arg(error.what(), log.mid(log.size() - 20).join('\n'));
+            findings << finding;
+            if (!keepGoing) {
+                summary(number);
+                FAIL() << finding.toStdString();
+            }
+            std::fprintf(stderr, "%s\n\n", qUtf8Printable(finding));
         }
         if (clock.elapsed() > longestStepMs)
             FAIL() << "Seed " << seed << ", step " << number << " hung: " << log.back().toStdString();
@@ -171,9 +230,10 @@ void Walker::walk(int steps, unsigned seed)
             std::fflush(stdout);
         }
     }
+    summary(steps);
+    for (const QString& finding : findings)
+        ADD_FAILURE() << finding.section('\n', 0, 0).toStdString();
 
-    std::printf("Seed %u, %d steps: %d claims of success checked, %d typed texts kept over %d steps\n", seed, steps,
-                claimsChecked_, typingsRemembered_, typingsChecked_);
     // Once the line is good again, the user gets back to work.
     ticksAfterAction = 45;
     server.clear();
@@ -185,16 +245,22 @@ void Walker::walk(int steps, unsigned seed)
 
 QString Walker::step()
 {
-    if (pageId() == AppEvent::home && below(3) == 0)
+    if (pageId() == AppEvent::home && below(3) == 0) {
+        ++userActions_;
         return signInAgain();
+    }
     const int roll = below(100);
-    if (roll < 50)
+    if (roll < 88)
+        ++userActions_;
+    if (roll < 42)
         return tapSomething();
-    if (roll < 58) {
+    if (roll < 50) {
         const QPointF point = anyPoint();
         tapAndMind(point);
         return QString("tap at %1,%2").arg(point.x()).arg(point.y());
     }
+    if (roll < 58)
+        return runErrand();
     if (roll < 70)
         return dragSomewhere();
     if (roll < 78)
@@ -350,12 +416,14 @@ void Walker::checkTyping()
         return *typed.left || !typed.field || typed.page != pageId() || typed.popUps != openPopUps() ||
                std::ranges::find(shown, typed.field.get()) == shown.end();
     });
-    for (const Typed& typed : typed_) {
-        const QString now = typedTextOf(*typed.field).value_or(QString());
-        if (!keeps(now, typed.text))
-            throw std::runtime_error(QString("What was typed into %1 by step %2 is lost: it held %3, and now holds %4")
-                                         .arg(typed.field->name(), typed.step, quoted(typed.text), quoted(now))
-                                         .toStdString());
+    for (auto typed = typed_.begin(); typed != typed_.end(); ++typed) {
+        const QString now = typedTextOf(*typed->field).value_or(QString());
+        if (!keeps(now, typed->text)) {
+            const QString lost = QString("What was typed into %1 by step %2 is lost: it held %3, and now holds %4")
+                                     .arg(typed->field->name(), typed->step, quoted(typed->text), quoted(now));
+            typed_.erase(typed);
+            throw std::runtime_error(lost.toStdString());
+        }
         ++typingsChecked_;
     }
 }
@@ -371,32 +439,45 @@ QString Walker::changeWeather()
     const QString target = pool[below(int(pool.size()))];
     const Times times = below(2) == 0 ? Times::Once : Times::UntilCleared;
 
+    // A failed description or download is no refusal of the service's.
+    const bool withoutService = target == server::description || target == server::download;
+    const auto mayLeaveUnanswered = [this](bool may) {
+        if (may)
+            noAnswerUntil_ = QDateTime::fromSecsSinceEpoch(std::numeric_limits<qint32>::max());
+    };
     switch (below(7)) {
     case 0:
         server.clear();
         server.release();
         refusals_.clear();
+        calmDown();
         return "calm";
     case 1:
         server.fault(target, times);
+        mayLeaveUnanswered(withoutService);
         return "fault " + target;
     case 2:
         server.answerFalse(target, times);
         refusals_.push_back({target, times == Times::Once});
+        mayLeaveUnanswered(withoutService);
         return "false from " + target;
     case 3: {
-        const int ms = 200 + below(20'000);
+        // Some answers come after the transfer has given up on them.
+        const int ms = 200 + below(40'000);
         server.delay(target, std::chrono::milliseconds(ms), times);
+        mayLeaveUnanswered(ms >= HttpTransfer::stallLimitMs - 1000 || (withoutService && ms >= 4000));
         return QString("delay %1 by %2 ms").arg(target).arg(ms);
     }
     case 4:
         server.cutShort(target, times);
         refusals_.push_back({target, times == Times::Once});
+        mayLeaveUnanswered(true);
         return "cut short " + target;
     case 5: {
         const unsigned seed = unsigned(below(1'000'000));
         server.rewrite(
             target, [seed](server::Answer& answer) { answer.body = mutated(answer.body, seed); }, times);
+        mayLeaveUnanswered(true);
         return QString("damage %1 by %2").arg(target).arg(seed);
     }
     default:
@@ -410,6 +491,7 @@ QString Walker::signInAgain()
     server.clear();
     server.release();
     refusals_.clear();
+    calmDown();
     typed_.clear();
     // As a user would, who finds a question still open over the form.
     for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
@@ -417,6 +499,162 @@ QString Walker::signInAgain()
     const QString user = below(4) == 0 ? "demo2" : "demo";
     signIn(user);
     return "sign in as " + user;
+}
+
+void Walker::calmDown()
+{
+    noAnswerUntil_ = std::min(noAnswerUntil_, Clock::now().addMSecs(noAnswerAfterCalmMs));
+}
+
+QString Walker::runErrand()
+{
+    if (pageId() == AppEvent::home)
+        return signInAgain();
+    for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
+        pressKey(Qt::Key_Escape);
+    typed_.clear();
+    ++errands_;
+    const auto tapRow = [this](double x) { tapAt(row(0), row(0).localToGlobal({x, 0}).x()); };
+    const auto chooseFirstOf = [this](const QStringList& entries) {
+        for (const QString& entry : entries) {
+            if (shows(entry)) {
+                choose(entry);
+                return;
+            }
+        }
+        throw std::runtime_error("none of the entries is shown");
+    };
+    const auto fromMenu = [&](const QString& entry) {
+        swipe(row(0), 300);
+        tapRow(360);
+        for (int turn = 0; turn < 5 && !shows(entry); ++turn)
+            wheel(stage().visibleArea().center(), -5);
+        choose(entry);
+    };
+
+    const auto writeLetter = [this](const QString& subject) {
+        for (int step = 0; step < 2 && pageId() != "mizKar"; ++step)
+            openPage("mizKar");
+        tap("newMail_mc");
+        tap("type_selector_mc/text_mc");
+        tick(60);
+        tap(*find<NewMailField>("mozu_mc").contentMC);
+        type(subject);
+        tick();
+    };
+
+    static const QStringList errands{"fast archive", "fast signature", "fast refer", "archive", "delete",
+                                     "fax",          "reminder",       "save",       "send",    "to-do"};
+    const QString& errand = errands[below(int(errands.size()))];
+    try {
+        if (errand == "to-do") {
+            tap("drawer_mc");
+            const std::vector<DynamicMenuElement*> entries = findAll<DynamicMenuElement>();
+            const auto entry = std::ranges::find_if(entries, [](const DynamicMenuElement* shown) {
+                return shown->myLinkData->name == u"لیست انجام کار"_qs;
+            });
+            if (entry == entries.end())
+                return errand + " without its entry";
+            tap(**entry);
+            for (int turn = 0; turn < 120 && findAll<RemindItem>().empty(); ++turn)
+                tick();
+            const std::vector<RemindItem*> rows = findAll<RemindItem>();
+            if (rows.empty())
+                return errand + " in an empty list";
+            RemindItem& row = *rows[std::size_t(below(int(rows.size())))];
+            tap(row.part(below(4) == 0 ? "delete_mc" : "check_back_mc"));
+            return errand;
+        }
+        if (errand == "save") {
+            writeLetter(u"پیش‌نویس گزارش"_qs);
+            tap(find<NewMailMenu>().part("save_mc"));
+            return errand;
+        }
+        if (errand == "send") {
+            writeLetter(u"گزارش هفتگی"_qs);
+            tap("girande_mc/addGirande_mc");
+            chooseFromList(u"رضا کریمی"_qs);
+            tick(30);
+            tap(find<NewMailMenu>().part("send_mc"));
+            return errand;
+        }
+        if (pageId() != "kartabl")
+            openFolder("kartabl");
+        if (findAll<SingleMailItem>().empty())
+            return errand + " in an empty in-tray";
+        if (errand == "fast archive") {
+            swipe(row(0), -300);
+            tapRow(row(0).width() - 300);
+            chooseFirstOf({u"بایگانی در مکاتبات اداری"_qs});
+        } else if (errand == "fast signature") {
+            swipe(row(0), -300);
+            tapRow(row(0).width() - 100);
+            chooseFirstOf({u"امضای دبیر کمیسیون معاملات"_qs, u"امضای مدیر امور مالی"_qs});
+        } else if (errand == "fast refer") {
+            swipe(row(0), 300);
+            tapRow(100);
+            chooseFirstOf({u"به امور مالی برای بررسی"_qs, u"به کارشناسان برای اطلاع"_qs, u"به حسابداری برای اقدام"_qs});
+        } else if (errand == "archive") {
+            fromMenu(u"بایگانی"_qs);
+            choose(Lang::t("archive_shakhsi"));
+            chooseFirstOf({u"امور شخصی"_qs});
+            choose(Lang::t("archive_title"));
+        } else if (errand == "fax") {
+            fromMenu(u"ارسال از طریق فکس"_qs);
+            tap(find<FaxPage>().localToGlobal({0, 104 + 44}));
+            type(u"۰۲۱۱"_qs);
+            tap(find<FaxPage>().part("add_mc"));
+        } else if (errand == "reminder") {
+            fromMenu(u"یادآوری"_qs);
+            // The first press asks for the day, which is then today's.
+            tap(find<RemindGenerator>().part("add_mc"));
+            pressKey(Qt::Key_Escape);
+            tap(find<RemindGenerator>().part("add_mc"));
+        } else {
+            fromMenu(u"حذف"_qs);
+            choose(Lang::t("yes"));
+        }
+    } catch (const std::exception& error) {
+        return errand + ", given up: " + error.what();
+    }
+    return errand;
+}
+
+void Walker::checkNoConnectionClaims()
+{
+    const bool shown = shows(Lang::t("no_internet"));
+    if (std::exchange(noConnectionShown_, shown) || !shown)
+        return;
+    ++noConnectionChecks_;
+    if (Clock::now() <= noAnswerUntil_)
+        return;
+    QStringList refused;
+    const QList<server::Call> calls = server.calls();
+    for (auto call = calls.rbegin(); call != calls.rend() && refused.size() < 4; ++call) {
+        if (!call->carriedOut && call->operation != server::description && call->operation != server::download)
+            refused << call->operation + ": " + (call->fault.isEmpty() ? "a given answer" : call->fault.left(60));
+    }
+    throw std::runtime_error(QString("A lost connection was shown on page %1, yet every call had its answer: a refusal "
+                                     "or an expired ticket was told as no connection. The latest refusals: %2")
+                                 .arg(pageId(), refused.join("; "))
+                                 .toStdString());
+}
+
+void Walker::checkChanges()
+{
+    const QList<server::Call> calls = server.calls();
+    while (changeCallsSeen_ < calls.size()) {
+        const server::Call& call = calls[changeCallsSeen_++];
+        if (!call.carriedOut || !changes.contains(call.operation))
+            continue;
+        ++changesChecked_;
+        QString key;
+        QDebug(&key) << call.operation << call.ticketDigest << call.arguments;
+        const auto [earlier, isFirst] = changesCarriedOut_.try_emplace(key, userActions_);
+        if (!isFirst && earlier->second == userActions_)
+            throw std::runtime_error(call.operation.toStdString() + " reached the server twice from one user action");
+        earlier->second = userActions_;
+    }
 }
 
 void Walker::checkClaims()
@@ -431,6 +669,7 @@ void Walker::checkClaims()
         }
         claimsShown_ << key;
         ++claimsChecked_;
+        ++claimsCheckedByKey_[key];
         // An answer may come some steps after its call, but each claim needs a call of its own.
         bool earned = false;
         for (qsizetype index = std::exchange(claimedUpTo_[key], calls.size()); index < calls.size(); ++index) {

@@ -11,7 +11,9 @@ namespace orvanta::test {
 /// faults, delays, cuts answers short and expires tickets. The same seed makes the same walk.
 ///
 /// After every step it checks what the user would notice: the program still answers, it signs in again once the line
-/// is good, it claims no success that the server did not give, and it keeps what the user typed.
+/// is good, it claims no success that the server did not give, it tells no refusal as a lost connection, no change
+/// reaches the server twice from one action, and it keeps what the user typed. A share of the steps are errands that
+/// go straight for an action that claims a success.
 class Walker : public Journey {
 protected:
     /// ORVANTA_WALK_STEPS and ORVANTA_WALK_SEED replace the figures, for a long run by hand.
@@ -28,7 +30,15 @@ private:
     QString typeSomething();
     QString changeWeather();
     QString signInAgain();
+    /// Goes straight for one of the actions that tell of a success, as a user at work does.
+    QString runErrand();
     void checkClaims();
+    /// A refusal is told in the server's words, never as a lost connection.
+    void checkNoConnectionClaims();
+    /// A change that the office carried out once is not sent again for the same user action.
+    void checkChanges();
+    /// The server answers again; only the answers already on their way may still fail to come.
+    void calmDown();
     /// Taps, and forgets what was typed when the tap empties a form on purpose.
     void tapAndMind(QPointF point);
     /// Remembers the field whose text the typing changed, when exactly one did.
@@ -45,6 +55,18 @@ private:
     QStringList operations_;
     QStringList claimsShown_;
     int claimsChecked_ = 0;
+    std::map<QString, int> claimsCheckedByKey_;
+    /// Until then some call may have had no answer at all: one cut short, damaged, too late.
+    QDateTime noAnswerUntil_;
+    bool noConnectionShown_ = false;
+    int noConnectionChecks_ = 0;
+    /// Counts the steps that the user acted in; a wait or the weather is none.
+    int userActions_ = 0;
+    /// For each change that the office carried out, the user action that it came of.
+    std::map<QString, int> changesCarriedOut_;
+    qsizetype changeCallsSeen_ = 0;
+    int changesChecked_ = 0;
+    int errands_ = 0;
     /// For each claim, the calls that have been counted for it.
     std::map<QString, qsizetype> claimedUpTo_;
 

@@ -106,6 +106,34 @@ TEST_F(Connection, ASlowDescriptionCountsUnlessTheAddressHasChanged)
     EXPECT_EQ(office.calls().size(), 1);
 }
 
+TEST_F(Connection, AnAddressTypedAsABrowserShowsItReachesTheService)
+{
+    const QString service = "office.example.org:8080/services/MobileAppService.svc?singleWsdl";
+    const std::vector<std::pair<QString, QString>> cases{
+        {"office.example.org:8080", "http://" + service},
+        {" http://office.example.org:8080/ ", "http://" + service},
+        {"HTTPS://office.example.org:8080//", "https://" + service},
+        {"http://" + service, "http://" + service},
+        {"office.example.org:8080/Services/MobileAppService.svc/", "http://" + service},
+        {"https://office.example.org:8080/services/MobileAppService.svc?wsdl#top", "https://" + service},
+        {"office.example.org/oa/", "http://office.example.org/oa/services/MobileAppService.svc?singleWsdl"},
+    };
+    for (const auto& [typed, expected] : cases) {
+        myWebService::resetConnectin(typed);
+        EXPECT_EQ(myWebService::webServiceWsdl(), expected) << typed.toStdString();
+    }
+
+    // Typed either way, it is the same server, with the same stored answers.
+    const auto request = watched("tips", Policy::Fallback, "GetServerDateTime");
+    for (const QString& typed : {"http://" + office.address() + '/', office.address()}) {
+        myWebService::resetConnectin(typed);
+        request->load(0);
+        EXPECT_THAT(heardAfter(1000), ElementsAre("tips complete")) << typed.toStdString();
+        office.stop();
+    }
+    EXPECT_TRUE(office.calls(server::description).size() == 1);
+}
+
 namespace {
 
 /// A fault whose detail is a record, as a WCF service sends its exception detail.

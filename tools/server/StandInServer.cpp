@@ -155,8 +155,11 @@ Answer StandInServer::Private::answerCall(const QHttpServerRequest& request, Cal
         record(call, arguments);
         if (treatment.fault)
             throw *treatment.fault;
-        return {
-            writeAnswer(*operation, treatment.result ? *treatment.result : service->perform(*operation, arguments))};
+        if (treatment.result)
+            return {writeAnswer(*operation, *treatment.result)};
+        Answer answer{writeAnswer(*operation, service->perform(*operation, arguments))};
+        call.carriedOut = true;
+        return answer;
     } catch (const Fault& fault) {
         call.fault = (fault.reason + ' ' + fault.detail).trimmed();
         return {writeFault(fault), 500};

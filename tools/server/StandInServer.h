@@ -30,6 +30,8 @@ struct Call {
     QString fault;
     /// Whether it was answered with a given result, or its answer was rewritten or cut short.
     bool altered = false;
+    /// Whether the office did what the call asked, whatever became of the answer: a fault or a given result does not.
+    bool carriedOut = false;
 };
 
 enum class Times { Once, UntilCleared };

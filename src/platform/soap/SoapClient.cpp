@@ -35,16 +35,20 @@ void SoapClient::forgetDescription()
 {
     attempts_.clear();
     description_.reset();
+    foundNoService_ = false;
 }
 
 void SoapClient::takeDescription(const HttpResult& result, const Callback<>& loaded)
 {
-    if (!result.ok)
+    if (!result.ok) {
+        foundNoService_ |= result.status > 0;
         return;
+    }
     try {
         description_ = std::make_shared<const ServiceDescription>(result.body, address_);
     } catch (const Malformed& error) {
         trace(QString("The service description was refused: ") + error.what());
+        foundNoService_ = true;
         return;
     }
     attempts_.clear();

@@ -19,6 +19,9 @@ public:
     void loadDescription(const QUrl& address, Callback<> loaded);
     /// Drops the description and the attempts to load one. Calls that were sent go on.
     void forgetDescription();
+    /// Whether an attempt at this address was answered, but with no service description: by an error page, say, or
+    /// a document of another kind.
+    bool foundNoService() const { return foundNoService_; }
 
     /// A call that the description does not allow ends in a fault without being sent.
     CallToken call(const QString& operation, const List& arguments, Done done);
@@ -38,6 +41,7 @@ private:
     QUrl address_;
     std::list<HttpTransfer> attempts_;
     std::shared_ptr<const ServiceDescription> description_;
+    bool foundNoService_ = false;
     std::map<CallToken, Call> calls_;
 };
 

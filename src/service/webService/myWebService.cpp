@@ -72,6 +72,29 @@ Connection& connection()
     return instance;
 }
 
+/// What a user types as the server's address may be any part of the service description's address, as a browser
+/// shows it: with a scheme, a trailing slash, or the service's own path with its query.
+void takeAddress(QString typed)
+{
+    typed = typed.trimmed();
+    Constants::http = "http://";
+    for (const QString scheme : {"http://", "https://"}) {
+        if (typed.startsWith(scheme, Qt::CaseInsensitive)) {
+            Constants::http = scheme;
+            typed.remove(0, scheme.size());
+        }
+    }
+    typed = typed.section(u'#', 0, 0).section(u'?', 0, 0);
+    const QString servicePath = Constants::wsdl.section(u'?', 0, 0);
+    while (typed.endsWith(u'/'))
+        typed.chop(1);
+    if (typed.endsWith(servicePath, Qt::CaseInsensitive))
+        typed.chop(servicePath.size());
+    while (typed.endsWith(u'/'))
+        typed.chop(1);
+    Constants::IP = typed;
+}
+
 QString descriptionAddress()
 {
     return Constants::http + Constants::IP + Constants::port + Constants::wsdl;
@@ -121,9 +144,14 @@ void myWebService::resetConnectin(const QString& newIP)
 {
     endSession();
     session = {};
-    Constants::IP = newIP;
+    takeAddress(newIP);
     if (descriptionAddress() != connection().wsdl)
         setUp();
+}
+
+bool myWebService::answersWithoutService()
+{
+    return !connection().connected && connection().client.foundNoService();
 }
 
 void myWebService::tryToConnect()

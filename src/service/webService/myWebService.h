@@ -19,8 +19,12 @@ public:
     /// Takes the description's address from Constants and starts out not connected.
     static void setUp();
     static QString webServiceWsdl();
-    /// Empties the session values, and sets up again when the address is a new one.
+    /// Empties the session values, and sets up again when the address is a new one. The address may be typed as a
+    /// browser shows it: "https://" speaks TLS, and a trailing slash or the service's path is left out.
     static void resetConnectin(const QString& newIP);
+
+    /// After a failure to connect: whether the server at the address answered, but serves no such service.
+    static bool answersWithoutService();
 
     /// Restarts the retry cycle; when connected, only announces that.
     static void tryToConnect();

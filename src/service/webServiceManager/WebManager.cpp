@@ -134,9 +134,10 @@ void silentSignInFailed(const WebEvent& failure)
 void signIn(SignInCallbacks callbacks, EventType failureType, const Listener& onFailure)
 {
     signInCallbacks = std::move(callbacks);
-    if (WebManager::ip() != Constants::IP)
-        lastConfiguration.reset();
+    const QString formerService = myWebService::webServiceWsdl();
     myWebService::resetConnectin(WebManager::ip());
+    if (myWebService::webServiceWsdl() != formerService)
+        lastConfiguration.reset();
 
     SignInReq& request = renew(WebManager::data_login);
     request.on(Event::COMPLETE, signInAnswered);

@@ -11,6 +11,7 @@
 #include "orvanta/pages/loginPage/LoginLinkData.h"
 #include "orvanta/pages/loginPage/PositionName.h"
 #include "orvanta/pages/loginPage/RecordLinks.h"
+#include "service/webService/myWebService.h"
 #include "service/webServiceManager/WebManager.h"
 #include "text/TextPutter.h"
 
@@ -82,6 +83,7 @@ void LogInPage::findParts()
     positionsLoader_ = &deepPart(*this, "preLoader2_mc");
     name_ = TextPutter(&deepPart(*this, "types_txt")).txt;
     department_ = TextPutter(&deepPart(*this, "semat_txt")).txt;
+    problem_ = TextPutter(&deepPart(*this, "problem_mc")).txt;
     list_ = &deepPart<LoginLinkData>(*this, "semat_list_mc");
     listDesignHeight_ = list_->height();
 }
@@ -147,9 +149,10 @@ void LogInPage::signIn()
     if (WebManager::data_employeeList)
         WebManager::data_employeeList->cansel();
     showSignInLoader(true);
+    showProblem({});
     WebManager::okToRepeateErrors();
     WebManager::login(form_.user(), form_.password(), form_.address(), {this, &LogInPage::loadPositions},
-                      {this, &LogInPage::onSignInFailed});
+                      {this, &LogInPage::onFormSignInFailed});
 }
 
 void LogInPage::onSignInFailed()
@@ -157,6 +160,22 @@ void LogInPage::onSignInFailed()
     showSignInLoader(false);
     showPositionsLoader(false);
     towardPositions_ = false;
+}
+
+void LogInPage::onFormSignInFailed()
+{
+    onSignInFailed();
+    // The server's own words, a refusal and a login problem are the session's to tell; no answer at all is told here.
+    const std::optional<WebEvent> failure =
+        WebManager::data_login ? WebManager::data_login->connectinError : std::nullopt;
+    if (failure && failure->connectionProblemCode == WebEvent::error_connection_problem &&
+        failure->problemHint.isEmpty())
+        showProblem(Lang::t(myWebService::answersWithoutService() ? "server_is_no_service" : "server_unreachable"));
+}
+
+void LogInPage::showProblem(const QString& text)
+{
+    TextPutter::onTextArea(problem_, text, {.arabic = true, .align = false});
 }
 
 void LogInPage::onLoggedOut()

@@ -27,6 +27,8 @@ private:
     void signInSilently();
     void signIn();
     void onSignInFailed();
+    void onFormSignInFailed();
+    void showProblem(const QString& text);
     void onLoggedOut();
 
     void loadPositions();
@@ -49,6 +51,7 @@ private:
     Clip* positionsLoader_ = nullptr;
     TextField* name_ = nullptr;
     TextField* department_ = nullptr;
+    TextField* problem_ = nullptr;
     LoginLinkData* list_ = nullptr;
     double listDesignHeight_ = 0;
     /// Where the frames are running.

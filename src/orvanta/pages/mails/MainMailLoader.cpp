@@ -118,10 +118,16 @@ void MainMailLoader::addMails()
 
 void MainMailLoader::noInternetConnection()
 {
-    if (!Constants::show_no_connection_error_on_kartablList) {
+    // A refusal and a login problem are the session's to tell. No answer at all, a time-out among them, would
+    // otherwise leave the spinner turning for good.
+    const std::optional<WebEvent>& failure = request_->connectinError;
+    const bool noAnswer = failure && failure->connectionProblemCode == WebEvent::error_connection_problem &&
+                          failure->problemHint.isEmpty();
+    if (!noAnswer && !Constants::show_no_connection_error_on_kartablList) {
         trace(QString("Page %1 of the letter list could not be loaded").arg(mailIndex_));
         return;
     }
+    preLoader_->setVisible(false);
     PopMenu2::popUp(Lang::t("error"), PopMenuTypes::CAUTION(),
                     {.mainTXT = Lang::t("no_internet"), .buttonList = {Lang::t("back"), Lang::t("retry")}}, 0,
                     {this, &MainMailLoader::onErrorActSelected});
@@ -129,10 +135,12 @@ void MainMailLoader::noInternetConnection()
 
 void MainMailLoader::onErrorActSelected(const PopMenuEvent& answer)
 {
-    if (answer.buttonTitle == Lang::t("retry"))
+    if (answer.buttonTitle == Lang::t("retry")) {
+        preLoader_->setVisible(mailIndex_ == 0);
         setUp(myPageData_);
-    else
+    } else {
         dispatch(History::lastPage());
+    }
 }
 
 void MainMailLoader::singleMailSelects(const MailEvent& event)
