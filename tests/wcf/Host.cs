@@ -263,14 +263,17 @@ class Front {
     readonly byte[] description;
     readonly ServicePool services;
 
-    public Front(int port, ServicePool services, string descriptionPath)
+    /// Listens on a free port of its own choosing.
+    public Front(ServicePool services, string descriptionPath)
     {
         description = File.ReadAllBytes(descriptionPath);
         this.services = services;
-        listener = new TcpListener(IPAddress.Loopback, port);
+        listener = new TcpListener(IPAddress.Loopback, 0);
         listener.Start();
         new Thread(Serve) { IsBackground = true }.Start();
     }
+
+    public int Port => ((IPEndPoint)listener.LocalEndpoint).Port;
 
     void Serve()
     {
@@ -433,20 +436,26 @@ public static class Program {
         var office = new Office();
         var check = new BindingCheck();
         var ports = new List<int>();
-        for (int i = 0; i < serviceHosts; ++i) {
+        // A service host takes no port 0, so it is given one that was free a moment ago; another program may have taken
+        // it since, and then the next one is tried.
+        for (int tries = 0; ports.Count < serviceHosts; ++tries) {
             int servicePort = FreePort();
             var host = new ServiceHost(office, new Uri("http://127.0.0.1:" + servicePort + path));
             var binding = new BasicHttpBinding {
                 MaxReceivedMessageSize = 64 << 20, MaxBufferSize = 64 << 20, ReaderQuotas = XmlDictionaryReaderQuotas.Max
             };
             check.Watch(host, host.AddServiceEndpoint(typeof(IMobileAppService), binding, ""));
-            host.Open();
+            try {
+                host.Open();
+            } catch (Exception) when (tries < 50) {
+                host.Abort();
+                continue;
+            }
             ports.Add(servicePort);
         }
 
-        int port = FreePort();
-        new Front(port, new ServicePool(ports), arguments[0]);
-        Console.WriteLine("listening on 127.0.0.1:" + port);
+        var front = new Front(new ServicePool(ports), arguments[0]);
+        Console.WriteLine("listening on 127.0.0.1:" + front.Port);
         Console.Out.Flush();
 
         Console.In.ReadToEnd();
