@@ -1,6 +1,7 @@
 #include "service/webService/AnswerRules.h"
 
 #include "base/Constants.h"
+#include "content/Lang.h"
 #include "platform/device/Log.h"
 
 namespace orvanta {
@@ -67,15 +68,17 @@ WebEvent eventOf(const XmlNode& wrapper)
     return result(isList ? record->begin()->second.items() : List(1, answer));
 }
 
+/// The user reads the detail's own words, or else the fault's reason; the code and any markup only reach the search
+/// for a login problem. What this client refused to send is told in the user's language; its cause went to the log.
 WebEvent eventOf(const soap::Fault& fault)
 {
-    const std::optional<XmlNode> markup = XmlNode::parse(fault.detail.toUtf8());
-    const QString hint = markup && markup->children.empty() ? markup->text : fault.detail;
-    const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n').trimmed();
+    if (fault.raisedHere)
+        return failure(WebEvent::error_connection_problem, Lang::t("server_activity_problem"));
+    const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n');
     if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
-        return failure(WebEvent::error_loginProblem, hint);
+        return failure(WebEvent::error_loginProblem, fault.detailText);
     return failure(WebEvent::error_connection_problem,
-                   hint.isEmpty() && Constants::prompt_server_errors ? fullText : hint);
+                   fault.detailText.isEmpty() && Constants::prompt_server_errors ? fault.reason : fault.detailText);
 }
 
 } // namespace
