@@ -1,6 +1,8 @@
-#include "platform/soap/Envelope.h"
+#include "platform/device/Settings.h"
+#include "platform/soap/SoapClient.h"
 #include "platform/values/Numbers.h"
 #include "support/LibraryService.h"
+#include "support/LocalWeb.h"
 #include "support/Test.h"
 
 namespace orvanta::test {
@@ -338,6 +340,47 @@ TEST_P(Soap, RefusesBrokenAndHostileAnswers)
         documents.push_back(good.left(length));
     for (const QByteArray& document : documents)
         EXPECT_TRUE(std::holds_alternative<NoAnswer>(read("Shelve", document))) << document.right(120).toStdString();
+}
+
+TEST(SoapClient, RefusesAnAnswerBeyondTheLimitAndTellsWhyACallWasNotSent)
+{
+    Settings::set("service.answerLimitMegabytes", "1");
+    LocalWeb web;
+    web.serve("/app/Library.svc", libraryDescription);
+    SoapClient client;
+    bool loaded = false;
+    client.loadDescription(web.url("/app/Library.svc?singleWsdl"), {&client, [&] { loaded = true; }});
+    waitUntil([&] { return loaded; });
+
+    const auto outcome = [&](const QString& operation, const List& arguments) {
+        std::optional<Outcome> ended;
+        client.call(operation, arguments, {&client, [&](CallToken, const Outcome& given) { ended = given; }});
+        waitUntil([&] { return ended.has_value(); }, 40'000);
+        return *ended;
+    };
+    const auto counted = [](qsizetype padding) {
+        return envelope("<l:counted><total>1</total><l:when/></l:counted>" + QByteArray(padding, ' '));
+    };
+    const qsizetype megabyte = 1 << 20;
+    web.serve("/app/Library.svc/basic", counted(megabyte - 1000));
+    EXPECT_TRUE(std::holds_alternative<Value>(outcome("Count", {})));
+    web.serve("/app/Library.svc/basic", counted(megabyte));
+    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
+    web.serveUnannounced("/app/Library.svc/basic", counted(3 * megabyte));
+    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
+    web.serve("/app/Library.svc/basic", counted(0), 500);
+    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {}))) << "Only a fault counts with HTTP 500";
+
+    const std::vector<std::pair<QString, List>> unsendable{
+        {"Burn", {}}, {"Count", {1, 2, 3, 4, 5}}, {"Shelve", {1, Record{{"titel", "misspelt"}}}}, {"Shelve", {"five"}}};
+    const qsizetype served = web.requests.size();
+    for (const auto& [operation, arguments] : unsendable) {
+        const Outcome ended = outcome(operation, arguments);
+        ASSERT_TRUE(std::holds_alternative<Fault>(ended)) << qPrintable(operation);
+        EXPECT_TRUE(std::get<Fault>(ended).raisedHere);
+        EXPECT_TRUE(std::get<Fault>(ended).reason.startsWith(operation + ": ")) << qPrintable(operation);
+    }
+    EXPECT_EQ(web.requests.size(), served);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, Soap, testing::Values("Asia/Tehran", "UTC"));

@@ -91,9 +91,9 @@ void SoapClient::send(CallToken token, const QString& name, const List& argument
     const auto arriving = [this, token, limit = answerLimit()](qint64 bytes, qint64 total) {
         if (bytes <= limit && total <= limit)
             return;
-        if (const auto call = calls_.find(token); call != calls_.end() && !std::exchange(call->second.tooLarge, true)) {
+        if (const auto call = calls_.find(token); call != calls_.end() && !call->second.ended) {
             trace(QString("An answer of more than %1 bytes was refused").arg(limit));
-            after(0, {this, [this, token] { finish(token, NoAnswer()); }});
+            finish(token, NoAnswer());
         }
     };
     calls_[token].transfer.post(description_->endpoint(), headers,
@@ -103,8 +103,13 @@ void SoapClient::send(CallToken token, const QString& name, const List& argument
 
 void SoapClient::finish(CallToken token, const Outcome& outcome)
 {
-    if (const auto call = calls_.extract(token))
-        call.mapped().done(token, outcome);
+    const auto call = calls_.find(token);
+    if (call == calls_.end() || std::exchange(call->second.ended, true))
+        return;
+    // The transfer may be the one that reports, so it is only dropped on the next turn.
+    const Done done = call->second.done;
+    after(0, {this, [this, token] { calls_.erase(token); }});
+    done(token, outcome);
 }
 
 } // namespace orvanta::soap

@@ -32,7 +32,8 @@ private:
     struct Call {
         Done done;
         HttpTransfer transfer;
-        bool tooLarge = false;
+        /// Reported already, and waiting to be dropped.
+        bool ended = false;
     };
 
     void takeDescription(const HttpResult& result, const Callback<>& loaded);

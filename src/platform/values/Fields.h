@@ -40,6 +40,11 @@ Value toValue(const T& member, bool forServer = false)
         for (const auto& item : member)
             list.push_back(toValue(item, forServer));
         return list;
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) > 4) {
+        // Like an answer, a number gives its digits where a double could not hold it exactly.
+        constexpr T largestExact = T(1) << 53;
+        const bool exact = member <= largestExact && (std::is_unsigned_v<T> || member >= -largestExact);
+        return exact ? Value(member) : Value(QString::number(member));
     } else {
         return member;
     }
