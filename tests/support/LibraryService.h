@@ -19,8 +19,10 @@ inline const QByteArray libraryDescription = R"(<?xml version="1.0"?>
  <binding name="New" type="w:Port"><s12:binding transport="http://schemas.xmlsoap.org/soap/http"/></binding>
  <binding name="Queue" type="w:Port"><s11:binding transport="urn:queue"/></binding>
  <binding name="Plain" type="w:Port"><s11:binding transport="http://schemas.xmlsoap.org/soap/http"/>
-  <operation name="Shelve"><s11:operation soapAction="urn:do-shelve"/></operation>
-  <operation name="Count"/><operation name="Report"/><operation name="Weigh"/>
+  <operation name="Shelve"><s11:operation soapAction="urn:do-shelve"/>
+   <input><s11:body use="literal"/></input><output><s11:body use="literal"/></output></operation>
+  <operation name="Count"/><operation name="Report"/>
+  <operation name="Weigh"><input><s11:body use="literal"/></input><output><s11:body use="literal"/></output></operation>
  </binding>
  <portType name="Port">
   <operation name="Shelve"><input message="w:a"/><output message="w:b"/></operation>
