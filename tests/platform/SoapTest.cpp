@@ -216,6 +216,11 @@ TEST_P(Soap, AnUnsetDateReadsAsNoneAndEveryDateGoesBackAsItCame)
     EXPECT_EQ(weigh(at(5, *Value::deserialize(wallClock.serialize()))).section("<on", 1),
               R"( xmlns="">2026-12-26T10:00:00.000</on>)");
 
+    // A day is the day in the zone that it came with or was made in.
+    for (const Value& day :
+         {Value(QDateTime({2026, 12, 26}, {0, 0})), weighed("<on/><day>2026-12-26</day>")[u"day"], Value("2026-12-26")})
+        EXPECT_TRUE(weigh(at(8, day)).endsWith(R"(<day xmlns="">2026-12-26</day>)")) << testing::PrintToString(day);
+
     // One made here is a moment, which goes in UTC; one that UTC puts beyond year 9999 or before year 1 is refused.
     const QDateTime local({2026, 12, 26}, {10, 0});
     EXPECT_TRUE(weigh(at(5, local)).contains(local.toUTC().toString(Qt::ISODateWithMs)));

@@ -66,6 +66,7 @@ inline const QByteArray libraryDescription = R"(<?xml version="1.0"?>
     <element name="on" type="dateTime"/>
     <element name="marks" type="p:Marks" xmlns:p="urn:items" minOccurs="0"/>
     <element name="item" type="p:Item" xmlns:p="urn:items" minOccurs="0" nillable="true"/>
+    <element name="day" type="date" minOccurs="0"/>
    </sequence></complexType>
    <complexType name="Book"><complexContent><extension base="p:Item" xmlns:p="urn:items"><sequence>
     <element name="cover" type="base64Binary" minOccurs="0" nillable="true"/>

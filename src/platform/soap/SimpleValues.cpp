@@ -238,7 +238,8 @@ OptionalText dateText(const Element& element, const Value& value, Kind kind)
     }
     if (!given)
         return std::nullopt;
-    const QDateTime moment = isWallClock(*given) ? *given : given->toUTC();
+    // A day is the one of the date's own zone.
+    const QDateTime moment = isWallClock(*given) || kind == Kind::Date ? *given : given->toUTC();
     const QString text = kind == Kind::Date    ? moment.date().toString(Qt::ISODate)
                          : isWallClock(moment) ? moment.toString("yyyy-MM-dd'T'HH:mm:ss.zzz")
                                                : moment.toString(Qt::ISODateWithMs);
@@ -255,8 +256,8 @@ OptionalText wordsText(const Element& element, const Value& value, const Type& t
         return std::nullopt;
     List items;
     if (const auto* text = value.as<QString>()) {
-        for (const QString& word : text->split(u' ', Qt::SkipEmptyParts))
-            items.emplace_back(word.trimmed());
+        for (const QString& word : text->simplified().split(u' ', Qt::SkipEmptyParts))
+            items.emplace_back(word);
     } else {
         items = value.is<List>() ? value.items() : List{value};
     }
