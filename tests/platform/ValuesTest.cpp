@@ -25,7 +25,10 @@ TEST(Values, DateFieldsCarryAndSkippedMidnightsExist)
 
 TEST(Values, SurviveSerialisationAndRefuseDamage)
 {
-    const Value value = Record{{"z", List{1, true, "", nullptr}}, {"a", Clock::now()}, {"b", QByteArray("\0x", 2)}};
+    Record typed{{"c", wallClock(QDateTime({2026, 12, 26}, {10, 0}))}};
+    typed.setType("{urn:x}Derived");
+    const Value value =
+        Record{{"z", List{1, true, "", nullptr}}, {"a", Clock::now()}, {"b", QByteArray("\0x", 2)}, {"t", typed}};
     const QByteArray bytes = value.serialize();
     EXPECT_EQ(Value::deserialize(bytes).value(), value);
     for (qsizetype length = 0; length < bytes.size(); ++length)
@@ -57,6 +60,18 @@ TEST(Values, AModelTakesOnlyWhatItDeclares)
     EXPECT_EQ(
         Value(sample.toRecord()),
         Value(Record{{"Name", "12"}, {"Id", 7}, {"When", nullptr}, {"Children", List{child}}, {"chosen", false}}));
+}
+
+TEST(Values, AWholeNumberFieldTakesOnlyWhatItCanHold)
+{
+    const std::vector<std::pair<Value, quint32>> cases{
+        {4294967295.0, 4294967295U}, {"12.9", 12}, {nullptr, 0}, {"4294967295", 4294967295U},
+        {4294967296.0, 7},           {-5, 7},      {"-1", 7},    {"many", 7}};
+    for (const auto& [given, held] : cases) {
+        Sample sample;
+        sample.fill({{"Id", given}});
+        EXPECT_EQ(sample.Id, held) << testing::PrintToString(given);
+    }
 }
 
 } // namespace

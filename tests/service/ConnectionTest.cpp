@@ -1,5 +1,6 @@
 #include "SignIn.h"
 #include "base/dataManager/SavedDatas2.h"
+#include "content/Lang.h"
 #include "service/webService/AnswerRules.h"
 #include "service/webService/WebServiceParser.h"
 #include "service/webService/WebServiceSaver.h"
@@ -22,6 +23,8 @@ class Tips : public WebServiceCaller {
 public:
     explicit Tips(Policy policy, const QString& operation = tips) : WebServiceCaller("Tips", operation, policy) {}
     void load(const Value& count) { loadParams(withSession(count)); }
+    /// For an operation that takes no arguments.
+    void loadBare() { loadParams({}); }
 
     List data;
 
@@ -81,8 +84,9 @@ TEST_F(Connection, TheFailurePassSkipsWhatAnEarlierCallbackCancelsOrRestarts)
         cancelled->cansel();
         restarted->reLoad(0);
     });
-    for (const auto& request : {first, cancelled, restarted})
-        request->load(1);
+    first->load(1);
+    cancelled->load(1);
+    restarted->loadBare();
     EXPECT_THAT(heardAfter(5000), ElementsAre("first unload", "global 0"));
 
     office.clear();
@@ -93,15 +97,15 @@ TEST_F(Connection, TheFailurePassSkipsWhatAnEarlierCallbackCancelsOrRestarts)
 TEST_F(Connection, ASlowDescriptionCountsUnlessTheAddressHasChanged)
 {
     office.delay(server::description, 2500ms, Times::UntilCleared);
-    watched("slow", Policy::Live, "GetServerDateTime")->load(0);
+    watched("slow", Policy::Live, "GetServerDateTime")->loadBare();
     EXPECT_THAT(heardAfter(2600), ElementsAre("slow complete"));
     EXPECT_EQ(office.calls(server::description).size(), 3);
 
     myWebService::setUp();
-    watched("former", Policy::Live, "GetServerDateTime")->load(0);
+    watched("former", Policy::Live, "GetServerDateTime")->loadBare();
     settle();
     myWebService::resetConnectin("not an address");
-    watched("later", Policy::Fallback, "GetServerDateTime")->load(0);
+    watched("later", Policy::Fallback, "GetServerDateTime")->loadBare();
     EXPECT_THAT(heardAfter(5000), ElementsAre("former unload", "later unload", "global 0"));
     EXPECT_EQ(office.calls().size(), 1);
 }
@@ -186,7 +190,16 @@ TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
         {[&] {
              fault({"Broken", ""});
          },
-         "global 0 Broken\ns:Client"},
+         "global 0 Broken"},
+        {[&] {
+             fault({"Internal", "<ExceptionDetail><InnerException><Message>inner</Message></InnerException>"
+                                "<Message>پیدا نشد</Message><StackTrace>at A()</StackTrace></ExceptionDetail>"});
+         },
+         "global 0 پیدا نشد"},
+        {[&] {
+             fault({"دلیل", "<ServiceFault><Code>12</Code></ServiceFault>"});
+         },
+         "global 0 دلیل"},
         {[&] { office.answerFalse(tips); }, "global 2"},
         {[&] { office.cutShort(tips); }, "global 0"},
         {[&] {
@@ -203,10 +216,10 @@ TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
         EXPECT_THAT(heardAfter(30'000), ElementsAre("tips NO_CONNECTTION", expected, "tips unload"));
     }
 
+    Lang::load();
     watched("unknown", Policy::Fallback, "Dance")->load(1);
     EXPECT_THAT(log, IsEmpty());
-    EXPECT_THAT(heardAfter(),
-                ElementsAre("unknown unload", "global 0 Dance: the service has no such operation\nClient"));
+    EXPECT_THAT(heardAfter(), ElementsAre("unknown unload", "global 0 " + Lang::t("server_activity_problem")));
 }
 
 TEST(Answers, EveryAnswerBecomesOneList)

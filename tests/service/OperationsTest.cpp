@@ -15,6 +15,8 @@
 #include "service/webService/webCallers/SessionRequests.h"
 #include "support/TestServer.h"
 
+#include <QRegularExpression>
+
 #include <numeric>
 
 namespace orvanta::test {
@@ -238,6 +240,12 @@ TEST_F(Operations, ReadingAnsweringAndFlagging)
     EXPECT_TRUE(row->IsFlagged);
     EXPECT_EQ(row->Response.value().at(0)[u"Text"], "دیدم");
     EXPECT_EQ(row->Response->at(0)[u"CreateDateTime"], Clock::now());
+    // A date that a server never set is no date.
+    server.rewrite("GetInboxModel", [](server::Answer& sent) {
+        const QRegularExpression date(R"((CreateDateTime>)[^<]+)");
+        sent.body = QString::fromUtf8(sent.body).replace(date, R"(\10001-01-01T00:00:00)").toUtf8();
+    });
+    EXPECT_EQ(ask<GetInboxModel>(code)->data->Response->at(0)[u"CreateDateTime"], Value());
 
     const QString id = check<RequestLetterBodyReq>(Live, "RequestLetterBody(" + code + ")", code)->data.value();
     const auto pending =

@@ -2,6 +2,7 @@
 #include "base/zentrik/JSONParser.h"
 #include "content/LinkData.h"
 #include "platform/display/BitmapData.h"
+#include "platform/values/Fields.h"
 #include "server/soap/Contract.h"
 #include "service/webService/types/ActionModels.h"
 #include "service/webService/types/AdvancedSearchModel.h"
@@ -29,11 +30,21 @@ M filled(const Record& answer)
     return model;
 }
 
+/// Each member of the type is declared, and each integer member takes the largest value of its type whole, as an
+/// answer gives it: a number, or its digits beyond the exact range of one.
 template <class M>
 void expectMembersOf(const char* type)
 {
-    for (const server::Member& member : server::Contract::instance().types().at(type).members)
-        EXPECT_TRUE(M().fields().find(member.name)) << type << '.' << qPrintable(member.name);
+    const std::map<QString, Value> largest{{"int", 2147483647}, {"long", "9223372036854775807"}};
+    for (const server::Member& member : server::Contract::instance().types().at(type).members) {
+        const Field* field = M().fields().find(member.name);
+        EXPECT_TRUE(field) << type << '.' << qPrintable(member.name);
+        const auto value = largest.find(member.type->name);
+        if (!field || !field->read || value == largest.end())
+            continue;
+        EXPECT_EQ(filled<M>({{member.name, value->second}}).toRecord()[member.name].toText(), value->second.toText())
+            << type << '.' << qPrintable(member.name);
+    }
 }
 
 // A misspelt name would silently drop its member, in either direction.

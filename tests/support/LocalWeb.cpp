@@ -42,6 +42,13 @@ void LocalWeb::serve(const QString& path, const QByteArray& body, int status, co
     responses_[path] = response(body, status, contentType);
 }
 
+void LocalWeb::serveUnannounced(const QString& path, const QByteArray& body)
+{
+    const QByteArray whole = response(body, 200, {});
+    const qsizetype lengthStart = whole.indexOf("Content-Length: ");
+    responses_[path] = whole.left(lengthStart) + whole.mid(whole.indexOf("\r\n", lengthStart) + 2);
+}
+
 void LocalWeb::serveCutShort(const QString& path, const QByteArray& body)
 {
     responses_[path] = response(body, 200, {}).chopped(body.size() / 2 + 1);

@@ -15,6 +15,8 @@ public:
     QString url(const QString& path) const { return address_ + path; }
 
     void serve(const QString& path, const QByteArray& body, int status = 200, const QByteArray& contentType = {});
+    /// Sends the body without announcing its length, and closes the connection after it.
+    void serveUnannounced(const QString& path, const QByteArray& body);
     /// Announces the whole body but sends only half of it.
     void serveCutShort(const QString& path, const QByteArray& body);
     /// Takes requests for the path and never answers; virtual time does not wait for them.

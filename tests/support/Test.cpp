@@ -54,6 +54,8 @@ namespace orvanta {
 void PrintTo(const Value& value, std::ostream* out)
 {
     if (const auto* record = value.as<Record>()) {
+        if (!record->type().isEmpty())
+            *out << record->type().toStdString() << ' ';
         *out << '{';
         for (const auto& [name, member] : *record)
             *out << name.toStdString() << ": " << testing::PrintToString(member) << ", ";

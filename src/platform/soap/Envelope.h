@@ -10,6 +10,11 @@ struct Fault {
     QString code;
     /// Plain text, or markup when the detail has elements.
     QString detail;
+    /// What a person may read of the detail: the plain text, or the message that a structured detail holds. Never
+    /// markup, a stack trace or a code; empty when the detail has none.
+    QString detailText;
+    /// The call was never sent: this client found it impossible. The reason says why, in its own words.
+    bool raisedHere = false;
 };
 
 /// No answer came, or none that could be read.
@@ -19,9 +24,11 @@ struct NoAnswer {};
 /// answer's wrapper element as it came.
 using Outcome = std::variant<NoAnswer, Fault, Value, XmlNode>;
 
-/// Matches the arguments to the operation's parameters by position, and the members of records by name.
-/// Throws Malformed for an argument that cannot be given the type of its parameter.
-QByteArray writeCall(const Operation& operation, const List& arguments);
+/// Matches the arguments to the operation's parameters by position, and the members of records by name; a record
+/// that names its type is written as that type, which has to derive from the declared one.
+/// Throws Malformed for an argument that cannot be given the type of its parameter, a member that its type lacks and
+/// an argument that the operation lacks.
+QByteArray writeCall(const Schema& schema, const Operation& operation, const List& arguments);
 
 /// The value is null when the operation answers with nothing, its result when with one thing, else a record.
 Outcome readAnswer(const Schema& schema, const Operation& operation, const QByteArray& document);

@@ -35,16 +35,60 @@ Value untypedValue(const XmlNode& node)
     return record;
 }
 
+/// The text of the shallowest element called "Message", or else of one whose name ends so, as in "ErrorMessage". A
+/// service's exception detail holds its message beside a stack trace, and that of the inner exception deeper down.
+QString messageIn(const XmlNode& detail)
+{
+    std::vector<const XmlNode*> level{&detail};
+    while (!level.empty()) {
+        std::vector<const XmlNode*> next;
+        const XmlNode* nameEndsSo = nullptr;
+        for (const XmlNode* node : level) {
+            for (const XmlNode& child : node->children) {
+                if (child.children.empty() && !child.text.trimmed().isEmpty()) {
+                    if (child.name == u"Message")
+                        return child.text.trimmed();
+                    if (!nameEndsSo && child.name.endsWith(u"Message"))
+                        nameEndsSo = &child;
+                }
+                next.push_back(&child);
+            }
+        }
+        if (nameEndsSo)
+            return nameEndsSo->text.trimmed();
+        level = std::move(next);
+    }
+    return {};
+}
+
+/// The words of a detail: its text, that of its one element of simple content, or the message among its elements.
+QString readableText(const XmlNode& detail)
+{
+    if (detail.children.empty())
+        return detail.text.trimmed();
+    if (detail.children.size() == 1 && detail.children.front().children.empty())
+        return detail.children.front().text.trimmed();
+    return messageIn(detail);
+}
+
 Fault faultOf(const XmlNode& node)
 {
     Fault fault;
     for (const XmlNode& part : node.children) {
-        if (part.name == u"faultstring")
-            fault.reason = part.text;
-        else if (part.name == u"faultcode")
-            fault.code = part.text;
-        else if (part.name == u"detail")
-            fault.detail = part.children.empty() ? part.text.trimmed() : part.innerMarkup();
+        if (part.name == u"faultstring") {
+            fault.reason = part.text.trimmed();
+        } else if (part.name == u"faultcode") {
+            fault.code = part.text.trimmed();
+        } else if (part.name == u"detail" && !part.children.empty()) {
+            fault.detail = part.innerMarkup();
+            fault.detailText = readableText(part);
+        } else if (part.name == u"detail") {
+            // Some services send their markup as the detail's text.
+            fault.detail = part.text.trimmed();
+            const std::optional<XmlNode> markup =
+                fault.detail.startsWith(u'<') ? XmlNode::parse(fault.detail.toUtf8()) : std::nullopt;
+            fault.detailText = markup ? readableText(XmlNode{.children = {*markup}}) : fault.detail;
+        }
     }
     return fault;
 }
@@ -141,11 +185,21 @@ private:
             return marks.reference.isEmpty() ? Value() : repeat(marks.reference);
         }
         if (marks.id.isEmpty())
-            return content(element, *marks.type);
+            return typed(element, marks);
 
         const qint64 start = cursor_.position() + repeatedCharacters_;
-        Value result = content(element, *marks.type);
+        Value result = typed(element, marks);
         shared_[marks.id] = {result, cursor_.position() + repeatedCharacters_ - start};
+        return result;
+    }
+
+    /// A record of a type derived from the declared one keeps its type's name, so that it can go back as it came.
+    Value typed(const Element& element, const Marks& marks)
+    {
+        Value result = content(element, *marks.type);
+        if (auto* record = result.as<Record>();
+            record && marks.type != element.type && !marks.type->name.local.isEmpty())
+            record->setType(marks.type->name.local);
         return result;
     }
 

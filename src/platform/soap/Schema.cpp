@@ -99,6 +99,8 @@ private:
     Type& announce(const XmlNode& node, const XmlNode& home)
     {
         Type& type = schema_.types_.emplace_back(Type{node.name == u"simpleType" ? Kind::Text : Kind::Record});
+        if (!node.attribute(u"name").isEmpty())
+            type.name = nameOf(node, home);
         byType_[&type] = &definitions_.emplace_back(Definition{&node, &home, &type});
         return type;
     }
@@ -136,6 +138,11 @@ private:
             } else if (node.name == u"enumeration") {
                 auto& names = definition.type->names;
                 names.emplace_back(node.attribute(u"value"), numberOf(node, names.size()));
+            } else if (node.name == u"list") {
+                const XmlNode* own = inlineType(node);
+                definition.type->kind = Kind::Words;
+                definition.type->item =
+                    own ? &announce(*own, *definition.home) : &schema_.type(node.reference(u"itemType"));
             } else if (node.name == u"extension" || node.name == u"restriction") {
                 // Restricted complex content lists all of its members again.
                 if (node.name == u"extension" || parent.name != u"complexContent")
@@ -158,9 +165,14 @@ private:
 
         Type& type = *definition.type;
         const Type base = definition.base ? *definition.base : untyped;
+        type.base = definition.base;
         type.members.insert(type.members.begin(), base.members.begin(), base.members.end());
         if (type.names.empty())
             type.names = base.names;
+        if (type.primitive.isEmpty())
+            type.primitive = base.primitive;
+        if (!type.item)
+            type.item = base.item;
 
         if (!type.members.empty())
             type.kind = type.members.size() == 1 && type.members.front().repeated ? Kind::List : Kind::Record;
@@ -168,7 +180,7 @@ private:
             type.kind = Kind::Untyped;
         else if (!type.names.empty() && (base.kind == Kind::Text || base.kind == Kind::Enumeration))
             type.kind = Kind::Enumeration;
-        else if (definition.base)
+        else if (definition.base && type.kind != Kind::Words)
             type.kind = base.kind;
     }
 
@@ -182,22 +194,39 @@ Schema::Schema(const XmlNode& types)
     Builder(*this).build(types);
 }
 
+bool Type::derivesFrom(const Type& other) const
+{
+    std::size_t depth = 0;
+    for (const Type* type = this; type && depth <= XmlCursor::maxDepth; type = type->base, ++depth) {
+        if (type == &other)
+            return true;
+    }
+    return false;
+}
+
 const Type& Schema::builtIn(const QString& name)
 {
-    static const Type text{Kind::Text};
-    static const QHash<QString, Type> others = [] {
-        QHash<QString, Type> types{{"anyType", untyped},      {"boolean", {Kind::Boolean}},
-                                   {"date", {Kind::Date}},    {"dateTime", {Kind::DateTime}},
-                                   {"double", {Kind::Real}},  {"float", {Kind::Real}},
-                                   {"decimal", {Kind::Real}}, {"base64Binary", {Kind::Bytes}}};
+    static const QHash<QString, Type> types = [] {
+        QHash<QString, Type> types;
+        const auto add = [&](const QString& local, Kind kind) {
+            types.insert(local, Type{kind, {xmlns::schema.toString(), local}, nullptr, local});
+        };
+        add("anyType", Kind::Untyped);
+        add("boolean", Kind::Boolean);
+        add("date", Kind::Date);
+        add("dateTime", Kind::DateTime);
+        add("base64Binary", Kind::Bytes);
+        for (const char* real : {"double", "float", "decimal"})
+            add(real, Kind::Real);
         for (const char* integer :
              {"byte", "short", "int", "long", "integer", "unsignedByte", "unsignedShort", "unsignedInt", "unsignedLong",
               "positiveInteger", "negativeInteger", "nonPositiveInteger", "nonNegativeInteger"})
-            types.insert(integer, {Kind::Integer});
+            add(integer, Kind::Integer);
         return types;
     }();
-    const auto found = others.constFind(name);
-    return found == others.cend() ? text : *found;
+    static const Type text{Kind::Text, {xmlns::schema.toString(), "string"}, nullptr, "string"};
+    const auto found = types.constFind(name);
+    return found == types.cend() ? text : *found;
 }
 
 const Type& Schema::type(const QualifiedName& name) const
@@ -206,6 +235,26 @@ const Type& Schema::type(const QualifiedName& name) const
         return builtIn(name.local);
     const auto found = named_.find(name);
     return found == named_.end() ? untyped : *found->second;
+}
+
+const Type* Schema::derived(const QString& name, const Type& base) const
+{
+    if (name.startsWith(u'{')) {
+        const QualifiedName qualified{name.section(u'}', 0, 0).mid(1), name.section(u'}', 1)};
+        const auto found = named_.find(qualified);
+        return found != named_.end() && found->second->derivesFrom(base) ? found->second : nullptr;
+    }
+    const Type* chosen = nullptr;
+    // Names are ordered by their local part first.
+    for (auto found = named_.lower_bound({{}, name}); found != named_.end() && found->first.local == name; ++found) {
+        const Type* type = found->second;
+        if (!type->derivesFrom(base))
+            continue;
+        if (chosen)
+            throw Malformed("the type name " + name + " fits several types; give its namespace");
+        chosen = type;
+    }
+    return chosen;
 }
 
 Element Schema::element(const QualifiedName& name) const

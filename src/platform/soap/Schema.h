@@ -20,13 +20,24 @@ struct Element {
 };
 
 struct Type {
-    enum class Kind { Untyped, Text, Boolean, Integer, Real, DateTime, Date, Bytes, Enumeration, Record, List };
+    /// A List is an element that repeats one member; Words is a simple value made of items separated by blanks.
+    enum class Kind { Untyped, Text, Boolean, Integer, Real, DateTime, Date, Bytes, Enumeration, Record, List, Words };
 
     Kind kind = Kind::Untyped;
+    /// Empty for a type that is declared inline.
+    QualifiedName name;
+    /// The type that this one extends or restricts.
+    const Type* base = nullptr;
+    /// The type of XML Schema itself that a simple type is or restricts, such as "int" or "decimal".
+    QString primitive;
     /// In the order in which they travel, those of the base type first. A list has one, which repeats.
     std::vector<Element> members;
     /// An enumeration's names, each with its number.
     std::vector<std::pair<QString, double>> names;
+    /// The type of the items of Words.
+    const Type* item = nullptr;
+
+    bool derivesFrom(const Type& other) const;
 };
 
 /// The types and elements of all the schemas in one description. What it does not know is untyped.
@@ -41,6 +52,9 @@ public:
     static const Type& builtIn(const QString& name);
     const Type& type(const QualifiedName& name) const;
     Element element(const QualifiedName& name) const;
+    /// The type named by a local name or by "{namespace}name" that is `base` or derives from it; null when there is
+    /// none. Throws Malformed when the local name fits several.
+    const Type* derived(const QString& name, const Type& base) const;
 
 private:
     class Builder;

@@ -3,7 +3,9 @@
 #include "platform/values/Dates.h"
 #include "platform/values/Numbers.h"
 
+#include <QHash>
 #include <QLocale>
+#include <QStringList>
 
 namespace orvanta::soap {
 
@@ -59,7 +61,7 @@ std::optional<double> parseReal(QStringView text)
 std::optional<QDateTime> inZone(DateFields fields, QStringView zone)
 {
     if (zone.isEmpty())
-        return localDateTime(fields);
+        return wallClock(localDateTime(fields));
     if (zone != u"Z") {
         if (zone.size() != 6 || !(startsLike(zone, u"+00:00") || startsLike(zone, u"-00:00")))
             return std::nullopt;
@@ -69,7 +71,15 @@ std::optional<QDateTime> inZone(DateFields fields, QStringView zone)
     return utcDateTime(fields).toLocalTime();
 }
 
-std::optional<QDateTime> parseDateTime(QStringView text)
+/// What a service sends for a date that was never set: the first moment of year 1, with whatever zone it names.
+bool isUnsetDate(const DateFields& fields)
+{
+    return fields.year == 1 && fields.month == 1 && fields.day == 1 && fields.hour == 0 && fields.minute == 0 &&
+           fields.second == 0 && fields.millisecond == 0;
+}
+
+/// Null for the unset date; nothing when the text is no date.
+std::optional<Value> parseDateTime(QStringView text)
 {
     if (!startsLike(text, u"0000-00-00"))
         return std::nullopt;
@@ -89,7 +99,10 @@ std::optional<QDateTime> parseDateTime(QStringView text)
     if (!QDate::isValid(fields.year, fields.month, fields.day) ||
         !QTime::isValid(fields.hour == 24 ? 0 : fields.hour, fields.minute, fields.second))
         return std::nullopt;
-    return inZone(fields, text);
+    const std::optional<QDateTime> moment = inZone(fields, text);
+    if (!moment)
+        return std::nullopt;
+    return isUnsetDate(fields) ? Value() : Value(*moment);
 }
 
 std::optional<QByteArray> parseBytes(const QString& text)
@@ -108,24 +121,101 @@ QString withAsciiDigits(QString text)
     return text;
 }
 
-OptionalText numberText(const Value& value, Kind kind)
+/// Compares two integers written as optional sign and digits, without leading zeros.
+int compareIntegers(QStringView left, QStringView right)
 {
-    std::optional<double> number;
+    const bool leftNegative = left.startsWith(u'-');
+    const bool rightNegative = right.startsWith(u'-');
+    if (leftNegative != rightNegative)
+        return leftNegative ? -1 : 1;
+    const QStringView a = left.mid(leftNegative ? 1 : 0);
+    const QStringView b = right.mid(rightNegative ? 1 : 0);
+    const int magnitude = a.size() != b.size() ? (a.size() < b.size() ? -1 : 1) : a.compare(b);
+    return leftNegative ? -magnitude : magnitude;
+}
+
+/// The smallest and largest values of the integer types; empty where there is no bound.
+std::pair<QStringView, QStringView> boundsOf(const QString& primitive)
+{
+    static const QHash<QString, std::pair<QStringView, QStringView>> bounds{
+        {"byte", {u"-128", u"127"}},
+        {"short", {u"-32768", u"32767"}},
+        {"int", {u"-2147483648", u"2147483647"}},
+        {"long", {u"-9223372036854775808", u"9223372036854775807"}},
+        {"unsignedByte", {u"0", u"255"}},
+        {"unsignedShort", {u"0", u"65535"}},
+        {"unsignedInt", {u"0", u"4294967295"}},
+        {"unsignedLong", {u"0", u"18446744073709551615"}},
+        {"positiveInteger", {u"1", {}}},
+        {"nonNegativeInteger", {u"0", {}}},
+        {"negativeInteger", {{}, u"-1"}},
+        {"nonPositiveInteger", {{}, u"0"}}};
+    return bounds.value(primitive);
+}
+
+/// A decimal number's text in its plainest form: "-0012.50" is "-12.5", "+7." is "7". Nothing for any other text.
+OptionalText plainDecimal(QStringView text)
+{
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+'))
+        text = text.mid(1);
+    const qsizetype point = text.indexOf(u'.');
+    QStringView whole = point < 0 ? text : text.left(point);
+    QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    if ((whole.isEmpty() && fraction.isEmpty()) || !std::ranges::all_of(whole, isDigit) ||
+        !std::ranges::all_of(fraction, isDigit))
+        return std::nullopt;
+    while (whole.startsWith(u'0'))
+        whole = whole.mid(1);
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    QString plain = whole.isEmpty() ? QString("0") : whole.toString();
+    if (!fraction.isEmpty())
+        plain += u'.' + fraction.toString();
+    return negative && plain != u"0" ? u'-' + plain : plain;
+}
+
+/// The value as a decimal text, keeping every digit that a text gives.
+OptionalText decimalTextOf(const Value& value)
+{
     if (const auto* text = value.as<QString>()) {
         const QString digits = withAsciiDigits(text->trimmed());
-        if (isInteger(digits))
-            return digits;
-        number = parseReal(digits);
-    } else if (value.is<double>() || value.is<bool>()) {
-        number = value.toNumber();
+        if (OptionalText plain = plainDecimal(digits))
+            return plain;
+        const std::optional<double> number = parseReal(digits);
+        return number && std::isfinite(*number) ? decimalTextOf(*number) : std::nullopt;
     }
-    if (!number || std::isnan(*number) || (kind == Kind::Integer && std::isinf(*number)))
+    const double number = value.toNumber();
+    if (!std::isfinite(number))
         return std::nullopt;
-    if (std::isinf(*number))
-        return *number == infinity ? "INF" : "-INF";
     // Adding 0 turns a negative zero into a plain one.
-    return QString::number((kind == Kind::Integer ? std::trunc(*number) : *number) + 0.0, 'f',
-                           QLocale::FloatingPointShortest);
+    return plainDecimal(QString::number(number + 0.0, 'f', QLocale::FloatingPointShortest));
+}
+
+OptionalText numberText(const Element& element, const Value& value, const Type& type)
+{
+    if (!value.is<QString>() && !value.is<double>() && !value.is<bool>())
+        return std::nullopt;
+    if (type.kind == Kind::Real && type.primitive != u"decimal") {
+        const double number = value.is<QString>()
+                                  ? parseReal(withAsciiDigits(value.as<QString>()->trimmed())).value_or(NaN)
+                                  : value.toNumber();
+        if (std::isnan(number))
+            return std::nullopt;
+        if (std::isinf(number))
+            return number == infinity ? "INF" : "-INF";
+        return QString::number(number + 0.0, 'f', QLocale::FloatingPointShortest);
+    }
+    const OptionalText decimal = decimalTextOf(value);
+    if (!decimal || type.kind == Kind::Real)
+        return decimal;
+    if (decimal->contains(u'.'))
+        throw Malformed("the value of " + element.name + " has a fraction, which its type cannot hold");
+    const auto [least, most] = boundsOf(type.primitive);
+    if ((!least.isEmpty() && compareIntegers(*decimal, least) < 0) ||
+        (!most.isEmpty() && compareIntegers(*decimal, most) > 0))
+        throw Malformed("the value of " + element.name + " lies beyond the range of its type");
+    return decimal;
 }
 
 OptionalText booleanText(const Value& value)
@@ -135,13 +225,52 @@ OptionalText booleanText(const Value& value)
     return flag ? OptionalText(*flag ? "true" : "false") : std::nullopt;
 }
 
-OptionalText dateText(const Value& value, Kind kind)
+/// A date that came without a zone goes back as it came; any other goes as the moment in UTC.
+OptionalText dateText(const Element& element, const Value& value, Kind kind)
 {
     const auto* given = value.as<QDateTime>();
-    const std::optional<QDateTime> moment = given ? *given : parseDateTime(withAsciiDigits(value.toText().trimmed()));
-    if (!moment)
+    std::optional<Value> parsed;
+    if (!given) {
+        parsed = parseDateTime(withAsciiDigits(value.toText().trimmed()));
+        given = parsed ? parsed->as<QDateTime>() : nullptr;
+        if (parsed && parsed->isNull())
+            return defaultText(Schema::builtIn(kind == Kind::Date ? "date" : "dateTime"));
+    }
+    if (!given)
         return std::nullopt;
-    return kind == Kind::Date ? moment->date().toString(Qt::ISODate) : moment->toUTC().toString(Qt::ISODateWithMs);
+    // A day is the one of the date's own zone.
+    const QDateTime moment = isWallClock(*given) || kind == Kind::Date ? *given : given->toUTC();
+    const QString text = kind == Kind::Date    ? moment.date().toString(Qt::ISODate)
+                         : isWallClock(moment) ? moment.toString("yyyy-MM-dd'T'HH:mm:ss.zzz")
+                                               : moment.toString(Qt::ISODateWithMs);
+    const int year = moment.date().year();
+    if (year < 1 || year > 9999 || text.isEmpty())
+        throw Malformed("the date of " + element.name + " lies beyond what its type can carry");
+    return text;
+}
+
+/// The items of a list, each as its own type has it, separated by blanks.
+OptionalText wordsText(const Element& element, const Value& value, const Type& type)
+{
+    if (!type.item || value.is<Record>())
+        return std::nullopt;
+    List items;
+    if (const auto* text = value.as<QString>()) {
+        for (const QString& word : text->simplified().split(u' ', Qt::SkipEmptyParts))
+            items.emplace_back(word);
+    } else {
+        items = value.is<List>() ? value.items() : List{value};
+    }
+    Element itemElement = element;
+    itemElement.type = type.item;
+    QStringList words;
+    for (const Value& item : items) {
+        const OptionalText word = writeSimple(itemElement, item);
+        if (!word || word->isEmpty() || word->contains(u' '))
+            throw Malformed("an item of " + element.name + " is not of its type");
+        words << *word;
+    }
+    return words.join(u' ');
 }
 
 /// A name that the schema lacks is left for the server to judge.
@@ -160,12 +289,14 @@ bool isGiven(const Value& value, Kind kind)
     if (const auto* moment = value.as<QDateTime>())
         return moment->isValid();
     if (const auto* text = value.as<QString>())
-        return kind == Kind::Text || !text->trimmed().isEmpty();
+        return kind == Kind::Text || kind == Kind::Words || !text->trimmed().isEmpty();
     return !value.isNull();
 }
 
-OptionalText textOf(const Value& value, const Type& type)
+OptionalText textOf(const Element& element, const Value& value, const Type& type)
 {
+    if (type.kind == Kind::Words)
+        return wordsText(element, value, type);
     if (value.is<Record>() || value.is<List>())
         return std::nullopt;
     switch (type.kind) {
@@ -173,10 +304,10 @@ OptionalText textOf(const Value& value, const Type& type)
         return booleanText(value);
     case Kind::Integer:
     case Kind::Real:
-        return numberText(value, type.kind);
+        return numberText(element, value, type);
     case Kind::DateTime:
     case Kind::Date:
-        return dateText(value, type.kind);
+        return dateText(element, value, type.kind);
     case Kind::Enumeration:
         return enumerationText(value, type);
     case Kind::Bytes:
@@ -197,6 +328,12 @@ Value readSimple(const Element& element, const Type& type, QString text)
         return text;
     if (type.kind == Kind::Bytes)
         return required(parseBytes(text), element);
+    if (type.kind == Kind::Words) {
+        List items;
+        for (const QString& word : text.simplified().split(u' ', Qt::SkipEmptyParts))
+            items.push_back(type.item ? readSimple(element, *type.item, word) : Value(word));
+        return items;
+    }
 
     const QStringView word = QStringView(text).trimmed();
     if (word.isEmpty())
@@ -222,7 +359,7 @@ OptionalText writeSimple(const Element& element, const Value& value)
 {
     if (!isGiven(value, element.type->kind))
         return std::nullopt;
-    return required(textOf(value, *element.type), element);
+    return required(textOf(element, value, *element.type), element);
 }
 
 QString defaultText(const Type& type)

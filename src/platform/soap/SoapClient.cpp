@@ -1,6 +1,7 @@
 #include "platform/soap/SoapClient.h"
 
 #include "platform/device/Log.h"
+#include "platform/device/Settings.h"
 
 namespace orvanta::soap {
 
@@ -19,6 +20,15 @@ Outcome outcomeOf(const HttpResult& result, const Schema& schema, const Operatio
 }
 
 } // namespace
+
+qint64 SoapClient::answerLimit()
+{
+    constexpr qint64 megabyte = 1 << 20;
+    constexpr qint64 fallback = 64;
+    bool ok = false;
+    const qint64 megabytes = Settings::text("service.answerLimitMegabytes").toLongLong(&ok);
+    return (ok && megabytes > 0 ? megabytes : fallback) * megabyte;
+}
 
 void SoapClient::loadDescription(const QUrl& address, Callback<> loaded)
 {
@@ -63,7 +73,8 @@ CallToken SoapClient::call(const QString& operation, const List& arguments, Done
     try {
         send(token, operation, arguments);
     } catch (const Malformed& error) {
-        const Fault fault{operation + ": " + error.what(), "Client"};
+        const Fault fault{.reason = operation + ": " + error.what(), .code = "Client", .raisedHere = true};
+        trace("A call was not sent: " + fault.reason);
         after(0, {this, [this, token, fault] { finish(token, fault); }});
     }
     return token;
@@ -80,13 +91,29 @@ void SoapClient::send(CallToken token, const QString& name, const List& argument
     const auto answered = [this, token, operation, description = description_](const HttpResult& result) {
         finish(token, outcomeOf(result, description->schema(), *operation));
     };
-    calls_[token].transfer.post(description_->endpoint(), headers, writeCall(*operation, arguments), {this, answered});
+    // An answer that is too large is given up as soon as its length is announced or its bytes pass the limit.
+    const auto arriving = [this, token, limit = answerLimit()](qint64 bytes, qint64 total) {
+        if (bytes <= limit && total <= limit)
+            return;
+        if (const auto call = calls_.find(token); call != calls_.end() && !call->second.ended) {
+            trace(QString("An answer of more than %1 bytes was refused").arg(limit));
+            finish(token, NoAnswer());
+        }
+    };
+    calls_[token].transfer.post(description_->endpoint(), headers,
+                                writeCall(description_->schema(), *operation, arguments), {this, answered},
+                                {this, arriving});
 }
 
 void SoapClient::finish(CallToken token, const Outcome& outcome)
 {
-    if (const auto call = calls_.extract(token))
-        call.mapped().done(token, outcome);
+    const auto call = calls_.find(token);
+    if (call == calls_.end() || std::exchange(call->second.ended, true))
+        return;
+    // The transfer may be the one that reports, so it is only dropped on the next turn.
+    const Done done = call->second.done;
+    after(0, {this, [this, token] { calls_.erase(token); }});
+    done(token, outcome);
 }
 
 } // namespace orvanta::soap

@@ -28,10 +28,15 @@ public:
     /// Nothing more is reported of the call.
     void cancel(CallToken token) { calls_.erase(token); }
 
+    /// An answer of more bytes ends as no answer, unread: the setting "service.answerLimitMegabytes", 64 without it.
+    static qint64 answerLimit();
+
 private:
     struct Call {
         Done done;
         HttpTransfer transfer;
+        /// Reported already, and waiting to be dropped.
+        bool ended = false;
     };
 
     void takeDescription(const HttpResult& result, const Callback<>& loaded);

@@ -1,5 +1,7 @@
 #include "platform/values/Dates.h"
 
+#include <QTimeZone>
+
 namespace orvanta {
 
 QDateTime utcDateTime(const DateFields& fields)
@@ -26,6 +28,20 @@ DateFields dateFields(const QDateTime& moment)
     const QDate date = moment.date();
     const QTime time = moment.time();
     return {date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second(), time.msec()};
+}
+
+QDateTime wallClock(const QDateTime& moment)
+{
+    if (!moment.isValid())
+        return moment;
+    QDateTime marked(moment.date(), moment.time(), QTimeZone::systemTimeZone());
+    // A time that the zone skipped cannot be marked; it still stands for the same fields.
+    return marked.isValid() && marked.time() == moment.time() ? marked : localDateTime(dateFields(moment));
+}
+
+bool isWallClock(const QDateTime& moment)
+{
+    return moment.timeSpec() == Qt::TimeZone;
 }
 
 } // namespace orvanta

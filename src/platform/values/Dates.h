@@ -22,4 +22,9 @@ QDateTime utcDateTime(const DateFields& fields);
 /// The fields in the zone that the value carries.
 DateFields dateFields(const QDateTime& moment);
 
+/// The same wall-clock time, marked as one that came without a zone, so that it goes back without one. It reads as
+/// local time. Invalid stays invalid.
+QDateTime wallClock(const QDateTime& moment);
+bool isWallClock(const QDateTime& moment);
+
 } // namespace orvanta

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/device/Log.h"
 #include "platform/values/Model.h"
+
+#include <utility>
 
 /// The entries of a model's field table:
 ///
@@ -26,20 +29,54 @@ template <class T>
 concept ModelList = SharedModel<typename T::value_type> && !isOptional<T>;
 
 template <class T>
-Value toValue(const T& member)
+Value toValue(const T& member, bool forServer = false)
 {
     if constexpr (isOptional<T>) {
-        return member ? toValue(*member) : Value();
+        return member ? toValue(*member, forServer) : Value();
     } else if constexpr (SharedModel<T>) {
-        return member ? Value(member->toRecord()) : Value();
+        return member ? Value(forServer ? member->toServerRecord() : member->toRecord()) : Value();
     } else if constexpr (ModelList<T>) {
         List list;
         for (const auto& item : member)
-            list.push_back(toValue(item));
+            list.push_back(toValue(item, forServer));
         return list;
+    } else if constexpr (std::is_integral_v<T> && sizeof(T) > 4) {
+        // Like an answer, a number gives its digits where a double could not hold it exactly.
+        constexpr T largestExact = T(1) << 53;
+        const bool exact = member <= largestExact && (std::is_unsigned_v<T> || member >= -largestExact);
+        return exact ? Value(member) : Value(QString::number(member));
     } else {
         return member;
     }
+}
+
+/// The whole number that the value stands for, its fraction cut; nothing when it is none or the type cannot hold it.
+template <class T>
+std::optional<T> wholeNumber(const Value& value)
+{
+    if (value.isNull())
+        return T(0);
+    if (const auto* text = value.as<QString>()) {
+        // An integer beyond the exact range of a double comes as its digits.
+        bool ok = false;
+        const QString digits = text->trimmed();
+        if constexpr (std::is_signed_v<T>) {
+            const qint64 whole = digits.toLongLong(&ok);
+            if (ok)
+                return std::in_range<T>(whole) ? std::optional<T>(T(whole)) : std::nullopt;
+        } else {
+            const quint64 whole = digits.toULongLong(&ok);
+            if (ok)
+                return std::in_range<T>(whole) ? std::optional<T>(T(whole)) : std::nullopt;
+        }
+    }
+    const double number = std::trunc(value.toNumber());
+    // The bounds as doubles: the largest of a 64-bit type rounds up to one beyond it.
+    constexpr double least = double(std::numeric_limits<T>::min());
+    constexpr double beyond = double(std::numeric_limits<T>::max() / 2 + 1) * 2;
+    if (std::isnan(number) || number < least || number >= beyond)
+        return std::nullopt;
+    return T(number);
 }
 
 /// False, with the member untouched, when the value cannot be converted.
@@ -50,8 +87,11 @@ bool assign(T& member, const Value& value)
         member = value;
     } else if constexpr (std::is_same_v<T, bool>) {
         member = value.toBool();
-    } else if constexpr (std::is_same_v<T, qint32> || std::is_same_v<T, quint32>) {
-        member = T(toUint32(value.toNumber()));
+    } else if constexpr (std::is_integral_v<T>) {
+        const std::optional<T> whole = wholeNumber<T>(value);
+        if (!whole)
+            return false;
+        member = *whole;
     } else if constexpr (std::is_same_v<T, double>) {
         member = value.toNumber();
     } else if constexpr (std::is_same_v<T, QString>) {
@@ -124,9 +164,16 @@ Field field(const char* name, T M::*member)
     constexpr Field::Kind kind = detail::kindOf<T>();
     Field entry{name, kind};
     entry.read = [member](const Model& model) { return detail::toValue(static_cast<const M&>(model).*member); };
-    entry.write = [member](Model& model, const Value& value) { detail::assign(static_cast<M&>(model).*member, value); };
-    if constexpr (kind == Field::Kind::Model || kind == Field::Kind::ModelList)
+    entry.write = [member, name](Model& model, const Value& value) {
+        if (!detail::assign(static_cast<M&>(model).*member, value))
+            trace(QString("The value of %1 does not fit its field").arg(name));
+    };
+    if constexpr (kind == Field::Kind::Model || kind == Field::Kind::ModelList) {
         entry.nested = [member](Model& model) { return detail::nestedIn(static_cast<M&>(model).*member); };
+        entry.readForServer = [member](const Model& model) {
+            return detail::toValue(static_cast<const M&>(model).*member, true);
+        };
+    }
     return entry;
 }
 
@@ -144,9 +191,11 @@ template <class M, class Argument>
 Field property(const char* name, void (M::*setter)(Argument))
 {
     Field entry{name, detail::kindOf<std::remove_cvref_t<Argument>>()};
-    entry.write = [setter](Model& model, const Value& value) {
+    entry.write = [setter, name](Model& model, const Value& value) {
         if (std::remove_cvref_t<Argument> converted{}; detail::assign(converted, value))
             (static_cast<M&>(model).*setter)(std::move(converted));
+        else
+            trace(QString("The value of %1 does not fit its field").arg(name));
     };
     return entry;
 }

@@ -41,4 +41,14 @@ Record Model::toRecord() const
     return record;
 }
 
+Record Model::toServerRecord() const
+{
+    Record record;
+    for (const Field& field : fields()) {
+        if (field.read && field.fromAnswers)
+            record.append(field.name, field.readForServer ? field.readForServer(*this) : field.read(*this));
+    }
+    return record;
+}
+
 } // namespace orvanta

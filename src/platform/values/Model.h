@@ -22,6 +22,8 @@ struct Field {
     /// Converts to the member's type; a value that cannot be converted leaves the member as it is.
     /// Empty for a member that can only be read.
     std::function<void(Model&, const Value&)> write;
+    /// Kind::Model and Kind::ModelList: like read, leaving out the client's own state of the models inside.
+    std::function<Value(const Model&)> readForServer;
     /// Kind::Model: the model that the member holds now, or null.
     /// Kind::ModelList: a new element, which is appended to the list.
     std::function<Model*(Model&)> nested;
@@ -55,6 +57,8 @@ public:
     void fill(const Record& answer);
     /// A deep copy made of plain values.
     Record toRecord() const;
+    /// The same without the client's own state, as an argument of an operation.
+    Record toServerRecord() const;
 };
 
 /// A list of shared records.

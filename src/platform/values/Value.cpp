@@ -1,5 +1,6 @@
 #include "platform/values/Value.h"
 
+#include "platform/values/Dates.h"
 #include "platform/values/Numbers.h"
 
 #include <QDataStream>
@@ -15,7 +16,21 @@ namespace {
 const Value null;
 
 /// Stored files hold these numbers.
-enum class Tag : quint8 { Null, Bool, Number, Text, DateTime, Bytes, List, Record, InvalidDateTime };
+enum class Tag : quint8 {
+    Null,
+    Bool,
+    Number,
+    Text,
+    DateTime,
+    Bytes,
+    List,
+    Record,
+    InvalidDateTime,
+    /// A record of a named type: the name, then as Record.
+    TypedRecord,
+    /// A wall-clock time that came without a zone: its fields as text.
+    WallClock,
+};
 
 constexpr int maxDepth = 128;
 
@@ -28,7 +43,9 @@ void write(QDataStream& out, const Value& value)
     } else if (const auto* text = value.as<QString>()) {
         out << Tag::Text << *text;
     } else if (const auto* moment = value.as<QDateTime>()) {
-        if (moment->isValid())
+        if (moment->isValid() && isWallClock(*moment))
+            out << Tag::WallClock << moment->toString(Qt::ISODateWithMs);
+        else if (moment->isValid())
             out << Tag::DateTime << moment->toMSecsSinceEpoch();
         else
             out << Tag::InvalidDateTime;
@@ -39,7 +56,11 @@ void write(QDataStream& out, const Value& value)
         for (const Value& item : *list)
             write(out, item);
     } else if (const auto* record = value.as<Record>()) {
-        out << Tag::Record << quint32(record->size());
+        if (!record->type().isEmpty())
+            out << Tag::TypedRecord << record->type();
+        else
+            out << Tag::Record;
+        out << quint32(record->size());
         for (const auto& [name, member] : *record)
             write(out << name.toUtf8(), member);
     } else {
@@ -63,7 +84,7 @@ Value read(QDataStream& in, int depth)
     if (!good())
         return {};
 
-    switch (take<Tag>(in)) {
+    switch (const Tag tag = take<Tag>(in)) {
     case Tag::Null:
         return {};
     case Tag::Bool:
@@ -84,8 +105,13 @@ Value read(QDataStream& in, int depth)
             list.push_back(read(in, depth + 1));
         return list;
     }
+    case Tag::WallClock:
+        return wallClock(QDateTime::fromString(take<QString>(in), Qt::ISODateWithMs));
+    case Tag::TypedRecord:
     case Tag::Record: {
         Record record;
+        if (tag == Tag::TypedRecord)
+            record.setType(take<QString>(in));
         for (auto count = take<quint32>(in); count > 0 && good(); --count) {
             QString name = QString::fromUtf8(take<QByteArray>(in));
             record.append(std::move(name), read(in, depth + 1));
@@ -161,7 +187,7 @@ std::vector<Record::Member>::const_iterator Record::end() const
 
 bool Record::operator==(const Record& other) const
 {
-    return members_ == other.members_;
+    return members_ == other.members_ && type_ == other.type_;
 }
 
 bool Value::toBool() const

@@ -48,8 +48,14 @@ public:
     std::vector<Member>::const_iterator end() const;
     bool operator==(const Record& other) const;
 
+    /// The schema type that the record is of, where it is one derived from the type that its place declares:
+    /// a local name, or "{namespace}name". Empty for the declared type itself.
+    const QString& type() const { return type_; }
+    void setType(QString type) { type_ = std::move(type); }
+
 private:
     std::vector<Member> members_;
+    QString type_;
 };
 
 /// A value whose type is known only at run time: what the server sends and what the stores keep.

@@ -1,6 +1,7 @@
 #include "service/webService/AnswerRules.h"
 
 #include "base/Constants.h"
+#include "content/Lang.h"
 #include "platform/device/Log.h"
 
 namespace orvanta {
@@ -67,27 +68,17 @@ WebEvent eventOf(const XmlNode& wrapper)
     return result(isList ? record->begin()->second.items() : List(1, answer));
 }
 
-/// A detail of plain text is the server's words as they stand. A structured one, such as a service's exception
-/// detail with its stack trace, is never shown: the message inside it is, or else the fault's reason.
-QString hintOf(const soap::Fault& fault)
-{
-    const std::optional<XmlNode> markup = XmlNode::parse(fault.detail.toUtf8());
-    if (!markup)
-        return fault.detail;
-    if (markup->children.empty())
-        return markup->text;
-    const XmlNode* message = markup->child(markup->space, u"Message");
-    return message ? message->text : fault.reason;
-}
-
+/// The user reads the detail's own words, or else the fault's reason; the code and any markup only reach the search
+/// for a login problem. What this client refused to send is told in the user's language; its cause went to the log.
 WebEvent eventOf(const soap::Fault& fault)
 {
-    const QString hint = hintOf(fault);
-    const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n').trimmed();
+    if (fault.raisedHere)
+        return failure(WebEvent::error_connection_problem, Lang::t("server_activity_problem"));
+    const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n');
     if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
-        return failure(WebEvent::error_loginProblem, hint);
+        return failure(WebEvent::error_loginProblem, fault.detailText);
     return failure(WebEvent::error_connection_problem,
-                   hint.isEmpty() && Constants::prompt_server_errors ? fullText : hint);
+                   fault.detailText.isEmpty() && Constants::prompt_server_errors ? fault.reason : fault.detailText);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ public:
     OptionalText FileExtension = "";
     /// Only for a file that was added on this device.
     Bytes FileImage;
-    qint32 FileLength = 0;
+    qint64 FileLength = 0;
     OptionalText FileName;
     /// Negative for a file that was added on this device and is not saved yet.
     qint32 LetterAttachmentId = 0;

@@ -8,7 +8,7 @@ void SendLetterReferReq::load(const QStringList& letterCodes, const Models<Lette
     List realReceivers;
     for (const auto& receiver : receivers) {
         if (!receiver->isFake())
-            realReceivers.emplace_back(receiver->toRecord());
+            realReceivers.emplace_back(receiver->toServerRecord());
     }
     loadParams(withSession(toList(letterCodes), std::move(realReceivers), stayInInbox, followup));
 }

@@ -23,9 +23,9 @@ void WholeLetterRequest::manageData(const List& pureData)
 
 void SubmitLetterRequest::load(const LetterDetailModel& sendMailModel, bool stayInInbox, bool followup)
 {
-    Record letter = sendMailModel.toRecord();
+    Record letter = sendMailModel.toServerRecord();
     if (sendMailModel.Letter && sendMailModel.Letter->LetterTemplateId.toNumber() < 0) {
-        Record header = sendMailModel.Letter->toRecord();
+        Record header = sendMailModel.Letter->toServerRecord();
         header.set("LetterTemplateId", nullptr);
         letter.set("Letter", std::move(header));
     }

@@ -94,7 +94,7 @@ public:
     AdvancedSearchInbox() : LetterSearchRequest("AdvancedSearchInbox", "AdvancedSearchInbox", Policy::Live) {}
     void load(quint32 pageIndex, quint32 pageSize, const AdvancedSearchModel& criteria)
     {
-        loadParams(withSession(pageIndex, pageSize, criteria.toRecord()));
+        loadParams(withSession(pageIndex, pageSize, criteria.toServerRecord()));
     }
 };
 

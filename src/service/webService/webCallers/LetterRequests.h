@@ -49,7 +49,7 @@ public:
     AddLetterAttach() : WebServiceCaller("AddLetterAttach", "AddLetterAttach", Policy::Live) {}
     void load(const OptionalText& letterCode, const FileModel& file)
     {
-        loadParams(withSession(letterCode, file.toRecord()));
+        loadParams(withSession(letterCode, file.toServerRecord()));
     }
 };
 
