@@ -131,7 +131,7 @@ TEST_F(Connection, AnAddressTypedAsABrowserShowsItReachesTheService)
     const auto request = watched("tips", Policy::Fallback, "GetServerDateTime");
     for (const QString& typed : {"http://" + office.address() + '/', office.address()}) {
         myWebService::resetConnectin(typed);
-        request->load(0);
+        request->loadBare();
         EXPECT_THAT(heardAfter(1000), ElementsAre("tips complete")) << typed.toStdString();
         office.stop();
     }
