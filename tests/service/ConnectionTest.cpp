@@ -199,7 +199,8 @@ TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
     EXPECT_EQ(early->data.size(), 2u);
     heardAfter(4 * minuteMs);
 
-    office.fault(tips, Times::UntilCleared);
+    office.rewrite(
+        tips, [](server::Answer& sent) { sent.status = 500; }, Times::UntilCleared);
     office.forgetCalls();
     early->setJustLoadOffline(true);
     early->load(2);
@@ -209,13 +210,28 @@ TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
     early->setJustLoadOffline(false);
     early->setJustLoadOffline(true);
     early->load(2);
-    EXPECT_THAT(heardAfter(), ElementsAre("early complete")) << "A failure serves any age, in silence";
+    EXPECT_THAT(heardAfter(), ElementsAre("early complete")) << "A lost answer is made up for at any age, in silence";
     EXPECT_EQ(office.calls().size(), 1);
 
+    // What the server says of the call itself is never covered up by a stored answer.
+    const std::vector<std::pair<std::function<void()>, QString>> refusals{
+        {[&] { office.fault(tips, Times::UntilCleared); }, "global 0 خطای آزمایشی سرور"},
+        {[&] { office.answerFalse(tips, Times::UntilCleared); }, "global 2"},
+        {[&] { office.fault(tips, Times::UntilCleared, server::Fault::badTicket()); }, "global 1"},
+    };
+    for (const auto& [arrange, expected] : refusals) {
+        office.clear();
+        arrange();
+        watched("refused", Policy::Fallback)->load(2);
+        EXPECT_THAT(heardAfter(), ElementsAre("refused unload", expected));
+    }
+    office.clear();
+    office.stop();
+
     watched("not stored", Policy::Fallback)->load(1);
-    EXPECT_THAT(heardAfter(), testing::Contains("not stored unload"));
+    EXPECT_THAT(heardAfter(minuteMs), testing::Contains("not stored unload"));
     watched("too old", Policy::CacheFirstLive)->load(2);
-    EXPECT_THAT(heardAfter(), testing::Contains("too old unload"));
+    EXPECT_THAT(heardAfter(minuteMs), testing::Contains("too old unload"));
 }
 
 TEST_F(Connection, EntriesAreKeptApartByUserPositionTicketAndServer)

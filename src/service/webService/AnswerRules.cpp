@@ -74,8 +74,10 @@ WebEvent eventOf(const soap::Fault& fault)
     const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n').trimmed();
     if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
         return failure(WebEvent::error_loginProblem, hint);
-    return failure(WebEvent::error_connection_problem,
-                   hint.isEmpty() && Constants::prompt_server_errors ? fullText : hint);
+    WebEvent refusal = failure(WebEvent::error_connection_problem,
+                               hint.isEmpty() && Constants::prompt_server_errors ? fullText : hint);
+    refusal.failure = Failure::refusal;
+    return refusal;
 }
 
 } // namespace

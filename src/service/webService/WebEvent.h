@@ -6,6 +6,21 @@
 
 namespace orvanta {
 
+/// What a failed call means. The request layer decides it once; the session and the screens only follow it.
+enum class Failure {
+    /// No answer at all: the server could not be reached or did not answer in time. It may be repeated, and may be
+    /// made up for by a stored answer.
+    connection,
+    /// The server answered with a fault, with false, or with an answer it could not have meant. It is shown once, in
+    /// the server's words where it gave some, and never repeated by itself.
+    refusal,
+    /// The ticket has expired or the values were refused. It is never made up for, and signs the user out.
+    login,
+    /// A change went out and its answer was lost or cut short, so it may or may not have taken effect. It is never
+    /// sent again blindly.
+    unknownOutcome,
+};
+
 /// What the connection reports of itself and of single calls.
 class WebEvent : public Event {
 public:
@@ -25,6 +40,9 @@ public:
                       quint32 connectionProblemCode = error_connection_problem, QString problemHint = {})
         : Event(type, true),
           connectionProblemCode(connectionProblemCode),
+          failure(connectionProblemCode == error_loginProblem ? Failure::login
+                  : connectionProblemCode == error_not_done   ? Failure::refusal
+                                                              : Failure::connection),
           token(token),
           pureData(std::move(pureData)),
           problemHint(std::move(problemHint))
@@ -34,6 +52,9 @@ public:
     WebEvent clone() const { return *this; }
 
     quint32 connectionProblemCode;
+    Failure failure;
+    /// The user did not ask for the call, so that a refusal of it is their business only through the debug log.
+    bool inBackground = false;
     CallToken token;
     /// The normalised answer of a RESULT.
     List pureData;
