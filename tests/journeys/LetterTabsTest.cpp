@@ -236,7 +236,7 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
 
     pressKey(Qt::Key_Escape), pressKey(Qt::Key_Escape);
     open(letter(budget));
-    server.fault(operation, Times::UntilCleared);
+    server.cutShort(operation, Times::UntilCleared);
     tapTab("erjaat_mc");
     wait(21'000);
     EXPECT_EQ(count(operation), 4);

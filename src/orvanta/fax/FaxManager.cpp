@@ -50,7 +50,7 @@ void FaxManager::submit()
         sender->cansel();
     sender = make<SendLetterReferAsFax>();
     sender->on(Event::COMPLETE, &FaxManager::sent);
-    sender->on(WebEvent::NO_CONNECTTION, &FaxManager::failed);
+    sender->on(WebEvent::FAILED, &FaxManager::failed);
     Hints::pleaseWait({sender.get(), &WebServiceCaller::cansel});
     sender->load(letter->letterGlobalCode(), sendAttachments, numbers);
 }
@@ -60,12 +60,17 @@ void FaxManager::sent()
     Hints::show(Lang::t("fax_sent"));
 }
 
-void FaxManager::failed(const WebEvent& failure)
+void FaxManager::failed(WebEvent& failure)
 {
     Hints::hide();
-    // The server answers false when it has not taken the fax.
-    if (failure.connectionProblemCode == WebEvent::error_connection_problem)
+    if (failure.failure == Failure::login)
+        return;
+    // Said in the form, which stays for another try; the server answers false when it has not taken the fax.
+    failure.preventDefault();
+    if (failure.failure == Failure::connection)
         showForm(Lang::t("no_internet"));
+    else if (failure.failure == Failure::unknownOutcome)
+        showForm(Lang::t("change_outcome_unknown"));
     else
         showForm(failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint);
 }

@@ -31,6 +31,8 @@ private:
     void clearNotofies() { device_.cancel(id_newMessages); }
     void notDoneTasksLoaded();
     void scheduleReminder(const NotifyModel& reminder);
+    /// Those of the reminders only: the one of the unread letters waits on.
+    void cancelReminders();
     void notificationBetweenTheApp(const NotificationEvent& notification);
     void offer(const NotifyModel& reminder);
     void onNotifiSelected(const PopMenuEvent& answer);

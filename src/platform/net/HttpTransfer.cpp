@@ -87,6 +87,23 @@ void HttpTransfer::expectProgress()
     watchdog_.start(stallLimitMs, {this, [this] { finish({}); }});
 }
 
+namespace {
+
+bool madeNoConnection(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void HttpTransfer::readReply()
 {
     auto* reply = static_cast<QNetworkReply*>(reply_.data());
@@ -95,6 +112,7 @@ void HttpTransfer::readReply()
     result.ok = reply->error() == QNetworkReply::NoError && result.status > 0 && result.status < 400;
     // Qt numbers the failures of the connection itself, a cut-off body among them, below those of the content.
     const bool complete = reply->error() >= QNetworkReply::ContentAccessDenied;
+    result.unreached = madeNoConnection(reply->error());
     if (result.ok)
         result.body = reply->readAll();
     else if (result.status >= 400 && complete && reply->isOpen())

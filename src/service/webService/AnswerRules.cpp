@@ -41,9 +41,11 @@ Value rawValue(const XmlNode& element)
     return record;
 }
 
-WebEvent eventOf(const soap::NoAnswer&)
+WebEvent eventOf(const soap::NoAnswer& none)
 {
-    return failure(WebEvent::error_connection_problem);
+    WebEvent lost = failure(WebEvent::error_connection_problem);
+    lost.unreached = none.unreached;
+    return lost;
 }
 
 WebEvent eventOf(const Value& answer)

@@ -29,6 +29,10 @@ public:
     /// The connection was not made (no token), or one call failed.
     static constexpr EventType NO_CONNECTTION = "NO_CONNECTTION";
     static constexpr EventType RESULT = "RESULT";
+    /// On a request, for every failure that no stored answer made up for, whatever the policy, just before the
+    /// session hears of it. A screen that finds out for itself what became of its change prevents the default, and
+    /// the session hears nothing but a login problem.
+    static constexpr EventType FAILED = "FAILED";
 
     /// No connection, or a fault that is none of the others.
     static constexpr quint32 error_connection_problem = 0;
@@ -38,7 +42,7 @@ public:
 
     explicit WebEvent(EventType type, List pureData = {}, CallToken token = CallToken::None,
                       quint32 connectionProblemCode = error_connection_problem, QString problemHint = {})
-        : Event(type, true),
+        : Event(type, true, type == FAILED),
           connectionProblemCode(connectionProblemCode),
           failure(connectionProblemCode == error_loginProblem ? Failure::login
                   : connectionProblemCode == error_not_done   ? Failure::refusal
@@ -50,11 +54,22 @@ public:
     }
 
     WebEvent clone() const { return *this; }
+    /// A copy of another type.
+    WebEvent clone(EventType type) const
+    {
+        WebEvent copy(type, pureData, token, connectionProblemCode, problemHint);
+        copy.failure = failure;
+        copy.inBackground = inBackground;
+        copy.unreached = unreached;
+        return copy;
+    }
 
     quint32 connectionProblemCode;
     Failure failure;
     /// The user did not ask for the call, so that a refusal of it is their business only through the debug log.
     bool inBackground = false;
+    /// Of a connection failure: nothing of the call reached the server.
+    bool unreached = false;
     CallToken token;
     /// The normalised answer of a RESULT.
     List pureData;

@@ -95,6 +95,12 @@ bool WebServiceCaller::reLoad(quint32 delay)
     return !sessionHasEnded();
 }
 
+void WebServiceCaller::sendAgainChecked()
+{
+    connectinError.reset();
+    start();
+}
+
 void WebServiceCaller::cansel()
 {
     delayedStart_.stop();
@@ -156,8 +162,8 @@ void WebServiceCaller::takeFault(WebEvent& event)
     if (token_ == CallToken::None || event.token != token_)
         return;
     WebEvent error = event.clone();
-    // The call went out, so a change may have reached the server although its answer did not come back.
-    if (error.failure == Failure::connection && changesServer())
+    // Unless the server could not be reached at all, a change may have taken effect although its answer was lost.
+    if (error.failure == Failure::connection && changesServer() && !error.unreached)
         error.failure = Failure::unknownOutcome;
     fail(std::move(error));
 }
@@ -180,7 +186,7 @@ void WebServiceCaller::fail(WebEvent error)
         dispatch(Event::UNLOAD);
     } else if (!offlineDataIsOK_) {
         dispatch(error.clone());
-        globalEventDispatcher.dispatch(error.clone());
+        announce(error);
         dispatch(Event::UNLOAD);
     } else if (const auto stored =
                    error.failure == Failure::connection ? WebServiceSaver::load(*this, myParam_) : std::nullopt) {
@@ -188,8 +194,14 @@ void WebServiceCaller::fail(WebEvent error)
         complete(*stored);
     } else {
         dispatch(Event::UNLOAD);
-        globalEventDispatcher.dispatch(error.clone());
+        announce(error);
     }
+}
+
+void WebServiceCaller::announce(const WebEvent& error)
+{
+    if (dispatch(error.clone(WebEvent::FAILED)) || error.failure == Failure::login)
+        globalEventDispatcher.dispatch(error.clone());
 }
 
 void WebServiceCaller::complete(const List& pureData)

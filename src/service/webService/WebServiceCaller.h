@@ -32,6 +32,8 @@ enum class Effect {
 /// Event::COMPLETE: the results are ready. A cache-first answer sends it before load() returns.
 /// Event::UNLOAD: the call failed and there is nothing to show.
 /// WebEvent::NO_CONNECTTION: a request that stores nothing sends this before UNLOAD, with the code and the hint.
+/// WebEvent::FAILED: any request sends this, with the case, just before the session hears of the failure: the moment
+/// for a screen to make way for the session's word, or to say what the session leaves unsaid.
 ///
 /// Each failure is one of the four cases of `Failure`, decided here: only a plain connection failure is made up for
 /// by a stored answer or repeated by reLoad(); a change that went out and got no answer has an unknown outcome. Every
@@ -50,6 +52,9 @@ public:
     /// the last call failed otherwise than for the connection: a refusal would only come again, a login problem is
     /// the session's, and a change of unknown outcome must not be doubled. Gives whether it will be sent.
     bool reLoad(quint32 delay = defaultRepeatDelayMs);
+    /// Sends the last call again at once: for a change of unknown outcome that the caller has found out not to have
+    /// taken effect.
+    void sendAgainChecked();
     /// No event follows.
     void cansel();
 
@@ -102,6 +107,7 @@ private:
     void takeFault(WebEvent& event);
     void takeNoConnection();
     void fail(WebEvent error);
+    void announce(const WebEvent& error);
     void complete(const List& pureData);
 
     QString className_;

@@ -36,7 +36,15 @@ void SingleMail::setUp(const SharedPage& pageData)
     }
     request_ = make<GetInboxModel>();
     request_->on(Event::COMPLETE, this, &SingleMail::takeFetchedLetter);
-    request_->on(Event::UNLOAD, this, [this] { giveUp(Lang::t("no_internet")); });
+    request_->on(WebEvent::FAILED, this, [this](WebEvent& failure) {
+        if (failure.failure == Failure::login)
+            return;
+        failure.preventDefault();
+        if (failure.failure == Failure::connection)
+            giveUp(Lang::t("no_internet"));
+        else
+            giveUp(failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint);
+    });
     on(Event::REMOVED_FROM_STAGE, this, [this] { request_->cansel(); });
     request_->load(pageData->content);
 }
