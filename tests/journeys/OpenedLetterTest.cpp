@@ -87,6 +87,16 @@ TEST_F(OpenedLetter, ScreensShowProgressAndThenABodyThatGivesWayToWhateverCovers
     EXPECT_EQ(pageId(), "kartabl");
 }
 
+TEST_F(OpenedLetter, ARefusedReadFlagGoesUnsaid)
+{
+    signIn();
+    server.answerFalse("SetReadFlag");
+    open(letter(budget));
+    tick(30);
+    EXPECT_EQ(count("SetReadFlag"), 1);
+    EXPECT_FALSE(Hints::isOpen()) << "The user only opened the letter";
+}
+
 TEST_F(OpenedLetter, ViewKeepsItsTabForTheNextLetterAndReloadsNothingForTheSameOne)
 {
     signInAndOpen(budget, "attaches_mc");

@@ -247,12 +247,24 @@ TEST_F(Session, OnlyWhatTheUserAskedForIsShownAndOnlyWhatTheConnectionLostIsRepe
     office.clear();
 
     WebManager::okToRepeateErrors();
+    FileModel file;
+    file.Content = makeBytes("12345");
     const auto attach = make<AddLetterAttach>();
     office.cutShort("AddLetterAttach");
-    attach->load(code, FileModel());
+    attach->load(code, file);
     EXPECT_THAT(heardAfter(), ElementsAre("hint change_outcome_unknown"));
     EXPECT_FALSE(attach->reLoad(0)) << "It may have been stored";
     EXPECT_EQ(office.calls("AddLetterAttach").size(), 1);
+
+    // Nothing reaches a stopped server: that is a plain connection failure, for a change too.
+    office.stop();
+    attach->load(code, file);
+    settle();
+    EXPECT_THAT(heardAfter(), IsEmpty());
+    EXPECT_TRUE(attach->reLoad(0));
+    ASSERT_TRUE(office.restart());
+    settle();
+    EXPECT_EQ(office.calls("AddLetterAttach").size(), 2);
 
     office.cutShort("GetInboxModel");
     letter->load(code);
