@@ -228,7 +228,8 @@ void DynamicMainMenu::stopFromGettingCounts()
         list->offAll(this);
     }
     counter_->stop();
-    notifications_->cancelAll();
+    // The open reminders come again with the rebuild; the unread letters are the same user's.
+    notifications_->cancelReminders();
 }
 
 void DynamicMainMenu::endSession()
@@ -236,6 +237,7 @@ void DynamicMainMenu::endSession()
     rebuildAfterDisagreement_.stop();
     disagreements_ = 0;
     stopFromGettingCounts();
+    notifications_->cancelAll();
     WebManager::data_dashboardLoader->cansel();
     WebManager::data_dashboardLoader->UnreadCount = 0;
 }

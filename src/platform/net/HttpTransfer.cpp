@@ -21,6 +21,19 @@ QNetworkAccessManager& network()
     return *manager;
 }
 
+bool madeNoConnection(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 HttpTransfer::HttpTransfer() = default;
@@ -86,23 +99,6 @@ void HttpTransfer::expectProgress()
 {
     watchdog_.start(stallLimitMs, {this, [this] { finish({}); }});
 }
-
-namespace {
-
-bool madeNoConnection(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyNotFoundError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
 
 void HttpTransfer::readReply()
 {
