@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/Lang.h"
 #include "controls/Hints.h"
 #include "service/webService/WebServiceCaller.h"
 
@@ -14,6 +15,21 @@ inline void tellFailure(const WebEvent& failure)
     Hints::hide();
     if (failure.failure == Failure::connection)
         Hints::noInternet();
+}
+
+/// The words for a failure that a screen says in its own place, where the session would have said it.
+inline QString wordsFor(const WebEvent& failure)
+{
+    switch (failure.failure) {
+    case Failure::connection:
+        return Lang::t("no_internet");
+    case Failure::unknownOutcome:
+        return Lang::t("change_outcome_unknown");
+    case Failure::refusal:
+    case Failure::login:
+        break;
+    }
+    return failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint;
 }
 
 } // namespace orvanta

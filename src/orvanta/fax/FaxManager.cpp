@@ -4,6 +4,7 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/fax/FaxPage.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/webCallers/ActionRequests.h"
@@ -67,12 +68,7 @@ void FaxManager::failed(WebEvent& failure)
         return;
     // Said in the form, which stays for another try; the server answers false when it has not taken the fax.
     failure.preventDefault();
-    if (failure.failure == Failure::connection)
-        showForm(Lang::t("no_internet"));
-    else if (failure.failure == Failure::unknownOutcome)
-        showForm(Lang::t("change_outcome_unknown"));
-    else
-        showForm(failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint);
+    showForm(wordsFor(failure));
 }
 
 void FaxManager::close()

@@ -30,7 +30,8 @@ struct SignInCallbacks {
 SessionHints hints;
 SignInCallbacks signInCallbacks;
 int selectedIndex = -1;
-std::optional<quint32> lastErrorCode;
+/// Of the last failure shown.
+std::optional<Failure> lastFailure;
 /// Of the current server.
 std::shared_ptr<ClientConfigurationModel> lastConfiguration;
 
@@ -60,7 +61,7 @@ void signOutForLoginProblem(const WebEvent& failure)
 {
     if (hints.isOpen() && hints.close)
         hints.close();
-    lastErrorCode = failure.connectionProblemCode;
+    lastFailure = failure.failure;
     WebManager::logOut();
     hints.show(failure.problemHint.isEmpty() ? hints.text("login_values_are_wrong") : failure.problemHint);
 }
@@ -75,11 +76,10 @@ void ErrorRecevedFromServer(const WebEvent& failure)
         trace("A call made in the background failed: " + failure.problemHint);
         return;
     }
-    const quint32 code = failure.connectionProblemCode;
-    const bool repeated = failure.failure == Failure::connection && lastErrorCode == code;
+    const bool repeated = failure.failure == Failure::connection && lastFailure == Failure::connection;
     if (hints.isOpen() || (repeated && !Constants::debug_dispatchAnyError))
         return;
-    lastErrorCode = code;
+    lastFailure = failure.failure;
 
     switch (failure.failure) {
     case Failure::refusal:
@@ -373,12 +373,12 @@ void WebManager::updateMainMenu()
 
 void WebManager::okToRepeateErrors()
 {
-    lastErrorCode.reset();
+    lastFailure.reset();
 }
 
 void WebManager::preventConnectionErrorPopUp()
 {
-    lastErrorCode = WebEvent::error_connection_problem;
+    lastFailure = Failure::connection;
 }
 
 } // namespace orvanta

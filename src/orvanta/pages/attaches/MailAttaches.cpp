@@ -3,6 +3,7 @@
 #include "base/Obj.h"
 #include "content/Lang.h"
 #include "controls/displayPages/DynamicLinks.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/attaches/AttachManager.h"
 #include "service/webService/WebEvent.h"
 #include "service/webService/webCallers/LetterRequests.h"
@@ -77,10 +78,7 @@ void MailAttaches::failed(WebEvent& failure)
 {
     preLoader_->setVisible(false);
     list_->setVisible(false);
-    if (failure.failure == Failure::connection)
-        say(Lang::t("no_internet"));
-    else
-        say(failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint);
+    say(wordsFor(failure));
     hint_->setVisible(true);
     // Said here; only a login problem still goes to the session.
     failure.preventDefault();

@@ -5,6 +5,7 @@
 #include "content/Lang.h"
 #include "content/PageControllEvent.h"
 #include "controls/Hints.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/menus/InboxMenu1.h"
 #include "orvanta/pages/mails/LetterFlows.h"
 #include "orvanta/pages/mails/MailEvent.h"
@@ -40,10 +41,7 @@ void SingleMail::setUp(const SharedPage& pageData)
         if (failure.failure == Failure::login)
             return;
         failure.preventDefault();
-        if (failure.failure == Failure::connection)
-            giveUp(Lang::t("no_internet"));
-        else
-            giveUp(failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint);
+        giveUp(wordsFor(failure));
     });
     on(Event::REMOVED_FROM_STAGE, this, [this] { request_->cansel(); });
     request_->load(pageData->content);
