@@ -157,6 +157,46 @@ TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
                 ElementsAre("unknown unload", "global 0 Dance: the service has no such operation\nClient"));
 }
 
+TEST_F(Connection, EachFailureIsOneOfFourCasesAndOnlyAChangeThatMayHaveArrivedIsInDoubt)
+{
+    class Change : public WebServiceCaller {
+    public:
+        Change() : WebServiceCaller("Change", tips, Policy::Live, {}, Effect::changes) {}
+        void load() { loadParams(withSession(1)); }
+    };
+    signInByRequest();
+    struct Case {
+        std::function<void()> arrange;
+        Failure ofARead;
+        Failure ofAChange;
+    };
+    const Case cases[] = {
+        {[&] { office.fault(tips, Times::Once, server::Fault::badTicket()); }, Failure::login, Failure::login},
+        {[&] { office.fault(tips); }, Failure::refusal, Failure::refusal},
+        {[&] { office.answerFalse(tips); }, Failure::refusal, Failure::refusal},
+        {[&] { office.cutShort(tips); }, Failure::connection, Failure::unknownOutcome},
+        {[&] { office.rewrite(tips, [](server::Answer& sent) { sent.status = 502; }); }, Failure::connection,
+         Failure::unknownOutcome},
+        {[&] { office.stop(); }, Failure::connection, Failure::connection},
+    };
+    // The stopped server comes last.
+    for (int index = 0; const auto& [arrange, ofARead, ofAChange] : cases) {
+        for (const bool change : {false, true}) {
+            arrange();
+            const auto read = make<Tips>(Policy::Live);
+            const auto changing = make<Change>();
+            change ? changing->load() : read->load(1);
+            wait(30'000);
+            const auto& failure = change ? changing->connectinError : read->connectinError;
+            ASSERT_TRUE(failure) << index;
+            EXPECT_EQ(failure->failure, change ? ofAChange : ofARead) << index << (change ? " change" : " read");
+            office.clear();
+        }
+        ++index;
+    }
+    log.clear();
+}
+
 TEST(Answers, EveryAnswerBecomesOneList)
 {
     const auto raw = [](const QByteArray& result) { return soap::XmlNode::parse("<w>" + result + "</w>").value(); };
