@@ -21,6 +21,7 @@ void wireServices()
     WebManager::setUp({
         .isOpen = &Hints::isOpen,
         .show = [](const QString& hint) { Hints::show(hint); },
+        .close = &Hints::hide,
         .text = &Lang::t,
     });
 

@@ -1,6 +1,7 @@
 #include "base/Constants.h"
 #include "base/Obj.h"
 #include "content/Contents.h"
+#include "controls/Hints.h"
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
@@ -118,10 +119,10 @@ TEST_F(Desk, ACountBelowZeroShowsAsNone)
 
 TEST_F(Desk, WhatFailsIsAskedForAgainWhileThePageShows)
 {
-    server.fault("GetDashboard", Times::UntilCleared);
+    server.cutShort("GetDashboard", Times::UntilCleared);
     server.hold("GetDashboard", Times::UntilCleared);
-    server.fault("GetDayTips");
-    server.fault("GetAnnouncement");
+    server.cutShort("GetDayTips");
+    server.cutShort("GetAnnouncement");
     openDesk();
     EXPECT_TRUE(has("preLoader_mc"));
 
@@ -141,11 +142,11 @@ TEST_F(Desk, WhatFailsIsAskedForAgainWhileThePageShows)
 
 TEST_F(Desk, ADashboardThatKeepsFailingIsAskedForAgainAtAPace)
 {
-    server.fault("GetDashboard", Times::UntilCleared);
+    server.cutShort("GetDashboard", Times::UntilCleared);
     server.hold("GetDashboard", Times::UntilCleared);
     openDesk();
     server.clear();
-    server.fault("GetDashboard", Times::UntilCleared);
+    server.cutShort("GetDashboard", Times::UntilCleared);
     // Lets the test end even while every failure is followed by a call at once.
     int answered = 0;
     server.rewrite(
@@ -163,6 +164,18 @@ TEST_F(Desk, ADashboardThatKeepsFailingIsAskedForAgainAtAPace)
     server.clear();
     wait(1000);
     EXPECT_TRUE(has("total_mc"));
+}
+
+TEST_F(Desk, ARefusedDashboardIsNeitherShownNorAskedForAgain)
+{
+    server.fault("GetDashboard", Times::Once, server::Fault::refusal("داشبورد در دسترس نیست"));
+    openDesk();
+    wait(1000);
+    EXPECT_FALSE(Hints::isOpen()) << "The user did not ask for it";
+    EXPECT_FALSE(has("preLoader_mc"));
+    const auto asked = server.calls("GetDashboard").size();
+    wait(10'000);
+    EXPECT_EQ(server.calls("GetDashboard").size(), asked) << "Only the drawer's refresh asks again, at its pace";
 }
 
 TEST_F(Desk, TipsChangeEveryTenSecondsAndALeftPageIsFreed)

@@ -186,7 +186,7 @@ TEST_F(Drawer, IsRebuiltWhenTheFoldersHaveChangedOrOnRequest)
     signIn();
     server.forgetCalls();
     server.answerWith(folderCounts, QVariantList{count(70, 1, 1)});
-    wait(Constants::refresh_delay);
+    wait(Constants::refresh_delay + 5'000);
     EXPECT_EQ(server.calls("GetPersonalArchive").size(), 1);
 
     server.answerWith("GetAllArchiveList", QVariantList{QVariantMap{{"ArchiveId", 29}, {"Name", "تازه"}}});
@@ -195,6 +195,26 @@ TEST_F(Drawer, IsRebuiltWhenTheFoldersHaveChangedOrOnRequest)
     EXPECT_EQ(foldersUnder("بایگانی(سازمانی)"), QStringList{"تازه"});
     open();
     EXPECT_EQ(entry("بایگانی(سازمانی)").myLinkData->id, "Allbaygani_0_29");
+}
+
+TEST_F(Drawer, CountsThatKeepDisagreeingRebuildItAfterAPauseAndOnlyAFewTimes)
+{
+    signIn();
+    server.forgetCalls();
+    server.answerWith(folderCounts, QVariantList{count(70, 1, 1)}, server::Times::UntilCleared);
+    wait(Constants::refresh_delay);
+    const auto rebuilds = [&] { return server.calls("GetPersonalArchive").size(); };
+    EXPECT_EQ(rebuilds(), 0) << "Not at once";
+    wait(5'000);
+    EXPECT_EQ(rebuilds(), 1);
+    wait(4 * Constants::refresh_delay);
+    EXPECT_EQ(rebuilds(), 3);
+    EXPECT_LT(server.calls().size(), 150u);
+
+    server.clear();
+    WebManager::updateMainMenu();
+    tick();
+    EXPECT_EQ(rebuilds(), 4) << "A rebuild on request is not bound";
 }
 
 TEST_F(Drawer, HoldsOnlyTheFoldersOfTheLastPosition)

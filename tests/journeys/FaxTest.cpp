@@ -64,8 +64,10 @@ TEST_F(Fax, AFailureOrARefusalShowsTheFormAgainAsItWasSent)
     signIn();
     const Mail mail = letter<GetSentInboxByFolderReq>();
     const std::pair<std::function<void()>, QString> cases[] = {
-        {[&] { server.cutShort(operation); }, text("no_internet")},
+        {[&] { server.cutShort(operation); }, text("change_outcome_unknown")},
         {[&] { server.answerFalse(operation); }, text("server_activity_problem")},
+        {[&] { server.fault(operation, server::Times::Once, server::Fault::refusal("شماره نادرست است")); },
+         "شماره نادرست است"},
     };
     for (const auto& [fail, hint] : cases) {
         startFax(mail, [&] { FaxManager::fax(mail, true, " 021 "); });

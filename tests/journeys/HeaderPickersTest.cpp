@@ -1,3 +1,4 @@
+#include "controls/Hints.h"
 #include "controls/PopMenu2.h"
 #include "controls/popForm/PopButton.h"
 #include "controls/popForm/PopField.h"
@@ -172,10 +173,21 @@ TEST_F(HeaderPickers, ScreensOfTheListsOfSignaturesSendersAndTemplates)
 TEST_F(HeaderPickers, AFailedOrMismatchedListWritesNothing)
 {
     signIn();
-    server.fault("GetLetterFolder");
-    open(&NewMailManager::selectParvande);
-    EXPECT_TRUE(shows(text("no_internet")));
-    EXPECT_FALSE(shows(text("select_parvande")));
+    // A lost answer is a lost connection; a refusal is told in the server's words.
+    const std::pair<std::function<void()>, QString> failures[] = {
+        {[&] { server.cutShort("GetLetterFolder"); }, text("no_internet")},
+        {[&] { server.fault("GetLetterFolder", server::Times::Once, server::Fault::refusal("بایگانی بسته است")); },
+         "بایگانی بسته است"},
+    };
+    for (const auto& [fail, hint] : failures) {
+        fail();
+        open(&NewMailManager::selectParvande);
+        EXPECT_TRUE(shows(hint));
+        EXPECT_FALSE(shows(text("select_parvande")));
+        EXPECT_FALSE(hint != text("no_internet") && shows(text("no_internet")));
+        Hints::hide();
+        tick(30);
+    }
 
     // The server knows only the ordinary level.
     server.answerWith("GetConfidentialTypeList",

@@ -379,7 +379,13 @@ TEST_F(LetterList, ArchivingRefreshesTheListOnlyAfterAMove)
 
     server.cutShort("PersonalArchiveLetterRefer");
     archive("archive_shakhsi", "امور شخصی", "archive_title");
-    EXPECT_TRUE(shows(text("no_internet"))) << "An earlier success does not stand in for a failure";
+    EXPECT_TRUE(shows(text("change_outcome_unknown"))) << "An earlier success does not stand in for a failure";
+    EXPECT_FALSE(shows(text("no_internet")));
+    pressKey(Qt::Key_Escape);
+    server.stop();
+    archive("archive_shakhsi", "امور شخصی", "archive_title");
+    EXPECT_TRUE(shows(text("no_internet")));
+    server.restart();
     pressKey(Qt::Key_Escape);
     server.fault("ArchiveLetterRefer");
     archive("archive_sazmani", "بخشنامه‌ها", "archive_and_move");
@@ -400,17 +406,26 @@ TEST_F(LetterList, AFailedFastArchiveIsOfferedAgainUnlessTheUserGivesUp)
     const QString subject = subjectOf(0);
     server.fault("EmployeePositionFastArchive", Times::UntilCleared);
     chooseFastArchive();
+    EXPECT_TRUE(shows(refusal));
+    wait(5000);
+    EXPECT_TRUE(shows(refusal)) << "A refusal is not offered again";
+    EXPECT_EQ(server.calls("EmployeePositionFastArchive").size(), 1);
+    pressKey(Qt::Key_Escape);
+
+    server.clear();
+    server.stop();
+    chooseFastArchive();
     EXPECT_FALSE(shows(text("letter_archived")));
     wait(4000);
     choose(u"بایگانی در مکاتبات اداری");
     choose(text("back"));
     wait(5000);
     EXPECT_FALSE(Hints::isOpen());
-    EXPECT_EQ(server.calls("EmployeePositionFastArchive").size(), 2);
 
-    server.clear();
+    server.restart();
     chooseFastArchive();
     EXPECT_TRUE(shows(text("letter_archived")));
+    EXPECT_EQ(server.calls("EmployeePositionFastArchive").size(), 2);
     EXPECT_NE(subjectOf(0), subject);
 }
 

@@ -10,6 +10,7 @@
 #include "orvanta/pages/mails/yaddasht/MailYaddasht.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtManager.h"
 #include "platform/storage/Files.h"
+#include "service/webServiceManager/WebManager.h"
 #include "support/Samples.h"
 
 namespace orvanta::test {
@@ -148,6 +149,92 @@ TEST_F(Attachments, UploadIsRepeatedOnlyAfterALostConnectionAndClosesNothingButI
     EXPECT_FALSE(Hints::isOpen());
 }
 
+TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStoredListHidesIt)
+{
+    const auto atSignInForm = [] { return has("login_mc") && WebManager::isLogedIn() == false; };
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), 3u) << "Now the list is stored";
+    tapTab("view_mc");
+
+    server.expireTickets();
+    server.hold("GetLetterAttach");
+    tapTab("attaches_mc");
+    // Any message that happens to be open, such as a reminder that has come due.
+    Hints::show("Something else", true, 0);
+    server.release();
+    tick(30);
+    EXPECT_TRUE(atSignInForm());
+    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_FALSE(shows(u"Something else"));
+    EXPECT_EQ(rows(), 0u);
+    pressKey(Qt::Key_Escape);
+
+    // The in-tray, whose first page is stored, the same way.
+    signIn();
+    openFolder("kartabl");
+    openPage("mizKar");
+    server.expireTickets();
+    // Late enough for the in-tray to ask the server again.
+    Clock::setNow(Clock::now().addSecs(6 * 60));
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_TRUE(atSignInForm());
+    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+}
+
+TEST_F(Attachments, TheTabTellsAFailureInPlaceAndAsksAgainOnlyWhileItShows)
+{
+    const QString list = "GetLetterAttach";
+    signInAndOpen(route);
+    server.fault(list, Times::UntilCleared, server::Fault::refusal("پیوست‌ها در دسترس نیست"));
+    tapTab("attaches_mc");
+    EXPECT_TRUE(shows(u"پیوست‌ها در دسترس نیست"));
+    EXPECT_FALSE(Hints::isOpen()) << "Nothing covers the letter";
+    wait(45'000);
+    EXPECT_EQ(count(list), 1) << "A refusal is not asked for again";
+
+    server.clear();
+    server.cutShort(list, Times::UntilCleared);
+    tapTab("view_mc");
+    tapTab("attaches_mc");
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_FALSE(Hints::isOpen());
+    wait(21'000);
+    EXPECT_EQ(count(list), 3) << "Asked again while it shows";
+    tapTab("view_mc");
+    wait(45'000);
+    EXPECT_EQ(count(list), 3) << "Not from another tab";
+    EXPECT_FALSE(Hints::isOpen());
+
+    server.clear();
+    tapTab("attaches_mc");
+    EXPECT_TRUE(shows(text("no_attach_created")));
+}
+
+TEST_F(Attachments, AnUploadWhoseAnswerIsLostIsFoundOutAndNeverStoredTwice)
+{
+    signInAndOpen(route, "attaches_mc");
+    server.cutShort(upload);
+    uploadPicture("once");
+    wait(1000);
+    EXPECT_EQ(count(upload), 1);
+    EXPECT_TRUE(shows(text("attach_sent"))) << "The list shows that it arrived";
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rows(), 1u);
+
+    // Lost before the server took it: sent again once the list shows that it is missing.
+    server.answerWith(upload, QVariant());
+    server.cutShort(upload);
+    uploadPicture("twice");
+    wait(1000);
+    EXPECT_EQ(count(upload), 3);
+    EXPECT_TRUE(shows(text("attach_sent")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rows(), 2u);
+    wait(45'000);
+    EXPECT_EQ(count(upload), 3);
+}
+
 TEST_F(Attachments, FailedRemovalIsReportedAndTheRowComesBack)
 {
     signInAndOpen(route, "attaches_mc");
@@ -254,7 +341,7 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
 
     pressKey(Qt::Key_Escape), pressKey(Qt::Key_Escape);
     open(letter(budget));
-    server.fault(operation, Times::UntilCleared);
+    server.cutShort(operation, Times::UntilCleared);
     tapTab("erjaat_mc");
     wait(21'000);
     EXPECT_EQ(count(operation), 4);

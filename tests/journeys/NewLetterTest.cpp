@@ -325,9 +325,9 @@ TEST_F(NewLetter, SubjectAndBodySurviveLeavingAResizeAndAFailedSendAfterWhichSen
     tick(60);
     EXPECT_TRUE(showsTheLetter());
 
-    server.fault("SendLetter");
+    server.fault("SendLetter", Times::Once, server::Fault::refusal("دبیرخانه بسته است"));
     send();
-    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(shows(u"دبیرخانه بسته است")) << "A refusal in the server's words, not a lost connection";
     pressKey(Qt::Key_Escape);
     EXPECT_TRUE(showsTheLetter());
 

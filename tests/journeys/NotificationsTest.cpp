@@ -112,6 +112,9 @@ TEST_F(Notifications, UnreadLettersAreAnnouncedOnlyWhileAwayAndSignedIn)
     signIn();
     Application::setInBackground(true);
     EXPECT_TRUE(unreadIsPending());
+    WebManager::updateReminderNotification();
+    wait(1000);
+    EXPECT_TRUE(unreadIsPending()) << "The open reminders' answer replaces their own notifications only";
     Application::setInBackground(false);
     EXPECT_FALSE(unreadIsPending());
 

@@ -100,6 +100,16 @@ TEST_F(OpenedLetter, InAWideWindowTheBodyFitsTheDesignsColumnAndNoEdgeLineShows)
     EXPECT_FALSE(has("divider2_mc"));
 }
 
+TEST_F(OpenedLetter, ARefusedReadFlagGoesUnsaid)
+{
+    signIn();
+    server.answerFalse("SetReadFlag");
+    open(letter(budget));
+    tick(30);
+    EXPECT_EQ(count("SetReadFlag"), 1);
+    EXPECT_FALSE(Hints::isOpen()) << "The user only opened the letter";
+}
+
 TEST_F(OpenedLetter, ViewKeepsItsTabForTheNextLetterAndReloadsNothingForTheSameOne)
 {
     signInAndOpen(budget, "attaches_mc");

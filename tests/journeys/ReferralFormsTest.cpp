@@ -227,7 +227,7 @@ TEST_F(ReferralForms, ScreensOfPickingOneReceiverForANewLetter)
     const auto ask = [&] { ErjaManager::addReceverForSendMail(collector(), "Copy", row(0).mail(), 2); };
     server.fault("GetLetterReceiverContact");
     act(ask);
-    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(shows(u"خطای آزمایشی سرور"));
 
     act(ask);
     searchFor("ناموجود");

@@ -250,7 +250,7 @@ TEST_F(Referral, ReceiversAreAddedOnceAndRemovedOneByOneOrWithTheirGroup)
 TEST_F(Referral, ContactsAreAskedForUntilTheyComeAndASearchIsRemembered)
 {
     startReferral();
-    server.fault(contacts, Times::UntilCleared);
+    server.cutShort(contacts, Times::UntilCleared);
     tap("add_user_mc");
     wait(4'000);
     EXPECT_THAT(server.calls(contacts), SizeIs(2));
@@ -380,7 +380,9 @@ TEST_F(Referral, AReplyMakesAGroupOfEachProposedReceiver)
     openInTray();
     server.fault("GeLetterReferReplyReceiver");
     chooseFromRowMenu(0, "پاسخ");
-    closeMessage("no_internet");
+    EXPECT_TRUE(shows(u"خطای آزمایشی سرور")) << "A refusal in the server's words";
+    EXPECT_FALSE(shows(text("no_internet")));
+    pressKey(Qt::Key_Escape);
     EXPECT_EQ(pageId(), "kartabl");
 
     openFolder("ersalshodeHa");
@@ -410,16 +412,29 @@ TEST_F(Referral, ScreensOfAFastReferThatRepeatsUntilItIsDoneOrGivenUp)
     chooseFromRowMenu(0, "ارجاع سریع");
     savePicture("referral-fast");
     choose(u"به امور مالی برای بررسی");
-    wait(4'000);
-    choose(text("back"));
+    EXPECT_TRUE(shows(u"خطای آزمایشی سرور"));
     wait(10'000);
-    EXPECT_THAT(server.calls(fastRefer), SizeIs(2));
+    EXPECT_THAT(server.calls(fastRefer), SizeIs(1)) << "A refusal is not sent again";
+    pressKey(Qt::Key_Escape);
+    server.clear();
 
+    // Nothing reaches a stopped server, so that the command is sent again until the user gives up.
+    server.stop();
     chooseFromRowMenu(1, "ارجاع سریع");
     choose(u"به کارشناسان برای اطلاع");
-    server.clear();
+    wait(4'000);
+    choose(text("back"));
+    server.restart();
+    wait(10'000);
+    EXPECT_THAT(server.calls(fastRefer), SizeIs(1));
+
+    server.stop();
+    chooseFromRowMenu(1, "ارجاع سریع");
+    choose(u"به کارشناسان برای اطلاع");
+    server.restart();
     wait(4'000);
     closeMessage("refer_success");
+    EXPECT_THAT(server.calls(fastRefer), SizeIs(2));
     const QVariantMap call = server.calls(fastRefer).back().arguments;
     EXPECT_EQ(call["employeePositionFastReferId"].toInt(), 2);
     EXPECT_EQ(call["letterCodes"].toStringList(), QStringList{*row(1).mail()->LetterCode});

@@ -1,6 +1,7 @@
 #include "ReferralJourney.h"
 #include "base/dates/MyShamsi.h"
 #include "content/Contents.h"
+#include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "orvanta/menu/DynamicMainMenu.h"
@@ -254,27 +255,55 @@ TEST_F(Reminders, ChangesRepeatAfterALostConnectionUntilANewerOneTakesTheirPlace
     const qint32 id = RemindManager::getNotify(row.myLinkData)->NotifyId;
     const QString status = "ChangeReminderStatus";
 
-    server.cutShort(status, server::Times::UntilCleared);
+    server.stop();
     tap(row.part("check_back_mc"));
     tap(row.part("check_back_mc"));
-    EXPECT_EQ(server.calls(status).size(), 2);
-    server.clear();
+    server.restart();
     wait(45'000);
-    ASSERT_EQ(server.calls(status).size(), 3) << "only the newer change is sent again";
+    ASSERT_EQ(server.calls(status).size(), 1) << "only the newer change is sent again";
     EXPECT_EQ(server.calls(status).back().arguments["isFinal"], false);
 
     server.fault("ChangeReminderFireDateTime");
     act([&] { ReminderActions::delay(id, 24); });
     EXPECT_EQ(server.calls("ChangeReminderFireDateTime").back().arguments["hours"], 24);
-    server.cutShort(status, server::Times::UntilCleared);
+    server.stop();
     act([&] { ReminderActions::finish(id); });
-    server.clear();
+    server.restart();
     pressKey(Qt::Key_Escape);
     tap(row.part("delete_mc"));
     wait(45'000);
     EXPECT_EQ(server.calls("ChangeReminderFireDateTime").size(), 1) << "a refusal is not sent again";
-    EXPECT_EQ(server.calls(status).size(), 4) << "a deletion ends the reminder's waiting change";
+    EXPECT_EQ(server.calls(status).size(), 1) << "a deletion ends the reminder's waiting change";
     EXPECT_EQ(server.calls("DeleteReminder").size(), 1);
+}
+
+TEST_F(Reminders, AChangeWhoseAnswerIsLostIsSentAgainOnlyIfTheRemindersShowItDidNotTakeEffect)
+{
+    signIn();
+    openToDoList();
+    RemindItem& row = rowOf(callTheSupervisor);
+    const qint32 id = RemindManager::getNotify(row.myLinkData)->NotifyId;
+    const QString status = "ChangeReminderStatus";
+    const QString delay = "ChangeReminderFireDateTime";
+
+    // Lost before it was carried out.
+    server.answerWith(delay, QVariant());
+    server.cutShort(delay);
+    act([&] { ReminderActions::delay(id, 4); });
+    wait(45'000);
+    ASSERT_EQ(server.calls(delay).size(), 2) << "sent again once, after the reminders showed the old time";
+    EXPECT_EQ(server.calls(delay).back().arguments["hours"], 4);
+    server.cutShort(delay);
+    act([&] { ReminderActions::delay(id, 4); });
+    wait(45'000);
+    EXPECT_EQ(server.calls(delay).size(), 3) << "the new time shows that it took effect";
+
+    // Carried out, but the answer is cut short.
+    server.cutShort(status);
+    tap(row.part("check_back_mc"));
+    wait(45'000);
+    EXPECT_EQ(server.calls(status).size(), 1);
+    EXPECT_FALSE(Hints::isOpen()) << "The reminders show that it took effect";
 }
 
 TEST_F(Reminders, ScreensOfAReminderForTwoOClockAboutALetterWhichIsListedAndNotified)

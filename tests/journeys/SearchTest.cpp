@@ -22,6 +22,8 @@ using testing::Not;
 
 const QString bySimple = "AdvancedStringSearchInbox";
 const QString byFields = "AdvancedSearchInbox";
+/// What the stand-in server says when a test makes it refuse a call.
+const QString refused = "خطای آزمایشی سرور";
 const QString report = "گزارش";
 /// In nearly every letter.
 const QString common = "ا";
@@ -215,7 +217,7 @@ TEST_F(Search, FailuresShowTheMessageAndEndTheSearch)
 
     server.fault(bySimple);
     tapSearch();
-    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(shows(refused));
     EXPECT_TRUE(has("simple_form_mc/search_mc"));
     EXPECT_EQ(subjectOf(0), before[0]) << "the list keeps what it showed";
     pressKey(Qt::Key_Escape);
@@ -227,7 +229,7 @@ TEST_F(Search, FailuresShowTheMessageAndEndTheSearch)
     server.fault(bySimple);
     for (int time = 0; time < 8 && !PopMenu2::isOpen(); ++time)
         fling();
-    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(shows(refused));
     pressKey(Qt::Key_Escape);
     const QList<server::Call> calls = server.calls(bySimple);
     flingToEnd();
@@ -381,7 +383,7 @@ TEST_F(Search, BackingOutOfAListCancelsItAndKeepsTheCriteria)
 
     server.fault("GetReferReceiverContact");
     tap(field("receiver_mc"));
-    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(shows(refused));
     EXPECT_TRUE(has("full_form_mc/search_mc"));
     EXPECT_EQ(criteria().LetterSender, "P502");
 }

@@ -222,6 +222,46 @@ TEST_F(Connection, EveryKindOfFailureHasItsCodeAndHint)
     EXPECT_THAT(heardAfter(), ElementsAre("unknown unload", "global 0 " + Lang::t("server_activity_problem")));
 }
 
+TEST_F(Connection, EachFailureIsOneOfFourCasesAndOnlyAChangeThatMayHaveArrivedIsInDoubt)
+{
+    class Change : public WebServiceCaller {
+    public:
+        Change() : WebServiceCaller("Change", tips, Policy::Live, {}, Effect::changes) {}
+        void load() { loadParams(withSession(1)); }
+    };
+    signInByRequest();
+    struct Case {
+        std::function<void()> arrange;
+        Failure ofARead;
+        Failure ofAChange;
+    };
+    const Case cases[] = {
+        {[&] { office.fault(tips, Times::Once, server::Fault::badTicket()); }, Failure::login, Failure::login},
+        {[&] { office.fault(tips); }, Failure::refusal, Failure::refusal},
+        {[&] { office.answerFalse(tips); }, Failure::refusal, Failure::refusal},
+        {[&] { office.cutShort(tips); }, Failure::connection, Failure::unknownOutcome},
+        {[&] { office.rewrite(tips, [](server::Answer& sent) { sent.status = 502; }); }, Failure::connection,
+         Failure::unknownOutcome},
+        {[&] { office.stop(); }, Failure::connection, Failure::connection},
+    };
+    // The stopped server comes last.
+    for (int index = 0; const auto& [arrange, ofARead, ofAChange] : cases) {
+        for (const bool change : {false, true}) {
+            arrange();
+            const auto read = make<Tips>(Policy::Live);
+            const auto changing = make<Change>();
+            change ? changing->load() : read->load(1);
+            wait(30'000);
+            const auto& failure = change ? changing->connectinError : read->connectinError;
+            ASSERT_TRUE(failure) << index;
+            EXPECT_EQ(failure->failure, change ? ofAChange : ofARead) << index << (change ? " change" : " read");
+            office.clear();
+        }
+        ++index;
+    }
+    log.clear();
+}
+
 TEST(Answers, EveryAnswerBecomesOneList)
 {
     const auto raw = [](const QByteArray& result) { return soap::XmlNode::parse("<w>" + result + "</w>").value(); };
@@ -264,7 +304,8 @@ TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
     EXPECT_EQ(early->data.size(), 2u);
     heardAfter(4 * minuteMs);
 
-    office.fault(tips, Times::UntilCleared);
+    office.rewrite(
+        tips, [](server::Answer& sent) { sent.status = 500; }, Times::UntilCleared);
     office.forgetCalls();
     early->setJustLoadOffline(true);
     early->load(2);
@@ -274,13 +315,28 @@ TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
     early->setJustLoadOffline(false);
     early->setJustLoadOffline(true);
     early->load(2);
-    EXPECT_THAT(heardAfter(), ElementsAre("early complete")) << "A failure serves any age, in silence";
+    EXPECT_THAT(heardAfter(), ElementsAre("early complete")) << "A lost answer is made up for at any age, in silence";
     EXPECT_EQ(office.calls().size(), 1);
 
+    // What the server says of the call itself is never covered up by a stored answer.
+    const std::vector<std::pair<std::function<void()>, QString>> refusals{
+        {[&] { office.fault(tips, Times::UntilCleared); }, "global 0 خطای آزمایشی سرور"},
+        {[&] { office.answerFalse(tips, Times::UntilCleared); }, "global 2"},
+        {[&] { office.fault(tips, Times::UntilCleared, server::Fault::badTicket()); }, "global 1"},
+    };
+    for (const auto& [arrange, expected] : refusals) {
+        office.clear();
+        arrange();
+        watched("refused", Policy::Fallback)->load(2);
+        EXPECT_THAT(heardAfter(), ElementsAre("refused unload", expected));
+    }
+    office.clear();
+    office.stop();
+
     watched("not stored", Policy::Fallback)->load(1);
-    EXPECT_THAT(heardAfter(), testing::Contains("not stored unload"));
+    EXPECT_THAT(heardAfter(minuteMs), testing::Contains("not stored unload"));
     watched("too old", Policy::CacheFirstLive)->load(2);
-    EXPECT_THAT(heardAfter(), testing::Contains("too old unload"));
+    EXPECT_THAT(heardAfter(minuteMs), testing::Contains("too old unload"));
 }
 
 TEST_F(Connection, EntriesAreKeptApartByUserPositionTicketAndServer)

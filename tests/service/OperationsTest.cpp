@@ -77,7 +77,7 @@ protected:
     }
 
     /// Makes the call and compares what the server received, less ticket and position. Then finds out the default
-    /// policy by asking again while the server refuses.
+    /// policy by asking again while the server's answers are lost.
     template <class R, class... Arguments>
     std::shared_ptr<R> check(Policy policy, const QString& call, const Arguments&... arguments)
     {
@@ -87,7 +87,11 @@ protected:
 
         const auto again = make<R>();
         server.forgetCalls();
-        server.fault(server::anyOperation);
+        // A lost answer of a change would leave it made twice.
+        if (again->changesServer())
+            server.fault(server::anyOperation);
+        else
+            server.rewrite(server::anyOperation, [](server::Answer& sent) { sent.status = 500; });
         const bool served = completes(*again, [&] { again->load(arguments...); });
         server.clear();
         EXPECT_EQ(!served ? Live : server.calls().isEmpty() ? CacheFirst : Fallback, policy) << qPrintable(call);

@@ -4,6 +4,7 @@
 #include "platform/storage/ProtectedStore.h"
 #include "service/webService/myWebService.h"
 #include "service/webService/webCallers/LetterListRequests.h"
+#include "service/webService/webCallers/LetterRequests.h"
 #include "support/SessionBus.h"
 #include "support/TestServer.h"
 
@@ -22,6 +23,7 @@ protected:
     {
         WebManager::setUp({.isOpen = {this, [this] { return popUpIsOpen; }},
                            .show = {this, [this](const QString& hint) { log << "hint " + hint; }},
+                           .close = {this, [this] { log << "close"; }},
                            .text = [](const QString& key) { return key; }});
         for (const EventType type : {WebManagerEvent::LOGED_IN, WebManagerEvent::LOGED_OUT,
                                      WebManagerEvent::POSITION_CHANGED, WebManagerEvent::CLIENT_CONFIG_UPDATED})
@@ -192,18 +194,85 @@ TEST_F(Session, NeitherPasswordNorTicketReachesTheDiskOrTheLog)
     EXPECT_FALSE(keyring->contains("pass-4711"));
 }
 
-TEST_F(Session, ADeadTicketLogsOutUnlessAPopUpIsOpen)
+TEST_F(Session, ADeadTicketLogsOutEvenOverAPopUpAndIsNeverCoveredByStoredAnswers)
 {
     login();
     choosePosition();
-    office.expireTickets();
-    popUpIsOpen = true;
     WebManager::data_dashboardLoader->load();
-    EXPECT_THAT(heardAfter(), IsEmpty());
+    settle();
+    ASSERT_GT(WebManager::data_dashboardLoader->UnreadCount, 0u) << "Now there is a stored answer";
+    office.expireTickets();
 
+    popUpIsOpen = true;
+    const auto completed = std::make_shared<int>(0);
+    WebManager::data_dashboardLoader->on(Event::COMPLETE, this, [completed] { ++*completed; });
+    WebManager::data_dashboardLoader->load();
+    EXPECT_THAT(heardAfter(), ElementsAre("close", "LOGED_OUT", "hint login_values_are_wrong"));
+    EXPECT_EQ(*completed, 0);
+    EXPECT_FALSE(WebManager::isLogedIn());
+
+    // The server's own words about the ticket take the place of the text, and still sign out.
+    login();
+    choosePosition();
+    office.fault("GetDashboard", Times::Once, {"Ticket Is not Valid", "نشست شما پایان یافته است"});
     popUpIsOpen = false;
     WebManager::data_dashboardLoader->load();
-    EXPECT_THAT(heardAfter(), ElementsAre("LOGED_OUT", "hint login_values_are_wrong"));
+    EXPECT_THAT(heardAfter(), ElementsAre("LOGED_OUT", "hint نشست شما پایان یافته است"));
+}
+
+TEST_F(Session, OnlyWhatTheUserAskedForIsShownAndOnlyWhatTheConnectionLostIsRepeated)
+{
+    login();
+    choosePosition();
+    const auto inbox = make<GetInboxByFolderReq>();
+    inbox->load(std::nullopt, 0, 1);
+    settle();
+    ASSERT_EQ(inbox->data.size(), 1u);
+    const OptionalText code = inbox->data[0]->LetterCode;
+    // The dashboard, the counts and the read flag are the client's own business.
+    office.fault("GetDashboard", Times::Once, server::Fault::refusal("نشد"));
+    WebManager::data_dashboardLoader->load();
+    const auto readFlag = make<SetReadFlagReq>();
+    office.answerFalse("SetReadFlag");
+    readFlag->load(code);
+    EXPECT_THAT(heardAfter(), IsEmpty());
+
+    const auto letter = make<GetInboxModel>();
+    office.fault("GetInboxModel", Times::UntilCleared, server::Fault::refusal("بسته است"));
+    letter->load(code);
+    EXPECT_THAT(heardAfter(), ElementsAre("hint بسته است"));
+    EXPECT_FALSE(letter->reLoad(0)) << "A refusal would only come again";
+    EXPECT_THAT(heardAfter(60'000), IsEmpty());
+    EXPECT_EQ(office.calls("GetInboxModel").size(), 1);
+    office.clear();
+
+    WebManager::okToRepeateErrors();
+    FileModel file;
+    file.Content = makeBytes("12345");
+    const auto attach = make<AddLetterAttach>();
+    office.cutShort("AddLetterAttach");
+    attach->load(code, file);
+    EXPECT_THAT(heardAfter(), ElementsAre("hint change_outcome_unknown"));
+    EXPECT_FALSE(attach->reLoad(0)) << "It may have been stored";
+    EXPECT_EQ(office.calls("AddLetterAttach").size(), 1);
+
+    // Nothing reaches a stopped server: that is a plain connection failure, for a change too.
+    office.stop();
+    attach->load(code, file);
+    settle();
+    EXPECT_THAT(heardAfter(), IsEmpty());
+    EXPECT_TRUE(attach->reLoad(0));
+    ASSERT_TRUE(office.restart());
+    settle();
+    EXPECT_EQ(office.calls("AddLetterAttach").size(), 2);
+
+    office.cutShort("GetInboxModel");
+    letter->load(code);
+    settle();
+    EXPECT_TRUE(letter->reLoad(0));
+    settle();
+    EXPECT_EQ(office.calls("GetInboxModel").size(), 3);
+    EXPECT_THAT(heardAfter(), IsEmpty());
 }
 
 TEST_F(Session, ConfigurationAndRemindersRepeatUntilTheyArriveOrTheSessionEnds)

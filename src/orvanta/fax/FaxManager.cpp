@@ -4,6 +4,7 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/fax/FaxPage.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/webCallers/ActionRequests.h"
@@ -50,7 +51,7 @@ void FaxManager::submit()
         sender->cansel();
     sender = make<SendLetterReferAsFax>();
     sender->on(Event::COMPLETE, &FaxManager::sent);
-    sender->on(WebEvent::NO_CONNECTTION, &FaxManager::failed);
+    sender->on(WebEvent::FAILED, &FaxManager::failed);
     Hints::pleaseWait({sender.get(), &WebServiceCaller::cansel});
     sender->load(letter->letterGlobalCode(), sendAttachments, numbers);
 }
@@ -60,14 +61,14 @@ void FaxManager::sent()
     Hints::show(Lang::t("fax_sent"));
 }
 
-void FaxManager::failed(const WebEvent& failure)
+void FaxManager::failed(WebEvent& failure)
 {
     Hints::hide();
-    // The server answers false when it has not taken the fax.
-    if (failure.connectionProblemCode == WebEvent::error_connection_problem)
-        showForm(Lang::t("no_internet"));
-    else
-        showForm(failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint);
+    if (failure.failure == Failure::login)
+        return;
+    // Said in the form, which stays for another try; the server answers false when it has not taken the fax.
+    failure.preventDefault();
+    showForm(wordsFor(failure));
 }
 
 void FaxManager::close()

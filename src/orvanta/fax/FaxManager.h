@@ -16,7 +16,7 @@ private:
     static void showForm(const QString& hint);
     static void submit();
     static void sent();
-    static void failed(const class WebEvent& failure);
+    static void failed(class WebEvent& failure);
     static void close();
 };
 

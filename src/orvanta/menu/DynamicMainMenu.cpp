@@ -7,6 +7,7 @@
 #include "orvanta/menu/MenuCounter.h"
 #include "orvanta/menu/MenuNotifications.h"
 #include "orvanta/menu/MenuPages.h"
+#include "platform/device/Log.h"
 #include "platform/display/Stage.h"
 #include "platform/values/Numbers.h"
 #include "service/webServiceManager/WebManager.h"
@@ -16,6 +17,10 @@ namespace orvanta {
 namespace {
 
 constexpr quint32 mySyncID = 4325411;
+/// Counts that disagree with the folders are taken for a change of the folders, looked at again after this pause, and
+/// at most this many times in a row.
+constexpr qint64 disagreementPauseMs = 5'000;
+constexpr int rebuildsForDisagreement = 3;
 
 /// Ends where its last entry does, so that the folded part of a long sub-list adds nothing to scroll through.
 class EntryColumn : public Clip {
@@ -55,7 +60,7 @@ void DynamicMainMenu::init()
     ME = this;
     counter_ = make<MenuCounter>();
     counter_->onCounted = {this, &DynamicMainMenu::ControllNumberOfAllLinks};
-    counter_->onFoldersChanged = {this, &DynamicMainMenu::reLoadHomeMenus};
+    counter_->onFoldersChanged = {this, &DynamicMainMenu::foldersDisagree};
 
     width_ = width();
     menuContainer_ = add<EntryColumn>();
@@ -92,8 +97,8 @@ void DynamicMainMenu::getReadyToGenerateMenu()
 {
     Stage::instance().off(ContentsEvent::CONTENT_READY_EVENT, this);
     declaredEntries_ = Contents::homePage()->links1;
-    WebManager::webDispatcher.on(WebManagerEvent::UPDATE_NEEDED, this, &DynamicMainMenu::reLoadHomeMenus);
-    WebManager::webDispatcher.on(WebManagerEvent::POSITION_CHANGED, this, &DynamicMainMenu::reLoadHomeMenus);
+    WebManager::webDispatcher.on(WebManagerEvent::UPDATE_NEEDED, this, &DynamicMainMenu::rebuildOnRequest);
+    WebManager::webDispatcher.on(WebManagerEvent::POSITION_CHANGED, this, &DynamicMainMenu::rebuildOnRequest);
     WebManager::webDispatcher.on(WebManagerEvent::LOGED_OUT, this, &DynamicMainMenu::endSession);
 }
 
@@ -105,8 +110,27 @@ void DynamicMainMenu::loadFolders(const std::shared_ptr<Request>& list, const Ar
     list->load(arguments...);
 }
 
+void DynamicMainMenu::rebuildOnRequest()
+{
+    disagreements_ = 0;
+    reLoadHomeMenus();
+}
+
+void DynamicMainMenu::foldersDisagree()
+{
+    if (rebuildAfterDisagreement_.isRunning())
+        return;
+    if (disagreements_ >= rebuildsForDisagreement) {
+        trace("The counts still disagree with the folders; the drawer waits for a rebuild on request");
+        return;
+    }
+    ++disagreements_;
+    rebuildAfterDisagreement_.start(disagreementPauseMs, {this, &DynamicMainMenu::reLoadHomeMenus});
+}
+
 void DynamicMainMenu::reLoadHomeMenus()
 {
+    rebuildAfterDisagreement_.stop();
     stopFromGettingCounts();
     if (!WebManager::isLogedIn())
         return;
@@ -164,6 +188,7 @@ void DynamicMainMenu::generateHomeMenu()
 
 void DynamicMainMenu::ControllNumberOfAllLinks(const MenuCounts& counts)
 {
+    disagreements_ = 0;
     for (int entry = 0; entry < std::ssize(declaredEntries_); ++entry) {
         const QString& id = declaredEntries_[std::size_t(entry)]->id;
         if (id == Constants::link_kartabl)
@@ -204,12 +229,16 @@ void DynamicMainMenu::stopFromGettingCounts()
         list->offAll(this);
     }
     counter_->stop();
-    notifications_->cancelAll();
+    // The open reminders come again with the rebuild; the unread letters are the same user's.
+    notifications_->cancelReminders();
 }
 
 void DynamicMainMenu::endSession()
 {
+    rebuildAfterDisagreement_.stop();
+    disagreements_ = 0;
     stopFromGettingCounts();
+    notifications_->cancelAll();
     WebManager::data_dashboardLoader->cansel();
     WebManager::data_dashboardLoader->UnreadCount = 0;
 }

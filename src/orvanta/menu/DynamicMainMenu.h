@@ -2,6 +2,7 @@
 
 #include "content/LinkData.h"
 #include "platform/display/Clip.h"
+#include "platform/events/Clock.h"
 
 namespace orvanta {
 
@@ -15,6 +16,8 @@ struct MenuCounts;
 
 /// The drawer's list: the links of the home page, with the selected position's folders and their unread counts.
 /// It is built again when the position changes, on request, and when the server's folders are found to have changed.
+/// Counts that keep disagreeing with the folders rebuild it after a pause, and only a few times in a row: a server
+/// whose counts never match its folders must not be asked for them again and again.
 class DynamicMainMenu : public Clip {
 public:
     /// Fits the list to a stage of this height, and scrolls it back to the top.
@@ -34,6 +37,8 @@ protected:
 private:
     void getReadyToGenerateMenu();
     void reLoadHomeMenus();
+    void rebuildOnRequest();
+    void foldersDisagree();
     template <class Request, class... Arguments>
     void loadFolders(const std::shared_ptr<Request>& list, const Arguments&... arguments);
     void takeFolders(Event& answer);
@@ -53,6 +58,9 @@ private:
     std::shared_ptr<LinksManager> links_;
     std::shared_ptr<MenuCounter> counter_;
     std::shared_ptr<MenuNotifications> notifications_;
+    Timer rebuildAfterDisagreement_;
+    /// Rebuilds for disagreeing counts since the counts last matched or a rebuild was asked for.
+    int disagreements_ = 0;
 };
 
 } // namespace orvanta

@@ -80,9 +80,17 @@ void MenuNotifications::dispatchNotofies()
                       .number = unread});
 }
 
+void MenuNotifications::cancelReminders()
+{
+    for (const LocalNotification& notification : device_.pending()) {
+        if (notification.id != id_newMessages)
+            device_.cancel(notification.id);
+    }
+}
+
 void MenuNotifications::notDoneTasksLoaded()
 {
-    cancelAll();
+    cancelReminders();
     if (!WebManager::isLogedIn())
         return;
     for (const auto& reminder : WebManager::service_getRemindsNotDone->data) {

@@ -21,6 +21,8 @@ public:
     /// Needs the session's shared requests, which are younger than the drawer. Calling it again changes nothing.
     void followReminders();
     void cancelAll() { device_.cancelAll(); }
+    /// Those of the reminders only: the one of the unread letters waits on.
+    void cancelReminders();
     const LocalNotifications& device() const { return device_; }
 
 protected:

@@ -21,6 +21,19 @@ QNetworkAccessManager& network()
     return *manager;
 }
 
+bool madeNoConnection(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 HttpTransfer::HttpTransfer() = default;
@@ -95,6 +108,7 @@ void HttpTransfer::readReply()
     result.ok = reply->error() == QNetworkReply::NoError && result.status > 0 && result.status < 400;
     // Qt numbers the failures of the connection itself, a cut-off body among them, below those of the content.
     const bool complete = reply->error() >= QNetworkReply::ContentAccessDenied;
+    result.unreached = madeNoConnection(reply->error());
     if (result.ok)
         result.body = reply->readAll();
     else if (result.status >= 400 && complete && reply->isOpen())

@@ -20,6 +20,8 @@ struct HttpResult {
     QByteArray body;
     /// The body of a complete answer with a status of 400 or more.
     QByteArray errorBody;
+    /// No connection could be made, so that nothing of the request reached the server.
+    bool unreached = false;
 };
 
 /// One HTTP request at a time. Starting another, cancelling or destroying the transfer abandons the running one in

@@ -18,7 +18,10 @@ struct Fault {
 };
 
 /// No answer came, or none that could be read.
-struct NoAnswer {};
+struct NoAnswer {
+    /// Nothing of the call reached the server.
+    bool unreached = false;
+};
 
 /// How a call ended. The description decides between a decoded value and, where it does not type the answer, the
 /// answer's wrapper element as it came.

@@ -12,7 +12,7 @@ Outcome outcomeOf(const HttpResult& result, const Schema& schema, const Operatio
     if (result.ok)
         return readAnswer(schema, operation, result.body);
     if (result.errorBody.isEmpty())
-        return NoAnswer();
+        return NoAnswer{.unreached = result.unreached};
     Outcome outcome = readAnswer(schema, operation, result.errorBody);
     if (!std::holds_alternative<Fault>(outcome))
         return NoAnswer();

@@ -42,9 +42,11 @@ Value rawValue(const XmlNode& element)
     return record;
 }
 
-WebEvent eventOf(const soap::NoAnswer&)
+WebEvent eventOf(const soap::NoAnswer& none)
 {
-    return failure(WebEvent::error_connection_problem);
+    WebEvent lost = failure(WebEvent::error_connection_problem);
+    lost.unreached = none.unreached;
+    return lost;
 }
 
 WebEvent eventOf(const Value& answer)
@@ -77,8 +79,11 @@ WebEvent eventOf(const soap::Fault& fault)
     const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n');
     if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
         return failure(WebEvent::error_loginProblem, fault.detailText);
-    return failure(WebEvent::error_connection_problem,
-                   fault.detailText.isEmpty() && Constants::prompt_server_errors ? fault.reason : fault.detailText);
+    WebEvent refusal = failure(WebEvent::error_connection_problem,
+                               fault.detailText.isEmpty() && Constants::prompt_server_errors ? fault.reason
+                                                                                             : fault.detailText);
+    refusal.failure = Failure::refusal;
+    return refusal;
 }
 
 } // namespace

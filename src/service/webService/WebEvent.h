@@ -6,6 +6,21 @@
 
 namespace orvanta {
 
+/// What a failed call means. The request layer decides it once; the session and the screens only follow it.
+enum class Failure {
+    /// No answer at all: the server could not be reached or did not answer in time. It may be repeated, and may be
+    /// made up for by a stored answer.
+    connection,
+    /// The server answered with a fault, with false, or with an answer it could not have meant. It is shown once, in
+    /// the server's words where it gave some, and never repeated by itself.
+    refusal,
+    /// The ticket has expired or the values were refused. It is never made up for, and signs the user out.
+    login,
+    /// A change went out and its answer was lost or cut short, so it may or may not have taken effect. It is never
+    /// sent again blindly.
+    unknownOutcome,
+};
+
 /// What the connection reports of itself and of single calls.
 class WebEvent : public Event {
 public:
@@ -14,6 +29,10 @@ public:
     /// The connection was not made (no token), or one call failed.
     static constexpr EventType NO_CONNECTTION = "NO_CONNECTTION";
     static constexpr EventType RESULT = "RESULT";
+    /// On a request, for every failure that no stored answer made up for, whatever the policy, just before the
+    /// session hears of it. A screen that finds out for itself what became of its change prevents the default, and
+    /// the session hears nothing but a login problem.
+    static constexpr EventType FAILED = "FAILED";
 
     /// No connection, or a fault that is none of the others.
     static constexpr quint32 error_connection_problem = 0;
@@ -23,8 +42,11 @@ public:
 
     explicit WebEvent(EventType type, List pureData = {}, CallToken token = CallToken::None,
                       quint32 connectionProblemCode = error_connection_problem, QString problemHint = {})
-        : Event(type, true),
+        : Event(type, true, type == FAILED),
           connectionProblemCode(connectionProblemCode),
+          failure(connectionProblemCode == error_loginProblem ? Failure::login
+                  : connectionProblemCode == error_not_done   ? Failure::refusal
+                                                              : Failure::connection),
           token(token),
           pureData(std::move(pureData)),
           problemHint(std::move(problemHint))
@@ -32,8 +54,22 @@ public:
     }
 
     WebEvent clone() const { return *this; }
+    /// A copy of another type.
+    WebEvent clone(EventType type) const
+    {
+        WebEvent copy(type, pureData, token, connectionProblemCode, problemHint);
+        copy.failure = failure;
+        copy.inBackground = inBackground;
+        copy.unreached = unreached;
+        return copy;
+    }
 
     quint32 connectionProblemCode;
+    Failure failure;
+    /// The user did not ask for the call, so that a refusal of it is their business only through the debug log.
+    bool inBackground = false;
+    /// Of a connection failure: nothing of the call reached the server.
+    bool unreached = false;
     CallToken token;
     /// The normalised answer of a RESULT.
     List pureData;

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "platform/device/Application.h"
+#include "platform/device/Log.h"
 #include "platform/events/Turn.h"
 #include "service/webService/WebServiceSaver.h"
 #include "service/webService/myWebService.h"
@@ -36,11 +37,12 @@ void letGo(Object& request)
 } // namespace
 
 WebServiceCaller::WebServiceCaller(QString className, QString webServiceName, Policy policy,
-                                   std::optional<QDateTime> maximomOfflineData)
+                                   std::optional<QDateTime> maximomOfflineData, Effect effect)
     : className_(std::move(className)),
       serviceName_(std::move(webServiceName)),
       offlineDataIsOK_(policy == Policy::Fallback || policy == Policy::CacheFirst),
       justLoadOffline_(false),
+      effect_(effect),
       offlineDate_(std::move(maximomOfflineData))
 {
     if (policy == Policy::CacheFirst || policy == Policy::CacheFirstLive)
@@ -75,14 +77,28 @@ void WebServiceCaller::loadParams(List params)
     start();
 }
 
-void WebServiceCaller::reLoad(quint32 delay)
+bool WebServiceCaller::reLoad(quint32 delay)
 {
+    if (connectinError && connectinError->failure != Failure::connection) {
+        trace(QString("%1 is not repeated after a failure of case %2")
+                  .arg(serviceName_)
+                  .arg(int(connectinError->failure)));
+        delayedStart_.stop();
+        return false;
+    }
     if (delay == 0) {
         start();
-        return;
+        return !sessionHasEnded();
     }
     keepAlive(*this);
     delayedStart_.start(delay, {this, &WebServiceCaller::start});
+    return !sessionHasEnded();
+}
+
+void WebServiceCaller::sendAgainChecked()
+{
+    connectinError.reset();
+    start();
 }
 
 void WebServiceCaller::cansel()
@@ -107,6 +123,7 @@ void WebServiceCaller::start()
     cansel();
     if (sessionHasEnded())
         return;
+    connectinError.reset();
     if (const auto stored = justLoadOffline_ ? WebServiceSaver::load(*this, myParam_, offlineDate_) : std::nullopt) {
         complete(*stored);
         return;
@@ -131,7 +148,7 @@ void WebServiceCaller::takeResult(WebEvent& event)
     if (token_ == CallToken::None || event.token != token_)
         return;
     if (!accepts(event.pureData)) {
-        fail(WebEvent::error_not_done, {});
+        fail(WebEvent(WebEvent::NO_CONNECTTION, {}, CallToken::None, WebEvent::error_not_done));
         return;
     }
     cansel();
@@ -142,19 +159,26 @@ void WebServiceCaller::takeResult(WebEvent& event)
 
 void WebServiceCaller::takeFault(WebEvent& event)
 {
-    if (token_ != CallToken::None && event.token == token_)
-        fail(event.connectionProblemCode, event.problemHint);
+    if (token_ == CallToken::None || event.token != token_)
+        return;
+    WebEvent error = event.clone();
+    // Unless the server could not be reached at all, a change may have taken effect although its answer was lost.
+    if (error.failure == Failure::connection && changesServer() && !error.unreached)
+        error.failure = Failure::unknownOutcome;
+    fail(std::move(error));
 }
 
 void WebServiceCaller::takeNoConnection()
 {
-    fail(WebEvent::error_connection_problem, {});
+    // The service description did not load, so nothing was sent.
+    fail(WebEvent(WebEvent::NO_CONNECTTION));
 }
 
-void WebServiceCaller::fail(quint32 code, const QString& hint)
+void WebServiceCaller::fail(WebEvent error)
 {
     cansel();
-    const WebEvent error(WebEvent::NO_CONNECTTION, {}, CallToken::None, code, hint);
+    error.token = CallToken::None;
+    error.inBackground = inBackground_;
     connectinError = error;
 
     if (sessionHasEnded()) {
@@ -162,14 +186,22 @@ void WebServiceCaller::fail(quint32 code, const QString& hint)
         dispatch(Event::UNLOAD);
     } else if (!offlineDataIsOK_) {
         dispatch(error.clone());
-        globalEventDispatcher.dispatch(error.clone());
+        announce(error);
         dispatch(Event::UNLOAD);
-    } else if (const auto stored = WebServiceSaver::load(*this, myParam_)) {
+    } else if (const auto stored =
+                   error.failure == Failure::connection ? WebServiceSaver::load(*this, myParam_) : std::nullopt) {
+        // Only a server out of reach is made up for: a refusal or an ended session must be seen.
         complete(*stored);
     } else {
         dispatch(Event::UNLOAD);
-        globalEventDispatcher.dispatch(error.clone());
+        announce(error);
     }
+}
+
+void WebServiceCaller::announce(const WebEvent& error)
+{
+    if (dispatch(error.clone(WebEvent::FAILED)) || error.failure == Failure::login)
+        globalEventDispatcher.dispatch(error.clone());
 }
 
 void WebServiceCaller::complete(const List& pureData)

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/dataManager/SavedDatas2.h"
+#include "platform/device/Log.h"
 #include "platform/storage/ProtectedStore.h"
 #include "service/webService/WebServiceSaver.h"
 #include "service/webService/myWebService.h"
@@ -29,7 +30,8 @@ struct SignInCallbacks {
 SessionHints hints;
 SignInCallbacks signInCallbacks;
 int selectedIndex = -1;
-std::optional<quint32> lastErrorCode;
+/// Of the last failure shown.
+std::optional<Failure> lastFailure;
 /// Of the current server.
 std::shared_ptr<ClientConfigurationModel> lastConfiguration;
 
@@ -54,23 +56,44 @@ Request& renew(std::shared_ptr<Request>& request)
     return *request;
 }
 
+/// Whatever is open belongs to the session that has ended, and would keep the user from seeing why it ended.
+void signOutForLoginProblem(const WebEvent& failure)
+{
+    if (hints.isOpen() && hints.close)
+        hints.close();
+    lastFailure = failure.failure;
+    WebManager::logOut();
+    hints.show(failure.problemHint.isEmpty() ? hints.text("login_values_are_wrong") : failure.problemHint);
+}
+
 void ErrorRecevedFromServer(const WebEvent& failure)
 {
-    const quint32 code = failure.connectionProblemCode;
-    const bool repeated = code == WebEvent::error_connection_problem && lastErrorCode == code;
+    if (failure.failure == Failure::login) {
+        signOutForLoginProblem(failure);
+        return;
+    }
+    if (failure.inBackground) {
+        trace("A call made in the background failed: " + failure.problemHint);
+        return;
+    }
+    const bool repeated = failure.failure == Failure::connection && lastFailure == Failure::connection;
     if (hints.isOpen() || (repeated && !Constants::debug_dispatchAnyError))
         return;
-    lastErrorCode = code;
+    lastFailure = failure.failure;
 
-    if (!failure.problemHint.isEmpty()) {
-        hints.show(failure.problemHint);
-    } else if (code == WebEvent::error_loginProblem) {
-        WebManager::logOut();
-        hints.show(hints.text("login_values_are_wrong"));
-    } else if (code == WebEvent::error_not_done) {
-        hints.show(hints.text("server_activity_problem"));
-    } else if (Constants::show_no_connection_error_on_kartablList) {
-        hints.show(hints.text("no_internet"));
+    switch (failure.failure) {
+    case Failure::refusal:
+        hints.show(failure.problemHint.isEmpty() ? hints.text("server_activity_problem") : failure.problemHint);
+        break;
+    case Failure::unknownOutcome:
+        hints.show(hints.text("change_outcome_unknown"));
+        break;
+    case Failure::connection:
+        if (Constants::show_no_connection_error_on_kartablList)
+            hints.show(hints.text("no_internet"));
+        break;
+    case Failure::login:
+        break;
     }
 }
 
@@ -351,12 +374,12 @@ void WebManager::updateMainMenu()
 
 void WebManager::okToRepeateErrors()
 {
-    lastErrorCode.reset();
+    lastFailure.reset();
 }
 
 void WebManager::preventConnectionErrorPopUp()
 {
-    lastErrorCode = WebEvent::error_connection_problem;
+    lastFailure = Failure::connection;
 }
 
 } // namespace orvanta

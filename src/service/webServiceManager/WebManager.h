@@ -14,11 +14,17 @@ struct SessionHints {
     /// Whether a pop-up is showing.
     Callback<bool()> isOpen;
     Callback<void(const QString& hint)> show;
+    /// Closes the pop-up that is showing, if any.
+    Callback<> close;
     /// The interface text of a key.
     Callback<QString(const QString& key)> text;
 };
 
 /// The session: sign-in, positions, the requests that several screens share, and what every failure leads to.
+///
+/// Of the failures that reach it: a login problem closes any pop-up, signs the user out and says why; a refusal and a
+/// change of unknown outcome are shown once, in the server's words where it gave some, unless the user did not ask
+/// for the call (then only the debug log hears of it) or a pop-up is open; a plain connection failure shows nothing.
 class WebManager {
 public:
     /// Makes the shared requests and starts handling failures. Called once, before anything else here.

@@ -4,9 +4,10 @@
 #include "content/Lang.h"
 #include "controls/PopMenu1.h"
 #include "orvanta/FileManagerQV.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/displayElements/MovieClipDynamic.h"
-#include "orvanta/pages/attaches/LostChange.h"
 #include "orvanta/pages/attaches/MailAttaches.h"
+#include "platform/device/Log.h"
 #include "service/webService/webCallers/LetterRequests.h"
 
 namespace orvanta {
@@ -21,48 +22,84 @@ OptionalText shownLetterCode;
 bool composing = false;
 qint32 lastLocalId = 0;
 
-/// One file on its way to the server. Like any request it keeps itself alive, also between its attempts.
+qsizetype namesakes(const AttachList& list, const QString& name)
+{
+    return std::ranges::count(list, name, [](const auto& attachment) { return attachment->FileName.value_or(""); });
+}
+
+/// One file on its way to the server. Like any request it keeps itself alive while under way; while it finds out
+/// what became of an attempt whose answer was lost, it keeps itself.
 class Upload : public AddLetterAttach {
 public:
-    explicit Upload(Callback<> onDone) : onDone_(std::move(onDone)) {}
+    Upload(Callback<> onDone, OptionalText letterCode, FileModel file)
+        : onDone_(std::move(onDone)), letterCode_(std::move(letterCode)), file_(std::move(file))
+    {
+    }
+
+    void send() { load(letterCode_, file_); }
 
 protected:
     void init() override
     {
         on(Event::COMPLETE, this, &Upload::succeed);
-        on(WebEvent::NO_CONNECTTION, this, &Upload::makeWayForRefusal);
-        on(Event::UNLOAD, this, &Upload::fail);
+        on(WebEvent::FAILED, this, &Upload::fail);
         wait_ = Hints::pleaseWait({this, [this] { cansel(); }});
+        // What the server held before, as far as the tab knows it.
+        if (!composing && shownLetterCode == letterCode_)
+            copiesBefore_ = namesakes(*shownList, file_.Name.value_or(""));
     }
 
 private:
-    bool wasRefused() const
-    {
-        return connectinError->connectionProblemCode != WebEvent::error_connection_problem ||
-               !connectinError->problemHint.isEmpty();
-    }
-
     void succeed()
     {
+        self_.reset();
         Hints::show(Lang::t("attach_sent"));
         onDone_();
     }
 
-    /// The session words a refusal next, but only when no message is open.
-    void makeWayForRefusal()
-    {
-        if (wasRefused())
-            Hints::hide();
-    }
-
-    void fail()
+    void fail(WebEvent& failure)
     {
         Hints::hideIfShown(wait_);
-        if (!wasRefused())
+        if (failure.failure == Failure::connection) {
+            // Nothing went out.
             reLoad();
+        } else if (failure.failure == Failure::unknownOutcome && copiesBefore_) {
+            failure.preventDefault();
+            findOut();
+        }
+    }
+
+    /// The server may have stored the file although its answer was lost: sending it again blindly would store it twice.
+    void findOut()
+    {
+        self_ = std::static_pointer_cast<Upload>(weak_from_this().lock());
+        check_ = make<GetLetterAttach>(Policy::Live);
+        check_->on(Event::COMPLETE, this, &Upload::takeCheck);
+        check_->on(WebEvent::FAILED, this, [this](const WebEvent& failure) {
+            if (failure.failure != Failure::connection || !check_->reLoad())
+                self_.reset();
+        });
+        check_->load(letterCode_);
+    }
+
+    void takeCheck()
+    {
+        const auto self = std::exchange(self_, nullptr);
+        if (namesakes(check_->data, file_.Name.value_or("")) > *copiesBefore_) {
+            succeed();
+            return;
+        }
+        trace("The upload had not reached the server, and is sent again");
+        wait_ = Hints::pleaseWait({this, [this] { cansel(); }});
+        sendAgainChecked();
     }
 
     Callback<> onDone_;
+    OptionalText letterCode_;
+    FileModel file_;
+    std::optional<qsizetype> copiesBefore_;
+    std::shared_ptr<GetLetterAttach> check_;
+    std::shared_ptr<Upload> self_;
     Hints::DialogId wait_ = {};
 };
 
@@ -109,7 +146,7 @@ void uploadPickedFile(const Callback<>& onUploaded, const OptionalText& letterCo
     file.Content = FileManagerQV::loadedFile;
     file.Name = name.endsWith(extension) ? name : name + extension;
     file.Extension = extension;
-    make<Upload>(onUploaded)->load(letterCode, file);
+    make<Upload>(onUploaded, letterCode, std::move(file))->send();
 }
 
 std::shared_ptr<DisplayObject> makePopUpList()
@@ -188,7 +225,7 @@ void AttachManager::deleteAttach(qint32 id, const Callback<>& onFailed)
         return;
 
     const auto request = make<RemoveLetterAttach>();
-    request->on(WebEvent::NO_CONNECTTION, reportLostChange);
+    request->on(WebEvent::FAILED, &tellFailure);
     request->on(Event::UNLOAD, wholeRun(), [onFailed] { onFailed(); });
     request->load(shownLetterCode, id);
 }

@@ -2,9 +2,10 @@
 
 #include "base/Obj.h"
 #include "content/Lang.h"
-#include "controls/Hints.h"
 #include "controls/displayPages/DynamicLinks.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/attaches/AttachManager.h"
+#include "service/webService/WebEvent.h"
 #include "service/webService/webCallers/LetterRequests.h"
 #include "text/TextPutter.h"
 
@@ -19,8 +20,7 @@ void MailAttaches::init()
     list_ = &part<DynamicLinks>("list_mc");
     list_->myDeltaY = 0;
 
-    TextPutter::OnButton(&hint_->part<TextField>("hint_txt"), Lang::t("no_attach_created"),
-                         {.arabic = true, .replaceWithBitmap = true});
+    say(Lang::t("no_attach_created"));
     hint_->setVisible(false);
     addButton_->setVisible(false);
     Obj::setButton(addButton_, {this, &MailAttaches::addFile});
@@ -32,7 +32,7 @@ void MailAttaches::init()
 
     request_ = make<GetLetterAttach>();
     request_->on(Event::COMPLETE, this, &MailAttaches::takeList);
-    request_->on(Event::UNLOAD, this, &MailAttaches::tryAgainLater);
+    request_->on(WebEvent::FAILED, this, &MailAttaches::failed);
     on(Event::REMOVED_FROM_STAGE, this, [this] { request_->cansel(); });
 }
 
@@ -55,6 +55,8 @@ void MailAttaches::setVisible(bool visible)
     Clip::setVisible(visible);
     if (visible && isTab_)
         load();
+    else if (request_)
+        request_->cansel();
 }
 
 void MailAttaches::load()
@@ -72,10 +74,21 @@ void MailAttaches::takeList()
     refresh();
 }
 
-void MailAttaches::tryAgainLater()
+void MailAttaches::failed(WebEvent& failure)
 {
-    Hints::noInternet();
-    request_->reLoad();
+    preLoader_->setVisible(false);
+    list_->setVisible(false);
+    say(wordsFor(failure));
+    hint_->setVisible(true);
+    // Said here; only a login problem still goes to the session.
+    failure.preventDefault();
+    if (failure.failure == Failure::connection && isTab_ && visible())
+        request_->reLoad();
+}
+
+void MailAttaches::say(const QString& hint)
+{
+    TextPutter::OnButton(&hint_->part<TextField>("hint_txt"), hint, {.arabic = true, .replaceWithBitmap = true});
 }
 
 void MailAttaches::refresh()
@@ -84,6 +97,7 @@ void MailAttaches::refresh()
     addButton_->setVisible(true);
     list_->setVisible(true);
     list_->setUp(AttachManager::creatPageDataFromLastAttachList());
+    say(Lang::t("no_attach_created"));
     hint_->setVisible(list_->length() == 0);
 }
 

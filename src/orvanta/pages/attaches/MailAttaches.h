@@ -7,8 +7,10 @@ namespace orvanta {
 
 class DynamicLinks;
 class GetLetterAttach;
+class WebEvent;
 
-/// The attachments tab of the opened letter, which loads its list each time it is made visible.
+/// The attachments tab of the opened letter, which loads its list each time it is made visible. It tells a failure in
+/// place of the list, never in a pop-up, and asks again after a lost connection only while it shows.
 class MailAttaches : public Clip {
 public:
     /// Without its add button and banner it is the list of the compose pop-up, which is filled by refresh().
@@ -29,7 +31,8 @@ protected:
 
 private:
     void takeList();
-    void tryAgainLater();
+    void failed(WebEvent& failure);
+    void say(const QString& hint);
     void addFile();
 
     bool isTab_;

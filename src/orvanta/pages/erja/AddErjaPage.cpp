@@ -10,6 +10,7 @@
 #include "media/drawPad/DrawPad.h"
 #include "media/textPad/TextPad.h"
 #include "media/textPad/TextPadTopMenu.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/ErjaChoices.h"
 #include "platform/values/Dates.h"
 #include "service/webService/types/LetterReceiverModel.h"
@@ -73,11 +74,11 @@ void AddErjaPage::makeRequests()
     else
         contacts_ = make<GetLetterReceiverContactReq>();
     contacts_->on(Event::COMPLETE, this, &AddErjaPage::offerContacts);
-    contacts_->on(Event::UNLOAD, this, &Hints::noInternet);
+    contacts_->on(WebEvent::FAILED, this, &tellFailure);
 
     readyTexts_ = make<GetEmployeePositionReservedReferTextReq>();
     readyTexts_->on(Event::COMPLETE, this, &AddErjaPage::offerReadyTexts);
-    readyTexts_->on(Event::UNLOAD, this, &Hints::noInternet);
+    readyTexts_->on(WebEvent::FAILED, this, &tellFailure);
 }
 
 void AddErjaPage::setUpStrip()

@@ -3,6 +3,7 @@
 #include "content/Lang.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/AddErjaPage.h"
 #include "orvanta/pages/erja/ErjaPage.h"
 #include "orvanta/pages/mails/MainMailLoader.h"
@@ -142,7 +143,12 @@ void sendFastRefer(const PopMenuEvent& choice)
 {
     auto& request = renewAndWait(service_SendEmployeePositionFastRefers);
     request.on(Event::COMPLETE, announceReferral);
-    request.on(Event::UNLOAD, [] { service_SendEmployeePositionFastRefers->reLoad(fastReferRepeatMs); });
+    // Sent again only when it did not go out.
+    request.on(WebEvent::FAILED, [](const WebEvent& failure) {
+        if (failure.failure != Failure::connection ||
+            !service_SendEmployeePositionFastRefers->reLoad(fastReferRepeatMs))
+            tellFailure(failure);
+    });
     request.load(toInt32(choice.buttonID.toNumber()), {currentErjaForFastActions->LetterCode.value_or("")});
 }
 
@@ -214,7 +220,7 @@ void ErjaManager::sendRefer(bool andMoveIt, const Callback<>& updateOnDone)
     if (!sendLetter) {
         sendLetter = make<SendLetterReferReq>();
         sendLetter->on(Event::COMPLETE, finishReferral);
-        sendLetter->on(Event::UNLOAD, &Hints::noInternet);
+        sendLetter->on(WebEvent::FAILED, &tellFailure);
     }
     spreadGroupSettings(refers);
     Hints::pleaseWait();
@@ -226,7 +232,7 @@ void ErjaManager::reply(const SharedMail& mail, bool toAll)
     if (!replierLoader) {
         replierLoader = make<GeLetterReferReplyReceiver>();
         replierLoader->on(Event::COMPLETE, startReply);
-        replierLoader->on(Event::UNLOAD, &Hints::noInternet);
+        replierLoader->on(WebEvent::FAILED, &tellFailure);
     }
     Hints::pleaseWait();
     currentMail = mail;
@@ -238,7 +244,7 @@ void ErjaManager::fastErja(const SharedMail& currentEmail)
     currentErjaForFastActions = currentEmail;
     auto& request = renewAndWait(service_GetEmployeePositionFastRefers);
     request.on(Event::COMPLETE, offerFastRefers);
-    request.on(Event::UNLOAD, &Hints::noInternet);
+    request.on(WebEvent::FAILED, &tellFailure);
     request.load();
 }
 

@@ -5,6 +5,7 @@
 #include "content/Lang.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu2.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/ClockSelector.h"
 #include "orvanta/pages/erja/DateSelector.h"
 #include "service/webServiceManager/WebManager.h"
@@ -136,13 +137,13 @@ void ErjaMenu::chooseCopyType()
 
 void ErjaMenu::loadSendTypes()
 {
-    const auto fail = [this] {
+    const auto fail = [this](const WebEvent& failure) {
         WebManager::data_foriatCatcher->offAll(this);
-        Hints::noInternet();
+        tellFailure(failure);
     };
     PopMenu2::popUp(Lang::t("please_wait"));
     WebManager::data_foriatCatcher->on(Event::COMPLETE, this, &ErjaMenu::chooseSendType);
-    WebManager::data_foriatCatcher->on(Event::UNLOAD, this, fail);
+    WebManager::data_foriatCatcher->on(WebEvent::FAILED, this, fail);
     WebManager::data_foriatCatcher->load();
 }
 

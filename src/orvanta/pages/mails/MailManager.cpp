@@ -4,6 +4,7 @@
 #include "content/Lang.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "orvanta/TellFailure.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/webCallers/ActionRequests.h"
 #include "service/webService/webCallers/FastCommandRequests.h"
@@ -27,25 +28,12 @@ struct Archiving {
     std::shared_ptr<ArchiveModel> archive = {};
 };
 
-void showFailure(const WebEvent& failure)
-{
-    if (!failure.problemHint.isEmpty())
-        Hints::show(failure.problemHint);
-    else if (failure.connectionProblemCode == WebEvent::error_connection_problem)
-        Hints::noInternet();
-    else if (failure.connectionProblemCode == WebEvent::error_loginProblem)
-        Hints::logAgain();
-    else
-        Hints::show(Lang::t("server_activity_problem"));
-}
-
 template <class Request>
 void sendArchiving(const Archiving& archiving, quint32 archiveId, bool move)
 {
     Hints::pleaseWait();
     const auto request = make<Request>();
-    // The please-wait keeps the session's own report of a refusal from showing.
-    request->on(WebEvent::NO_CONNECTTION, &showFailure);
+    request->on(WebEvent::FAILED, &tellFailure);
     request->on(Event::COMPLETE, wholeRun(), [onMoved = move ? archiving.onMoved : Callback<>()] {
         Hints::show(Lang::t("letter_archived"));
         onMoved();
@@ -91,7 +79,7 @@ void loadArchives(const Archiving& archiving)
 {
     Hints::pleaseWait();
     const auto request = make<Request>();
-    request->on(Event::UNLOAD, &Hints::noInternet);
+    request->on(WebEvent::FAILED, &tellFailure);
     request->on(Event::COMPLETE, wholeRun(), [archiving](Event& event) {
         Hints::hide();
         askForArchive(archiving, event.targetAs<Request>()->data);
@@ -131,12 +119,19 @@ public:
         const auto list = make<ListOfCommands>();
         list_ = list;
         list->on(Event::COMPLETE, &offer);
-        list->on(Event::UNLOAD, &Hints::noInternet);
+        list->on(WebEvent::FAILED, &tellFailure);
         list->load();
     }
 
-    /// Brings the choice back after a pause, unless the user gives up waiting.
-    static void offerAgain() { list_->reLoad(offerAgainMs); }
+    /// Brings the choice back after a pause when the command did not go out, unless the user gives up waiting; else
+    /// makes way for the session's word.
+    static void offerAgain(const WebEvent& failure)
+    {
+        if (failure.failure == Failure::connection)
+            list_->reLoad(offerAgainMs);
+        else
+            tellFailure(failure);
+    }
 
 private:
     static void cancel()
@@ -168,7 +163,7 @@ private:
             Hints::show(Lang::t(attempt_.done));
             attempt_.onDone();
         });
-        command->on(WebEvent::NO_CONNECTTION, [](const WebEvent& failure) { attempt_.onFailure(failure); });
+        command->on(WebEvent::FAILED, [](const WebEvent& failure) { attempt_.onFailure(failure); });
         command->load(toInt32(choice.buttonID.toNumber()), {attempt_.mail->LetterCode.value_or(QString())});
     }
 
@@ -189,6 +184,7 @@ void MailManager::deleteMail(const std::shared_ptr<Folder>& folder, const Shared
         WebManager::okToRepeateErrors();
         const auto request = make<DeleteLetterReferReq>();
         request->on(Event::COMPLETE, wholeRun(), [onDeleted] { onDeleted(); });
+        request->on(WebEvent::FAILED, &tellFailure);
         request->load(folderCode, mail->LetterCode);
     };
     const QStringList question{Lang::t("are_you_sure_to_delete1"), mail->Subject.value_or(QString()),
@@ -227,7 +223,7 @@ void MailManager::fastSign(const SharedMail& mail)
                      .title = "fast_sign",
                      .noneMade = "no_fast_sign",
                      .done = "sign_done",
-                     .onFailure = &showFailure});
+                     .onFailure = &tellFailure});
 }
 
 SharedLink MailManager::getMailPage(const SharedMail& mail)

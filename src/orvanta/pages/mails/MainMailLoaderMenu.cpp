@@ -16,11 +16,10 @@ namespace orvanta {
 
 namespace {
 
-/// A refusal is shown by the session, and would only come again.
+/// Setting the flag again does no harm; the request itself repeats only a lost connection.
 void repeatUnlessRefused(const WebEvent& failure)
 {
-    if (failure.connectionProblemCode == WebEvent::error_connection_problem && failure.problemHint.isEmpty())
-        failure.targetAs<WebServiceCaller>()->reLoad();
+    failure.targetAs<WebServiceCaller>()->reLoad();
 }
 
 void toggleFollowUp(const SharedMail& mail)
@@ -29,7 +28,7 @@ void toggleFollowUp(const SharedMail& mail)
         LetterFlows::remind(mail);
     const auto request = make<SetLetterReferFlag>();
     request->on(Event::COMPLETE, &MainMailLoader::lettersChanged);
-    request->on(WebEvent::NO_CONNECTTION, &repeatUnlessRefused);
+    request->on(WebEvent::FAILED, &repeatUnlessRefused);
     request->load(mail->letterGlobalCode(), !mail->IsFlagged);
 }
 

@@ -5,6 +5,7 @@
 #include "content/Lang.h"
 #include "content/PageControllEvent.h"
 #include "controls/Hints.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/menus/InboxMenu1.h"
 #include "orvanta/pages/mails/LetterFlows.h"
 #include "orvanta/pages/mails/MailEvent.h"
@@ -38,7 +39,12 @@ void SingleMail::setUp(const SharedPage& pageData)
     }
     request_ = make<GetInboxModel>();
     request_->on(Event::COMPLETE, this, &SingleMail::takeFetchedLetter);
-    request_->on(Event::UNLOAD, this, [this] { giveUp(Lang::t("no_internet")); });
+    request_->on(WebEvent::FAILED, this, [this](WebEvent& failure) {
+        if (failure.failure == Failure::login)
+            return;
+        failure.preventDefault();
+        giveUp(wordsFor(failure));
+    });
     on(Event::REMOVED_FROM_STAGE, this, [this] { request_->cansel(); });
     request_->load(pageData->content);
 }

@@ -88,6 +88,11 @@ void MizKaar2::showCounters()
 
 void MizKaar2::askAgain()
 {
+    // A refusal would only come again, and goes to the debug log: the counters stay empty.
+    if (const auto& failure = dashboard().connectinError; failure && failure->failure != Failure::connection) {
+        loader_->setVisible(false);
+        return;
+    }
     // Unlike a new load, a repetition is not sent once the failure has ended the session.
     retry_.start(dashboardRetryMs, {this, [] { dashboard().reLoad(0); }});
 }

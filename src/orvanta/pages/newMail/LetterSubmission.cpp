@@ -5,6 +5,7 @@
 #include "content/Lang.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu2.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtManager.h"
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailPage.h"
@@ -86,11 +87,9 @@ void LetterSubmission::submit(const std::shared_ptr<SubmitLetterRequest>& reques
         else if (NewMailPage::lastMailDetail == letter)
             NewMailPage::forgetKeptLetter();
     });
-    request->on(Event::UNLOAD, wholeRun(), [] {
-        underWay_ = false;
-        Hints::hide();
-        Hints::noInternet();
-    });
+    // A save or a send whose answer was lost is not repeated: the session says so, and the user decides.
+    request->on(WebEvent::FAILED, &tellFailure);
+    request->on(Event::UNLOAD, wholeRun(), [] { underWay_ = false; });
     WebManager::okToRepeateErrors();
     request->load(*letter, false, NewMailPage::followUpFlag);
 }

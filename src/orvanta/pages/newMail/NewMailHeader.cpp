@@ -3,6 +3,7 @@
 #include "base/Obj.h"
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/attaches/AttachManager.h"
 #include "orvanta/pages/erja/ErjaManager.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtManager.h"
@@ -192,7 +193,7 @@ void NewMailHeader::offerReservedSubjects()
         service_mozuLoader->cansel();
     service_mozuLoader = make<GetReservedSubjectTextReq>();
     service_mozuLoader->on(Event::COMPLETE, &view_, [this] { chooseReservedSubject(); });
-    service_mozuLoader->on(Event::UNLOAD, &Hints::noInternet);
+    service_mozuLoader->on(WebEvent::FAILED, &tellFailure);
     Hints::pleaseWait({&view_, [this] { service_mozuLoader->cansel(); }});
     service_mozuLoader->load();
 }

@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "content/Lang.h"
 #include "controls/Hints.h"
+#include "orvanta/TellFailure.h"
 #include "service/webService/webCallers/ChoiceRequests.h"
 
 namespace orvanta {
@@ -190,7 +191,7 @@ Pickers& pickers()
 }
 
 void listArrived(const WebServiceCaller& from);
-void listFailed(const WebServiceCaller& from);
+void listFailed(const WebServiceCaller& from, const WebEvent& failure);
 
 template <class Request>
 void makeRequest(std::shared_ptr<Request>& request)
@@ -198,7 +199,7 @@ void makeRequest(std::shared_ptr<Request>& request)
     request = make<Request>();
     const WebServiceCaller* made = request.get();
     request->on(Event::COMPLETE, wholeRun(), [made] { listArrived(*made); });
-    request->on(Event::UNLOAD, wholeRun(), [made] { listFailed(*made); });
+    request->on(WebEvent::FAILED, wholeRun(), [made](const WebEvent& failure) { listFailed(*made, failure); });
 }
 
 void makeRequests()
@@ -254,10 +255,10 @@ void listArrived(const WebServiceCaller& from)
     Hints::selector(title, {}, entries, &chosen, onSearch, open.picker->backButton);
 }
 
-void listFailed(const WebServiceCaller& from)
+void listFailed(const WebServiceCaller& from, const WebEvent& failure)
 {
     if (open.picker && &open.picker->request() == &from)
-        Hints::noInternet();
+        tellFailure(failure);
 }
 
 void start(Picker& picker, const NewMailManager::Letter& letter, const Callback<>& onDone)

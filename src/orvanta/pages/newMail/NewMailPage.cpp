@@ -6,6 +6,7 @@
 #include "controls/Hints.h"
 #include "controls/PreLoaderQV.h"
 #include "controls/ScrollZK.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/newMail/LetterSubmission.h"
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailHeader.h"
@@ -174,11 +175,9 @@ void NewMailPage::beginWork()
         record_ = service_mailSourceLoader->data;
         controllLoaders(start);
     });
-    service_mailSourceLoader->on(Event::UNLOAD, this, [this, start] {
-        if (start != startNumber_)
-            return;
-        Hints::hide();
-        Hints::noInternet();
+    service_mailSourceLoader->on(WebEvent::FAILED, this, [this, start](const WebEvent& failure) {
+        if (start == startNumber_)
+            tellFailure(failure);
     });
     pendingLoads_ = 1;
 

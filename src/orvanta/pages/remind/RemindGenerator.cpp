@@ -7,6 +7,7 @@
 #include "controls/PopMenu2.h"
 #include "controls/ScrollZK.h"
 #include "controls/popForm/PopButton.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/ClockSelector.h"
 #include "orvanta/pages/erja/DateSelector.h"
 #include "platform/values/Dates.h"
@@ -120,10 +121,7 @@ void RemindGenerator::search(const QString& text)
         searcher_->cansel();
     searcher_ = make<ReminderEmployeePosition>();
     searcher_->on(Event::COMPLETE, this, &RemindGenerator::offerReceivers);
-    searcher_->on(Event::UNLOAD, this, [] {
-        PopMenu2::close();
-        Hints::noInternet();
-    });
+    searcher_->on(WebEvent::FAILED, this, &tellFailure);
 
     const auto cancel = [this](const PopMenuEvent&) {
         if (searcher_)

@@ -4,6 +4,7 @@
 #include "content/Lang.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/remind/RemindGenerator.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/webCallers/ReminderRequests.h"
@@ -23,6 +24,11 @@ struct Pending {
     qint32 notifyId;
     Change change;
     std::shared_ptr<WebServiceCaller> request;
+    /// What the reminder shows once the change has taken effect: its done flag, or a fire date other than this one.
+    bool isFinal = false;
+    std::optional<QDateTime> fireDateBefore = {};
+    /// Its answer was lost, and the reminders are read to find out whether it took effect.
+    bool inDoubt = false;
 };
 
 std::vector<Pending> pending;
@@ -30,6 +36,16 @@ std::vector<Pending> pending;
 Callback<> onDone;
 Weak<RemindGenerator> form;
 std::shared_ptr<AddReminder> creator;
+
+/// The open and the done reminders, read to find out what became of the changes in doubt.
+struct Check {
+    std::shared_ptr<GetEmployeePositionReminder> open;
+    std::shared_ptr<GetEmployeePositionReminder> done;
+    int awaited = 0;
+};
+
+Check check;
+constexpr qint32 checkedPageSize = 100;
 
 void forget(const Event& event)
 {
@@ -42,13 +58,123 @@ void confirmed(const Event& event)
     WebManager::updateReminderNotification();
 }
 
-/// A refusal would only come again, and the session has shown it.
-void failed(const WebEvent& failure)
+std::optional<QDateTime> knownFireDate(qint32 notifyId)
 {
-    if (failure.connectionProblemCode == WebEvent::error_connection_problem && failure.problemHint.isEmpty())
-        failure.targetAs<WebServiceCaller>()->reLoad();
-    else
-        forget(failure);
+    for (const auto* list : {&WebManager::service_getRemindsNotDone->data, &RemindManager::notifies}) {
+        const auto found = std::ranges::find(*list, notifyId, &NotifyModel::NotifyId);
+        if (found != list->end())
+            return (*found)->FireDate;
+    }
+    return std::nullopt;
+}
+
+enum class Outcome { tookEffect, didNot, cannotTell };
+
+SharedNotify findIn(const GetEmployeePositionReminder& list, qint32 notifyId)
+{
+    const auto found = std::ranges::find(list.data, notifyId, &NotifyModel::NotifyId);
+    return found == list.data.end() ? nullptr : *found;
+}
+
+Outcome outcomeOf(const Pending& change)
+{
+    const SharedNotify open = findIn(*check.open, change.notifyId);
+    const SharedNotify done = findIn(*check.done, change.notifyId);
+    switch (change.change) {
+    case Change::status:
+        if (change.isFinal ? done : open)
+            return Outcome::tookEffect;
+        return (change.isFinal ? open : done) ? Outcome::didNot : Outcome::cannotTell;
+    case Change::delay:
+        if (!open || !change.fireDateBefore)
+            return Outcome::cannotTell;
+        return open->FireDate == change.fireDateBefore ? Outcome::didNot : Outcome::tookEffect;
+    case Change::removal:
+        if (open || done)
+            return Outcome::didNot;
+        return check.open->itemCount <= check.open->data.size() && check.done->itemCount <= check.done->data.size()
+                   ? Outcome::tookEffect
+                   : Outcome::cannotTell;
+    }
+    return Outcome::cannotTell;
+}
+
+/// The user is told, once, of the changes whose fate the lists do not show, and of all when the lists cannot be read.
+void giveUpChecking()
+{
+    const auto doubtful = std::ranges::count_if(pending, &Pending::inDoubt);
+    std::erase_if(pending, [](const Pending& change) { return change.inDoubt; });
+    if (doubtful > 0)
+        Hints::show(Lang::t("change_outcome_unknown"));
+}
+
+void takeCheck()
+{
+    if (--check.awaited > 0)
+        return;
+    bool tookEffect = false;
+    for (Pending& change : pending) {
+        if (!change.inDoubt)
+            continue;
+        switch (outcomeOf(change)) {
+        case Outcome::tookEffect:
+            tookEffect = true;
+            change.request.reset();
+            break;
+        case Outcome::didNot:
+            change.inDoubt = false;
+            change.request->sendAgainChecked();
+            break;
+        case Outcome::cannotTell:
+            continue;
+        }
+    }
+    std::erase_if(pending, [](const Pending& change) { return !change.request; });
+    giveUpChecking();
+    if (tookEffect)
+        WebManager::updateReminderNotification();
+}
+
+void checkFailed(const WebEvent& failure)
+{
+    if (failure.failure != Failure::connection || !failure.targetAs<WebServiceCaller>()->reLoad())
+        giveUpChecking();
+}
+
+/// Reads both lists, unless that is under way.
+void findOut()
+{
+    if (check.awaited > 0)
+        return;
+    check.awaited = 2;
+    for (auto* list : {&check.open, &check.done}) {
+        if (*list)
+            (*list)->cansel();
+        *list = make<GetEmployeePositionReminder>(Policy::Live);
+        (*list)->on(Event::COMPLETE, &takeCheck);
+        (*list)->on(WebEvent::FAILED, &checkFailed);
+    }
+    check.open->load(0, checkedPageSize, false);
+    check.done->load(0, checkedPageSize, true);
+}
+
+/// Only a change that did not go out is sent again as it is. One that went out unanswered may have taken effect, and
+/// is sent again only once the reminders show that it did not; a refusal is the session's to show.
+void failed(WebEvent& failure)
+{
+    const auto change = std::ranges::find_if(
+        pending, [&](const Pending& waiting) { return waiting.request.get() == failure.target(); });
+    if (change == pending.end())
+        return;
+    if (failure.failure == Failure::connection && change->request->reLoad())
+        return;
+    if (failure.failure == Failure::unknownOutcome) {
+        failure.preventDefault();
+        change->inDoubt = true;
+        findOut();
+        return;
+    }
+    pending.erase(change);
 }
 
 /// Whether a change still waiting gives way to this one: any, to a removal; an older status, to a newer one.
@@ -67,26 +193,32 @@ void followSession()
 }
 
 template <class Request, class... Arguments>
-void send(qint32 notifyId, Change change, const Arguments&... arguments)
+void send(Pending change, const Arguments&... arguments)
 {
     followSession();
     std::erase_if(pending, [&](const Pending& waiting) {
-        const bool replaced = givesWay(waiting, notifyId, change);
+        const bool replaced = givesWay(waiting, change.notifyId, change.change);
         if (replaced)
             waiting.request->cansel();
         return replaced;
     });
     const auto request = make<Request>();
     request->on(Event::COMPLETE, &confirmed);
-    request->on(WebEvent::NO_CONNECTTION, &failed);
-    pending.push_back({notifyId, change, request});
-    request->load(notifyId, arguments...);
+    request->on(WebEvent::FAILED, &failed);
+    change.request = request;
+    pending.push_back(std::move(change));
+    request->load(pending.back().notifyId, arguments...);
 }
 
 void endSession()
 {
     for (const Pending& waiting : std::exchange(pending, {}))
         waiting.request->cansel();
+    for (const auto& list : {check.open, check.done}) {
+        if (list)
+            list->cansel();
+    }
+    check.awaited = 0;
 }
 
 // Creating
@@ -99,15 +231,6 @@ void created()
     onDone();
 }
 
-void notCreated(const WebEvent& failure)
-{
-    // The session words a refusal itself, once the please-wait has gone.
-    if (failure.connectionProblemCode == WebEvent::error_connection_problem && failure.problemHint.isEmpty())
-        Hints::noInternet();
-    else
-        Hints::hide();
-}
-
 void create()
 {
     if (!form)
@@ -117,7 +240,8 @@ void create()
         creator->cansel();
     creator = make<AddReminder>();
     creator->on(Event::COMPLETE, &created);
-    creator->on(WebEvent::NO_CONNECTTION, &notCreated);
+    // A reminder whose answer was lost is not made again: the session says so, and the form stays for the user.
+    creator->on(WebEvent::FAILED, &tellFailure);
     const RemindObject record = form->exportRecord();
     creator->load(record.reciversIds, record.letterCode, record.text, record.date);
 }
@@ -142,12 +266,14 @@ void RemindManager::remindEmail(const SharedMail& mailItem, const Callback<>& On
 
 void RemindManager::NotifyDelay(qint32 NotifyId, quint32 DelayInHoures)
 {
-    send<ChangeReminderFireDateTime>(NotifyId, Change::delay, double(DelayInHoures));
+    send<ChangeReminderFireDateTime>(
+        {.notifyId = NotifyId, .change = Change::delay, .fireDateBefore = knownFireDate(NotifyId)},
+        double(DelayInHoures));
 }
 
 void RemindManager::NotifyDone(qint32 NotifyId)
 {
-    send<ChangeReminderStatus>(NotifyId, Change::status, true);
+    send<ChangeReminderStatus>({.notifyId = NotifyId, .change = Change::status, .isFinal = true}, true);
 }
 
 void RemindManager::setUp()
@@ -184,13 +310,14 @@ SharedNotify RemindManager::getNotify(const SharedLink& link)
 
 void RemindManager::updateNotify(const SharedNotify& model)
 {
-    send<ChangeReminderStatus>(model->NotifyId, Change::status, model->IsFinal);
+    send<ChangeReminderStatus>({.notifyId = model->NotifyId, .change = Change::status, .isFinal = model->IsFinal},
+                               model->IsFinal);
 }
 
 void RemindManager::deleteNotify(const SharedNotify& model)
 {
     deleted_.push_back(model);
-    send<DeleteReminder>(model->NotifyId, Change::removal);
+    send<DeleteReminder>({.notifyId = model->NotifyId, .change = Change::removal});
 }
 
 bool RemindManager::isDeleted(const SharedNotify& model)

@@ -14,8 +14,10 @@ using SharedNotify = std::shared_ptr<NotifyModel>;
 /// The reminders of the selected position, which live on the server. Every change that the server confirms
 /// rebuilds the device's notifications of them.
 ///
-/// A change that cannot reach the server is sent again every 20 seconds, until the server confirms or refuses it or
-/// the user signs out. A newer change of the same reminder takes the place of one still waiting.
+/// A change that did not go out is sent again every 20 seconds, until the server confirms or refuses it or the user
+/// signs out. One that went out and got no answer is sent again only once the reminders, read again, show that it
+/// did not take effect; when they cannot show it, the user is told. A newer change of the same reminder takes the
+/// place of one still waiting.
 class RemindManager {
 public:
     /// Opens the reminder form on PopMenu1, about the letter or, without one, about nothing. `OnDone` runs once the

@@ -8,6 +8,7 @@
 #include "controls/Hints.h"
 #include "controls/PreLoaderQV.h"
 #include "controls/displayPages/DynamicLinks.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/menu/DynamicMainMenu.h"
 #include "orvanta/pages/remind/RemindManager.h"
 #include "service/webService/webCallers/ReminderRequests.h"
@@ -44,7 +45,7 @@ void ReminderList::setUp(const SharedPage& pageData)
 
     loader_ = make<GetEmployeePositionReminder>();
     loader_->on(Event::COMPLETE, this, &ReminderList::takePage);
-    loader_->on(Event::UNLOAD, this, &ReminderList::leave);
+    loader_->on(WebEvent::FAILED, this, &ReminderList::leave);
     loadNextPage();
     on(Event::REMOVED_FROM_STAGE, this, [this] { loader_->cansel(); });
 }
@@ -76,9 +77,9 @@ void ReminderList::takePage()
     }
 }
 
-void ReminderList::leave()
+void ReminderList::leave(const WebEvent& failure)
 {
-    Hints::noInternet();
+    tellFailure(failure);
     dispatch(History::lastPage());
 }
 

@@ -4,6 +4,8 @@
 
 namespace orvanta {
 
+class WebEvent;
+
 class AppEventContent;
 class DynamicLinks;
 class GetEmployeePositionReminder;
@@ -22,7 +24,7 @@ protected:
 private:
     void loadNextPage();
     void takePage();
-    void leave();
+    void leave(const WebEvent& failure);
     void openLetter(AppEventContent& request);
     void addReminder();
 

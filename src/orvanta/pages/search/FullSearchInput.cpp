@@ -5,6 +5,7 @@
 #include "content/Lang.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu2.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/DateSelector.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "platform/events/InputEvents.h"
@@ -77,6 +78,7 @@ void FullSearchInput::init()
     search_ = make<AdvancedSearchInbox>();
     search_->on(Event::COMPLETE, this, [this] { takeResults(search_->data, search_->itemCount); });
     search_->on(Event::UNLOAD, this, &FullSearchInput::failed);
+    search_->on(WebEvent::FAILED, this, &tellFailure);
     senders_ = make<GetLetterSenderContactReq>();
     // Stored receivers serve only when the server cannot be reached.
     receivers_ = make<GetReferReceiverContactReq>(Policy::Fallback);
@@ -85,6 +87,7 @@ void FullSearchInput::init()
          std::initializer_list<WebServiceCaller*>{senders_.get(), receivers_.get(), formats_.get()}) {
         list->on(Event::COMPLETE, this, &FullSearchInput::offerList);
         list->on(Event::UNLOAD, this, &FullSearchInput::failed);
+        list->on(WebEvent::FAILED, this, &tellFailure);
     }
 
     sender_->on(MouseEvent::CLICK, this, [this] { tapList(List::Senders); });

@@ -80,7 +80,6 @@ void SearchInput::takeResults(const Models<InboxModel>& mails, quint32 itemCount
 
 void SearchInput::failed()
 {
-    Hints::noInternet();
     showBusy(false);
     stopSearch();
 }

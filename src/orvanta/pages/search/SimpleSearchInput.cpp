@@ -1,6 +1,7 @@
 #include "orvanta/pages/search/SimpleSearchInput.h"
 
 #include "content/Lang.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "service/webService/webCallers/LetterListRequests.h"
 
@@ -13,6 +14,7 @@ void SimpleSearchInput::init()
     request_ = make<AdvancedStringSearchInbox>();
     request_->on(Event::COMPLETE, this, [this] { takeResults(request_->data, request_->itemCount); });
     request_->on(Event::UNLOAD, this, &SimpleSearchInput::failed);
+    request_->on(WebEvent::FAILED, this, &tellFailure);
 }
 
 void SimpleSearchInput::layOut(const QRectF& area)

@@ -10,7 +10,7 @@ namespace orvanta {
 class SendLetterReferReq : public WebServiceCaller {
 public:
     explicit SendLetterReferReq(Policy policy = Policy::Live)
-        : WebServiceCaller("SendLetterReferReq", "SendLetterRefer", policy)
+        : WebServiceCaller("SendLetterReferReq", "SendLetterRefer", policy, {}, Effect::changes)
     {
     }
     /// Leaders are left out.
@@ -31,7 +31,7 @@ public:
 class DeleteLetterReferReq : public WebServiceCaller {
 public:
     explicit DeleteLetterReferReq(Policy policy = Policy::Live)
-        : WebServiceCaller("DeleteLetterReferReq", "DeleteLetterRefer", policy)
+        : WebServiceCaller("DeleteLetterReferReq", "DeleteLetterRefer", policy, {}, Effect::changes)
     {
     }
     void load(const OptionalText& folderCode, const OptionalText& letterCode)
@@ -43,13 +43,18 @@ public:
 /// Sets or clears the follow-up flag.
 class SetLetterReferFlag : public WebServiceCaller {
 public:
-    SetLetterReferFlag() : WebServiceCaller("SetLetterReferFlag", "SetLetterReferFlag", Policy::Live) {}
+    SetLetterReferFlag() : WebServiceCaller("SetLetterReferFlag", "SetLetterReferFlag", Policy::Live, {}, Effect::sets)
+    {
+    }
     void load(const OptionalText& letterCode, bool setFlag = true) { loadParams(withSession(letterCode, setFlag)); }
 };
 
 class SendLetterReferAsFax : public WebServiceCaller {
 public:
-    SendLetterReferAsFax() : WebServiceCaller("SendLetterReferAsFax", "SendLetterReferAsFax", Policy::Live) {}
+    SendLetterReferAsFax()
+        : WebServiceCaller("SendLetterReferAsFax", "SendLetterReferAsFax", Policy::Live, {}, Effect::changes)
+    {
+    }
     void load(const OptionalText& letterCode, bool sendAttachment, const QString& number)
     {
         loadParams(withSession(letterCode, sendAttachment, number));
@@ -77,7 +82,10 @@ public:
 /// With `move` the letter also leaves its folder.
 class ArchiveLetterReferReq : public WebServiceCaller {
 public:
-    ArchiveLetterReferReq() : WebServiceCaller("ArchiveLetterReferReq", "ArchiveLetterRefer", Policy::Live) {}
+    ArchiveLetterReferReq()
+        : WebServiceCaller("ArchiveLetterReferReq", "ArchiveLetterRefer", Policy::Live, {}, Effect::changes)
+    {
+    }
     void load(quint32 archiveId, const OptionalText& letterCode, bool move)
     {
         loadParams(withSession(archiveId, List{letterCode}, move));
@@ -88,7 +96,8 @@ public:
 class PersonalArchiveLetterRefer : public WebServiceCaller {
 public:
     PersonalArchiveLetterRefer()
-        : WebServiceCaller("PersonalArchiveLetterRefer", "PersonalArchiveLetterRefer", Policy::Live)
+        : WebServiceCaller("PersonalArchiveLetterRefer", "PersonalArchiveLetterRefer", Policy::Live, {},
+                           Effect::changes)
     {
     }
     void load(quint32 personalArchiveId, const OptionalText& letterCode, bool move)

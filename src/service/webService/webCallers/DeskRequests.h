@@ -6,10 +6,12 @@
 /// What the desk page shows.
 namespace orvanta {
 
+/// Refreshed in the background, so that a refusal of it is not shown.
 class GetDashboardReq : public ListRequest<DashboardItemModel> {
 public:
     explicit GetDashboardReq(Policy policy = Policy::Fallback) : ListRequest("GetDashboardReq", "GetDashboard", policy)
     {
+        setInBackground(true);
     }
     void load() { loadParams(withSession()); }
 

@@ -37,12 +37,15 @@ protected:
 
 class SaveLetterReq : public SubmitLetterRequest {
 public:
-    SaveLetterReq() : SubmitLetterRequest("SaveLetterReq", "SaveLetter", Policy::Live) {}
+    SaveLetterReq() : SubmitLetterRequest("SaveLetterReq", "SaveLetter", Policy::Live, {}, Effect::changes) {}
 };
 
 class SendLetterReq : public SubmitLetterRequest {
 public:
-    explicit SendLetterReq(Policy policy = Policy::Live) : SubmitLetterRequest("SendLetterReq", "SendLetter", policy) {}
+    explicit SendLetterReq(Policy policy = Policy::Live)
+        : SubmitLetterRequest("SendLetterReq", "SendLetter", policy, {}, Effect::changes)
+    {
+    }
 };
 
 class GetLetterTemplateFileReq : public WebServiceCaller {

@@ -32,7 +32,8 @@ public:
 class EmployeePositionFastArchive : public WebServiceCaller {
 public:
     EmployeePositionFastArchive()
-        : WebServiceCaller("EmployeePositionFastArchive", "EmployeePositionFastArchive", Policy::Live)
+        : WebServiceCaller("EmployeePositionFastArchive", "EmployeePositionFastArchive", Policy::Live, {},
+                           Effect::changes)
     {
     }
     void load(qint32 employeePositionFastArchiveId, const QStringList& letterCodes)
@@ -53,7 +54,8 @@ public:
 class EmployeePositionFastSignatures : public WebServiceCaller {
 public:
     EmployeePositionFastSignatures()
-        : WebServiceCaller("EmployeePositionFastSignatures", "EmployeePositionFastSignatures", Policy::Live)
+        : WebServiceCaller("EmployeePositionFastSignatures", "EmployeePositionFastSignatures", Policy::Live, {},
+                           Effect::changes)
     {
     }
     void load(qint32 employeePositionFastSignatureId, const QStringList& letterCodes)
@@ -75,7 +77,8 @@ public:
 class SendEmployeePositionFastRefers : public WebServiceCaller {
 public:
     SendEmployeePositionFastRefers()
-        : WebServiceCaller("SendEmployeePositionFastRefers", "SendEmployeePositionFastRefers", Policy::Live)
+        : WebServiceCaller("SendEmployeePositionFastRefers", "SendEmployeePositionFastRefers", Policy::Live, {},
+                           Effect::changes)
     {
     }
     void load(qint32 employeePositionFastReferId, const QStringList& letterCodes)

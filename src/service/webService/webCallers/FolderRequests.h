@@ -43,12 +43,13 @@ public:
     void load() { loadParams(withSession()); }
 };
 
-/// The counts of the position's own folders.
+/// The counts of the position's own folders. Refreshed in the background, like the other counts.
 class GetInboxEmployeePositionFolderItemCountReq : public ListRequest<FolderCount> {
 public:
     explicit GetInboxEmployeePositionFolderItemCountReq(Policy policy = Policy::Fallback)
         : ListRequest("GetInboxEmployeePositionFolderItemCountReq", "GetInboxEmployeePositionFolderItemCount", policy)
     {
+        setInBackground(true);
     }
     void load(const QString& typeKind) { loadParams(withSession(typeKind)); }
 };
@@ -59,6 +60,7 @@ public:
     explicit GetInboxLetterReferItemCountReq(Policy policy = Policy::Fallback)
         : ListRequest("GetInboxLetterReferItemCountReq", "GetInboxLetterReferItemCount", policy)
     {
+        setInBackground(true);
     }
     void load(const QString& typeKind) { loadParams(withSession(typeKind)); }
 };

@@ -122,9 +122,14 @@ protected:
     void manageData(const List& pureData) override;
 };
 
+/// Sent when a letter is opened, without the user asking: a refusal of it is not shown.
 class SetReadFlagReq : public WebServiceCaller {
 public:
-    explicit SetReadFlagReq(Policy policy = Policy::Live) : WebServiceCaller("SetReadFlagReq", "SetReadFlag", policy) {}
+    explicit SetReadFlagReq(Policy policy = Policy::Live)
+        : WebServiceCaller("SetReadFlagReq", "SetReadFlag", policy, {}, Effect::sets)
+    {
+        setInBackground(true);
+    }
     void load(const OptionalText& letterCode) { loadParams(withSession(letterCode)); }
 };
 

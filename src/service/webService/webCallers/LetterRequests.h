@@ -46,7 +46,7 @@ public:
 
 class AddLetterAttach : public WebServiceCaller {
 public:
-    AddLetterAttach() : WebServiceCaller("AddLetterAttach", "AddLetterAttach", Policy::Live) {}
+    AddLetterAttach() : WebServiceCaller("AddLetterAttach", "AddLetterAttach", Policy::Live, {}, Effect::changes) {}
     void load(const OptionalText& letterCode, const FileModel& file)
     {
         loadParams(withSession(letterCode, file.toServerRecord()));
@@ -55,7 +55,10 @@ public:
 
 class RemoveLetterAttach : public WebServiceCaller {
 public:
-    RemoveLetterAttach() : WebServiceCaller("RemoveLetterAttach", "RemoveLetterAttach", Policy::Live) {}
+    RemoveLetterAttach()
+        : WebServiceCaller("RemoveLetterAttach", "RemoveLetterAttach", Policy::Live, {}, Effect::changes)
+    {
+    }
     void load(const OptionalText& letterCode, qint32 letterAttachmentId)
     {
         loadParams(withSession(letterCode, letterAttachmentId));
@@ -81,7 +84,7 @@ public:
 class AddLetterResponseReq : public WebServiceCaller {
 public:
     explicit AddLetterResponseReq(Policy policy = Policy::Live)
-        : WebServiceCaller("AddLetterResponseReq", "AddLetterResponse", policy)
+        : WebServiceCaller("AddLetterResponseReq", "AddLetterResponse", policy, {}, Effect::changes)
     {
     }
     void load(const OptionalText& letterCode, const QString& text) { loadParams(withSession(letterCode, text)); }

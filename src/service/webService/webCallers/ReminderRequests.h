@@ -30,7 +30,7 @@ public:
 
 class AddReminder : public WebServiceCaller {
 public:
-    AddReminder() : WebServiceCaller("AddReminder", "AddReminder", Policy::Live) {}
+    AddReminder() : WebServiceCaller("AddReminder", "AddReminder", Policy::Live, {}, Effect::changes) {}
     void load(const QStringList& receiverCodes, const OptionalText& letterCode, const QString& text,
               const QDateTime& deadline)
     {
@@ -42,7 +42,8 @@ public:
 class ChangeReminderFireDateTime : public WebServiceCaller {
 public:
     ChangeReminderFireDateTime()
-        : WebServiceCaller("ChangeReminderFireDateTime", "ChangeReminderFireDateTime", Policy::Live)
+        : WebServiceCaller("ChangeReminderFireDateTime", "ChangeReminderFireDateTime", Policy::Live, {},
+                           Effect::changes)
     {
     }
     void load(qint32 notifyId, double hours) { loadParams(withSession(notifyId, hours)); }
@@ -50,13 +51,16 @@ public:
 
 class ChangeReminderStatus : public WebServiceCaller {
 public:
-    ChangeReminderStatus() : WebServiceCaller("ChangeReminderStatus", "ChangeReminderStatus", Policy::Live) {}
+    ChangeReminderStatus()
+        : WebServiceCaller("ChangeReminderStatus", "ChangeReminderStatus", Policy::Live, {}, Effect::changes)
+    {
+    }
     void load(qint32 notifyId, bool isFinal) { loadParams(withSession(notifyId, isFinal)); }
 };
 
 class DeleteReminder : public WebServiceCaller {
 public:
-    DeleteReminder() : WebServiceCaller("DeleteReminder", "DeleteReminder", Policy::Live) {}
+    DeleteReminder() : WebServiceCaller("DeleteReminder", "DeleteReminder", Policy::Live, {}, Effect::changes) {}
     void load(qint32 notifyId) { loadParams(withSession(notifyId)); }
 };
 

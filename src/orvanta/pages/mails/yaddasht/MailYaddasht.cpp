@@ -3,6 +3,7 @@
 #include "controls/Hints.h"
 #include "controls/ScrollZK.h"
 #include "controls/popForm/PopButton.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtSend.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtText.h"
 #include "platform/display/Bitmap.h"
@@ -23,6 +24,7 @@ void MailYaddasht::init()
     noteRequest_->on(Event::UNLOAD, this, [this] { noteRequest_->reLoad(); });
     sendRequest_ = make<AddLetterResponseReq>();
     sendRequest_->on(Event::COMPLETE, this, &MailYaddasht::onSent);
+    sendRequest_->on(WebEvent::FAILED, this, &tellFailure);
     sendRequest_->on(Event::UNLOAD, this, &MailYaddasht::onNotSent);
     on(Event::REMOVED_FROM_STAGE, this, &MailYaddasht::unLoad);
 }
@@ -110,7 +112,6 @@ void MailYaddasht::onSent()
 void MailYaddasht::onNotSent()
 {
     inputBar_->reset(false);
-    Hints::noInternet();
 }
 
 void MailYaddasht::unLoad()

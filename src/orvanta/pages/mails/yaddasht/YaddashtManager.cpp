@@ -3,7 +3,7 @@
 #include "base/Constants.h"
 #include "content/Lang.h"
 #include "controls/PopMenu1.h"
-#include "orvanta/pages/attaches/LostChange.h"
+#include "orvanta/TellFailure.h"
 #include "service/webService/webCallers/LetterRequests.h"
 
 namespace orvanta {
@@ -43,7 +43,7 @@ void YaddashtManager::sendTheseYaddashts(const QStringList& notes, const Optiona
 {
     for (const QString& note : notes) {
         const auto request = make<AddLetterResponseReq>();
-        request->on(WebEvent::NO_CONNECTTION, reportLostChange);
+        request->on(WebEvent::FAILED, &tellFailure);
         request->load(letterCode, note);
     }
 }

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "content/Lang.h"
+#include "controls/Hints.h"
+#include "service/webService/WebServiceCaller.h"
+
+namespace orvanta {
+
+/// For the FAILED of a call that the user asked for while a please-wait, or nothing, is open. The session speaks
+/// next, but only when no message is open: a plain connection failure, which it passes over, is told here; for the
+/// other cases the message makes way, so that the session's word is seen once: a refusal in the server's words, a
+/// change of unknown outcome, or the sign-out.
+inline void tellFailure(const WebEvent& failure)
+{
+    Hints::hide();
+    if (failure.failure == Failure::connection)
+        Hints::noInternet();
+}
+
+/// The words for a failure that a screen says in its own place, where the session would have said it.
+inline QString wordsFor(const WebEvent& failure)
+{
+    switch (failure.failure) {
+    case Failure::connection:
+        return Lang::t("no_internet");
+    case Failure::unknownOutcome:
+        return Lang::t("change_outcome_unknown");
+    case Failure::refusal:
+    case Failure::login:
+        break;
+    }
+    return failure.problemHint.isEmpty() ? Lang::t("server_activity_problem") : failure.problemHint;
+}
+
+} // namespace orvanta
