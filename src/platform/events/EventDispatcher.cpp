@@ -1,5 +1,6 @@
 #include "platform/events/EventDispatcher.h"
 
+#include "platform/events/Clock.h"
 #include "platform/events/Turn.h"
 
 #include <QScopeGuard>
@@ -33,8 +34,11 @@ void EventDispatcher::addListener(EventType type, const Listener& listener, List
     const auto place = std::ranges::find_if(
         registrations_, [&](const Registration& old) { return old.options.priority < options.priority; });
     registrations_.insert(place, {std::string(type), listener, options, nextSerial++});
-    if (type == Event::ENTER_FRAME && !std::exchange(ticking_, true))
-        tickers().emplace_back(this);
+    if (type == Event::ENTER_FRAME) {
+        if (!std::exchange(ticking_, true))
+            tickers().emplace_back(this);
+        Clock::resumeTicks();
+    }
 }
 
 void EventDispatcher::removeListener(EventType type, const Listener& listener)
@@ -107,6 +111,13 @@ void EventDispatcher::deliver(Event& event, bool capturing, std::uint64_t serial
             break;
         listener(event);
     }
+}
+
+bool EventDispatcher::anyListensToTicks()
+{
+    return std::ranges::any_of(tickers(), [](const Weak<EventDispatcher>& ticker) {
+        return ticker && ticker->hasListener(Event::ENTER_FRAME);
+    });
 }
 
 void EventDispatcher::broadcastTick()

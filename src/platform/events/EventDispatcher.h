@@ -60,6 +60,8 @@ public:
 
     /// Sends ENTER_FRAME to every dispatcher that listens, in the order in which they began to.
     static void broadcastTick();
+    /// True while any dispatcher listens to ENTER_FRAME.
+    static bool anyListensToTicks();
 
 private:
     struct Registration {

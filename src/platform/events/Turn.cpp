@@ -1,5 +1,7 @@
 #include "platform/events/Turn.h"
 
+#include "platform/events/Clock.h"
+
 #include <QtGlobal>
 
 #include <exception>
@@ -36,8 +38,12 @@ void runTurn(const std::function<void()>& work)
 
 void keepForTurn(std::shared_ptr<const void> object)
 {
-    if (object)
-        kept().push_back(std::move(object));
+    if (!object)
+        return;
+    // Outside any turn, the next one comes at once: the clock may be resting.
+    if (depth == 0 && kept().empty())
+        after(0, [] {});
+    kept().push_back(std::move(object));
 }
 
 } // namespace orvanta

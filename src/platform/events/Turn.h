@@ -9,7 +9,8 @@ namespace orvanta {
 /// An exception that escapes the handlers is logged as a warning and ends only this turn.
 void runTurn(const std::function<void()>& work);
 
-/// Keeps an object alive until the current turn ends, because a handler further up may still be using it.
+/// Keeps an object alive until the current turn ends, because a handler further up may still be using it. Outside a
+/// turn, until the next one.
 void keepForTurn(std::shared_ptr<const void> object);
 
 /// Counts as unfinished input or output while it exists; virtual time waits until none is left.
