@@ -149,6 +149,49 @@ TEST_F(Events, TicksRestWhileNothingMovesAndResumeOnTheBeat)
     EXPECT_EQ(ticksIn(1000), 0);
 }
 
+TEST_F(Events, AListenerThatRestedHearsTheTicksInItsFormerPlace)
+{
+    const auto first = make<Clip>();
+    const auto second = make<Clip>();
+    Counter owner;
+    QStringList heard;
+    const auto listen = [&](Clip& clip, const char* name) {
+        clip.on(Event::ENTER_FRAME, &owner, [&heard, name] { heard << name; });
+    };
+    listen(*first, "first");
+    listen(*second, "second");
+    tick();
+    first->off(Event::ENTER_FRAME, &owner);
+    tick(2);
+    listen(*first, "first");
+    heard.clear();
+    tick();
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+}
+
+TEST_F(Events, FollowersOfTheScreenHearOfTheFirstChangeInEachTurn)
+{
+    Clip& clip = showArt("<hit w='10' h='10'/>");
+    Counter follower;
+    stage().followChanges({&follower, &Counter::count});
+    const auto move = [&] {
+        clip.setX(clip.x() + 1);
+        clip.setX(clip.x() + 1);
+    };
+    after(0, {&follower, move});
+    settle();
+    EXPECT_EQ(follower.calls, 1);
+    clip.on(Event::ENTER_FRAME, &follower, move);
+    tick(3);
+    EXPECT_EQ(follower.calls, 4);
+    clip.off(Event::ENTER_FRAME, &follower);
+    wait(1000);
+    EXPECT_EQ(follower.calls, 4) << "Nothing changed";
+    after(500, {&follower, move});
+    wait(1000);
+    EXPECT_EQ(follower.calls, 5) << "A change after a rest";
+}
+
 TEST_F(Events, TimersFireInOrderRepeatAndStop)
 {
     const QDateTime start = Clock::now();

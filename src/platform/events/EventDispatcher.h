@@ -4,6 +4,7 @@
 #include "platform/events/Event.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -77,6 +78,8 @@ private:
 
     std::vector<Registration> registrations_;
     bool ticking_ = false;
+    /// Its place among those that hear the ticks, from the first time it listened to them.
+    std::optional<std::uint64_t> tickOrder_;
 };
 
 } // namespace orvanta

@@ -13,6 +13,7 @@ namespace orvanta {
 namespace {
 
 int depth = 0;
+qint64 begun = 0;
 
 std::vector<std::shared_ptr<const void>>& kept()
 {
@@ -24,6 +25,8 @@ std::vector<std::shared_ptr<const void>>& kept()
 
 void runTurn(const std::function<void()>& work)
 {
+    if (depth == 0)
+        ++begun;
     ++depth;
     try {
         work();
@@ -34,6 +37,11 @@ void runTurn(const std::function<void()>& work)
     while (depth == 1 && !kept().empty())
         std::exchange(kept(), {}).clear();
     --depth;
+}
+
+qint64 turnsBegun()
+{
+    return begun;
 }
 
 void keepForTurn(std::shared_ptr<const void> object)
