@@ -75,7 +75,7 @@ double peakMemoryMb()
 int main(int argc, char** argv)
 {
     Office office(argc, argv);
-    office.server().fillInbox(server::sample::demoPosition, letterCount);
+    office.inServer([](server::StandInServer& server) { server.fillInbox(server::sample::demoPosition, letterCount); });
     test::AppDriver& driver = office.signIn(windowSize);
     driver.openFolder("kartabl");
     // The reference is taken between the flings, so that both meet the machine in the same state. The first frame of

@@ -53,9 +53,14 @@ double millisecondsOf(const std::function<void()>& work)
 double slowestFrameAfter(const std::function<void()>& action)
 {
     constexpr int framesToSettle = 60;
-    double slowest = millisecondsOf(action);
+    const auto clientMs = [](const std::function<void()>& work) {
+        const double idleBeforeMs = test::idleIoWaitMs();
+        const double wallMs = millisecondsOf(work);
+        return wallMs - (test::idleIoWaitMs() - idleBeforeMs);
+    };
+    double slowest = clientMs(action);
     for (int frame = 0; frame < framesToSettle; ++frame)
-        slowest = std::max(slowest, millisecondsOf([] { test::tick(); }));
+        slowest = std::max(slowest, clientMs([] { test::tick(); }));
     return slowest;
 }
 

@@ -5,35 +5,69 @@
 #include "support/AppDriver.h"
 #include "support/Sandbox.h"
 
+#include <QThread>
+
 #include <optional>
 
 namespace orvanta::bench {
 
-/// The whole application in a sandbox of its own, with the stand-in server on the virtual clock.
+/// The whole application in a sandbox of its own, with the stand-in server on a thread of its own, so that what the
+/// server does lands in none of the client's frames.
 class Office {
 public:
     Office(int& argc, char** argv) : sandbox_(argc, argv)
     {
         registerAllClasses();
-        if (!server_.start())
-            qFatal("%s", qPrintable(server_.error()));
+        serverThread_.start();
+        serverHome_.moveToThread(&serverThread_);
+        // No timer follows the virtual clock on that thread: the server's dates go on from the virtual moment at the
+        // real pace.
+        const qint64 aheadMs = QDateTime::currentDateTime().msecsTo(Clock::now());
+        inServer([&](std::optional<server::StandInServer>& server) {
+            server.emplace([aheadMs] { return QDateTime::currentDateTime().addMSecs(aheadMs); });
+            if (!server->start())
+                qFatal("%s", qPrintable(server->error()));
+            address_ = server->address();
+        });
     }
+    ~Office()
+    {
+        driver_.reset();
+        inServer([](std::optional<server::StandInServer>& server) { server.reset(); });
+        serverThread_.quit();
+        serverThread_.wait();
+    }
+    Office(const Office&) = delete;
+    Office& operator=(const Office&) = delete;
 
-    server::StandInServer& server() { return server_; }
+    /// Runs on the server's thread, and returns when it is done.
+    void inServer(const std::function<void(server::StandInServer&)>& work)
+    {
+        inServer([&](std::optional<server::StandInServer>& server) { work(*server); });
+    }
 
     /// Signs in through the form, in a window of that size.
     test::AppDriver& signIn(QSize window = {1280, 800})
     {
         driver_.emplace();
-        driver_->serverAddress = server_.address();
+        driver_->serverAddress = address_;
         driver_->resize(window.width(), window.height());
         driver_->signIn();
         return *driver_;
     }
 
 private:
+    void inServer(const std::function<void(std::optional<server::StandInServer>&)>& work)
+    {
+        QMetaObject::invokeMethod(
+            &serverHome_, [&] { work(server_); }, Qt::BlockingQueuedConnection);
+    }
+
     const test::Sandbox sandbox_;
-    server::StandInServer server_{&Clock::now};
+    QThread serverThread_;
+    QObject serverHome_;
+    std::optional<server::StandInServer> server_;
+    QString address_;
     std::optional<test::AppDriver> driver_;
 };
 

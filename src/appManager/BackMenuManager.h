@@ -13,6 +13,7 @@ protected:
     int minHistoryRequired = 1;
 
 private:
+    void listen();
     void followHistory();
 };
 

@@ -101,13 +101,15 @@ bool ContentManager::stepOut(ContentContainer& container, bool ownAnimation)
     return isOver;
 }
 
-void ContentManager::stepIn(ContentContainer& container, bool ownAnimation)
+bool ContentManager::stepIn(ContentContainer& container, bool ownAnimation)
 {
     const bool usesOwnFrames = ownAnimation && container.hadSelfAnim();
     if (usesOwnFrames)
         gotoAndStop(totalFrames());
-    if (usesOwnFrames ? container.next() : stepTowards(*this, totalFrames()))
+    const bool isIn = usesOwnFrames ? container.next() : stepTowards(*this, totalFrames());
+    if (isIn)
         container.dispatchPageReadyEventOnceForPage();
+    return isIn;
 }
 
 } // namespace orvanta

@@ -48,7 +48,8 @@ protected:
     /// One step each. `ownAnimation` prefers the content's own frames to the manager's.
     /// True once the exit is over, and the container empty.
     bool stepOut(ContentContainer& container, bool ownAnimation);
-    void stepIn(ContentContainer& container, bool ownAnimation);
+    /// True once the entry is over.
+    bool stepIn(ContentContainer& container, bool ownAnimation);
 };
 
 /// Steps a clip one frame towards another, or jumps there while animations are skipped. True when it is there.

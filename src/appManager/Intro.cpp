@@ -10,10 +10,17 @@ void Intro::init()
     on(Event::ENTER_FRAME, this, &Intro::watchFrames);
 }
 
+void Intro::play()
+{
+    Clip::play();
+    on(Event::ENTER_FRAME, this, &Intro::watchFrames);
+}
+
 void Intro::watchFrames()
 {
+    // Played again by the shell, it listens again.
     if (!isPlaying())
-        return;
+        return off(Event::ENTER_FRAME, this, &Intro::watchFrames);
     if (currentFrame() == totalFrames()) {
         stop();
         dispatch(FINISHED);

@@ -9,6 +9,9 @@ class Intro : public Clip {
 public:
     static constexpr EventType FINISHED = "imFinished";
 
+    /// Plays on from where it stands, and watches for its end.
+    void play();
+
 protected:
     void init() override;
 

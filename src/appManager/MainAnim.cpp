@@ -17,6 +17,7 @@ void MainAnim::headFor(int frame)
 {
     targetFrame_ = frame;
     reported_ = false;
+    on(Event::ENTER_FRAME, this, &MainAnim::step);
 }
 
 void MainAnim::step()
@@ -29,6 +30,8 @@ void MainAnim::step()
         prevFrame();
     else if (!std::exchange(reported_, true))
         dispatch(AppEvent({}, AppEvent::MAIN_ANIM_IS_READY));
+    else
+        off(Event::ENTER_FRAME, this, &MainAnim::step);
 }
 
 } // namespace orvanta

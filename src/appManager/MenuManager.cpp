@@ -34,6 +34,7 @@ void MenuManager::setUp(const AppEventContent* request)
 {
     toEvent = request && request->myType != AppEvent::home ? request->keep() : nullptr;
     wantedType_ = request ? request->pageData->menuType : QString();
+    on(Event::ENTER_FRAME, this, &MenuManager::step);
     step();
 }
 
@@ -49,7 +50,10 @@ void MenuManager::step()
     } else if (menuContainer->thisPageHasMenu()) {
         if (std::exchange(leaving_, false))
             menuContainer->announceMenu();
-        stepIn(*menuContainer, animateInternalPages);
+        if (stepIn(*menuContainer, animateInternalPages))
+            off(Event::ENTER_FRAME, this, &MenuManager::step);
+    } else {
+        off(Event::ENTER_FRAME, this, &MenuManager::step);
     }
 }
 

@@ -62,6 +62,17 @@ void PageManager::init()
 {
     stop();
     pageContainer = &deepPart<PageContainer>(*this);
+    followRequests();
+}
+
+void PageManager::setUp(const AppEvent& request)
+{
+    toEvent = request.keep();
+    followRequests();
+}
+
+void PageManager::followRequests()
+{
     on(Event::ENTER_FRAME, this, &PageManager::step);
 }
 
@@ -73,8 +84,12 @@ bool PageManager::changeIsDue() const
 
 void PageManager::step()
 {
-    if (!changeIsDue())
-        return stepIn(*pageContainer, animateInternalPages);
+    if (!changeIsDue()) {
+        // In place, it has nothing to do until the next request.
+        if (stepIn(*pageContainer, animateInternalPages))
+            off(Event::ENTER_FRAME, this, &PageManager::step);
+        return;
+    }
     if (!stepOut(*pageContainer, animateInternalPages))
         return;
 
@@ -85,6 +100,8 @@ void PageManager::step()
         myCurrentEvent = toEvent;
     if (myCurrentEvent->myType != AppEvent::home)
         pageContainer->setUp(myCurrentEvent.get());
+    else
+        off(Event::ENTER_FRAME, this, &PageManager::step);
 }
 
 } // namespace orvanta

@@ -32,7 +32,7 @@ public:
     static void activatePageAnimation() { animateInternalPages = true; }
 
     /// The transition starts on the next tick.
-    void setUp(const AppEvent& request) { toEvent = request.keep(); }
+    void setUp(const AppEvent& request);
     /// The page of the last request has not been created yet. Always true in the home state.
     bool changeIsDue() const;
     Clip* currentPage() const { return pageContainer->currentPage(); }
@@ -42,6 +42,7 @@ protected:
 
 private:
     void step();
+    void followRequests();
 
     static inline bool animateInternalPages = false;
 

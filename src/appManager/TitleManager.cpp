@@ -17,6 +17,7 @@ void TitleManager::setUp(const AppEvent& request, bool forceToRefresh)
 {
     toEvent = request.keep();
     forced_ = forceToRefresh;
+    on(Event::ENTER_FRAME, this, &TitleManager::step);
 }
 
 bool TitleManager::changeIsDue() const
@@ -27,8 +28,13 @@ bool TitleManager::changeIsDue() const
 
 void TitleManager::step()
 {
-    if (!changeIsDue())
-        return nextFrame();
+    if (!changeIsDue()) {
+        nextFrame();
+        // Shown in full, it waits for the next request.
+        if (currentFrame() == totalFrames())
+            off(Event::ENTER_FRAME, this, &TitleManager::step);
+        return;
+    }
     prevFrame();
     if (currentFrame() > 1)
         return;
@@ -43,6 +49,9 @@ void TitleManager::step()
     const QString text = page ? page->pageData->title : QString();
     if (!text.isEmpty() || !myTitle->text().isEmpty())
         myTitle->setUp(text);
+    // The home state has no title, and stays at the first frame.
+    if (!page)
+        off(Event::ENTER_FRAME, this, &TitleManager::step);
 }
 
 } // namespace orvanta

@@ -18,6 +18,12 @@ qint64 entriesKept(qint64 level, qint64 length)
 
 } // namespace
 
+EventDispatcher& History::changes()
+{
+    static EventDispatcher dispatcher;
+    return dispatcher;
+}
+
 void History::pushHistory(const SharedLink& link)
 {
     if (history.empty())
@@ -25,12 +31,14 @@ void History::pushHistory(const SharedLink& link)
     forgetSavedStack();
     history.resize(std::size_t(entriesKept(link->level, length())));
     history.push_back(link);
+    changes().dispatch(Event::CHANGE);
 }
 
 void History::reset()
 {
     history = {Contents::homeLink()};
     forgetSavedStack();
+    changes().dispatch(Event::CHANGE);
 }
 
 AppEventContent History::lastPage()
@@ -41,13 +49,16 @@ AppEventContent History::lastPage()
     if (!backAvailable())
         return AppEventContent(Contents::homeLink(), true);
     history.pop_back();
+    changes().dispatch(Event::CHANGE);
     return AppEventContent(history.back(), true);
 }
 
 bool History::undoLastPageHisotry()
 {
-    if (lastPopedHistory_)
+    if (lastPopedHistory_) {
         history = *lastPopedHistory_;
+        changes().dispatch(Event::CHANGE);
+    }
     return lastPopedHistory_.has_value();
 }
 

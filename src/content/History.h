@@ -9,6 +9,8 @@ class History {
 public:
     /// Oldest first; the last entry is the page on screen. Empty until first used, and never again.
     static inline Links history;
+    /// Sends Event::CHANGE after each of the calls below has changed the stack.
+    static EventDispatcher& changes();
 
     /// Records a visit by the link's level. Only the shell calls it.
     static void pushHistory(const SharedLink& link);

@@ -1,16 +1,43 @@
 #include "controls/PreLoaderQV.h"
 
 #include "base/Obj.h"
+#include "platform/display/Stage.h"
 
 namespace orvanta {
 
+void PreLoaderQV::init()
+{
+    Clip::init();
+    Stage::instance().followChanges({this, &PreLoaderQV::wake});
+}
+
 void PreLoaderQV::setVisible(bool visible)
 {
+    stoppedUnseen_ = false;
     if (visible)
         Obj::playAll(this);
     else
         Obj::stopAll(this);
     Clip::setVisible(visible);
+}
+
+void PreLoaderQV::wake()
+{
+    if (visible())
+        on(Event::ENTER_FRAME, this, &PreLoaderQV::followScreen);
+}
+
+void PreLoaderQV::followScreen()
+{
+    off(Event::ENTER_FRAME, this, &PreLoaderQV::followScreen);
+    if (!visible())
+        return;
+    const bool unseen = stage() && !Obj::getVisible(this);
+    if (unseen && !stoppedUnseen_)
+        Obj::stopAll(this);
+    else if (!unseen && stoppedUnseen_)
+        Obj::playAll(this);
+    stoppedUnseen_ = unseen;
 }
 
 } // namespace orvanta

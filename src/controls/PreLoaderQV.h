@@ -4,10 +4,22 @@
 
 namespace orvanta {
 
-/// The loading animation, centred on its origin. It runs from its creation, and stands still while it is hidden.
+/// The loading animation, centred on its origin. It runs from its creation, and stands still while it is hidden,
+/// or while it is on the stage inside something hidden.
 class PreLoaderQV : public Clip {
 public:
     void setVisible(bool visible) override;
+
+protected:
+    void init() override;
+
+private:
+    /// Looks on the next tick whether it is seen.
+    void wake();
+    void followScreen();
+
+    /// Stopped because something around it is hidden, to run again once it shows.
+    bool stoppedUnseen_ = false;
 };
 
 } // namespace orvanta

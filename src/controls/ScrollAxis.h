@@ -2,6 +2,8 @@
 
 #include "platform/display/Graphics.h"
 
+#include <array>
+
 namespace orvanta {
 
 /// One direction of a scroller: where the content stands, how it moves, and the bar that shows it.
@@ -44,6 +46,11 @@ public:
     void coast();
     /// Applies the velocity, and moves the bar along.
     void advance();
+    /// All that a tick may change; a tick that changes none of it leaves the axis at rest.
+    std::array<double, 6> motion() const
+    {
+        return {position, velocity, bar_->alpha(), snapVelocity_, double(snapping_), layout_.contentLength};
+    }
 
     double position = 0;
     double velocity = 0;

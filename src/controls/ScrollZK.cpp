@@ -7,6 +7,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <tuple>
 
 namespace orvanta {
 
@@ -107,8 +108,10 @@ void ScrollZK::setUpTheScroller()
     Stage::instance().on(MouseEvent::MOUSE_WHEEL, this, &ScrollZK::onWheel);
     Stage::instance().on(MouseEvent::MOUSE_UP, this, &ScrollZK::onMouseUp);
     target_->on(ScrollZKEvent::TRY_TO_SCROLL, this, &ScrollZK::onInnerPress);
-    target_->on(Event::ENTER_FRAME, this, &ScrollZK::onTick);
     target_->on(Event::REMOVED_FROM_STAGE, this, &ScrollZK::unLoad);
+    // A free axis follows the target's length, which changes with what is on the screen.
+    Stage::instance().followChanges({this, &ScrollZK::wake});
+    wake();
     target_->on(KILL_OLD_SCROLLER, this, &ScrollZK::unLoad);
 
     if (scrollEffect_ && activeEffect_)
@@ -162,6 +165,7 @@ void ScrollZK::stepSlide(double vx, double vy)
 {
     horizontal_.velocity += vx;
     vertical_.velocity += vy;
+    wake();
 }
 
 void ScrollZK::setPose(double x, double y)
@@ -174,6 +178,7 @@ void ScrollZK::setAbsolutePose(double x, double y)
     stopFloat();
     if (!target_)
         return;
+    wake();
     if (!std::isnan(x)) {
         horizontal_.position = x;
         target_->setX(x - contentOrigin_.x());
@@ -215,6 +220,7 @@ void ScrollZK::startScroll()
     }
     if (!canScroll(pointerPosition()))
         return;
+    wake();
     press_ = Press{.timeMs = Clock::elapsedMs(),
                    .origin = pointerPosition(),
                    .previous = pointerPosition(),
@@ -259,10 +265,24 @@ void ScrollZK::onPointerMove()
         step();
 }
 
+void ScrollZK::wake()
+{
+    if (target_ && parent_)
+        target_->on(Event::ENTER_FRAME, this, &ScrollZK::onTick);
+}
+
 void ScrollZK::onTick()
 {
+    const auto rest = [this] {
+        if (target_)
+            target_->off(Event::ENTER_FRAME, this, &ScrollZK::onTick);
+    };
     if (isLocked() || !target_)
-        return;
+        return rest();
+    const auto motion = [this] {
+        return std::tuple(horizontal_.motion(), vertical_.motion(), target_->position(), press_.has_value());
+    };
+    const auto before = motion();
     if (horizontal_.isFree())
         horizontal_.setContentLength(target_->width());
     if (vertical_.isFree())
@@ -270,6 +290,9 @@ void ScrollZK::onTick()
     if (press_ && !horizontal_.overflows() && !vertical_.overflows())
         stopScroll();
     step();
+    // Without a finger, a tick that moved nothing is followed by others like it.
+    if (target_ && !press_ && motion() == before)
+        rest();
 }
 
 void ScrollZK::step()
@@ -373,6 +396,7 @@ void ScrollZK::lock(bool unlockOnFirstClick)
 void ScrollZK::unLock()
 {
     locked_ = false;
+    wake();
     endGestureLock();
     Stage::instance().off(MouseEvent::MOUSE_MOVE, this);
 }
@@ -405,6 +429,7 @@ void ScrollZK::endGestureLock()
 {
     if (!std::exchange(lockedForGesture_, false))
         return;
+    wake();
     Stage::instance().off(UN_LOCK_SCROLL, this);
     Stage::instance().off(MouseEvent::MOUSE_MOVE, this);
 }

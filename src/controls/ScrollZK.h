@@ -96,6 +96,8 @@ private:
     void onMouseUp();
     void onInnerPress(const ScrollZKEvent& event);
     void onPointerMove();
+    /// Listens to the ticks until the content rests again.
+    void wake();
     void onTick();
     void step();
     void sampleDrag();

@@ -111,6 +111,87 @@ TEST_F(Events, TicksReachObjectsOffTheStageAndNewListenersWait)
     EXPECT_EQ(late.calls, 59);
 }
 
+TEST_F(Events, TicksRestWhileNothingMovesAndResumeOnTheBeat)
+{
+    Clip& clip = showArt("<hit w='10' h='10'/>", "frames='3'");
+    clip.stop();
+    const auto ticksIn = [](double milliseconds) {
+        const qint64 before = Clock::ticksRun();
+        wait(milliseconds);
+        return Clock::ticksRun() - before;
+    };
+    EXPECT_EQ(ticksIn(1000), 0);
+
+    // A listener added off the beat first hears the next beat of the clock, and lets go after three ticks.
+    Counter counter;
+    std::vector<qint64> heardAtMs;
+    qint64 addedAtMs = 0;
+    after(10, {&counter, [&] {
+                   addedAtMs = Clock::elapsedMs();
+                   clip.on(Event::ENTER_FRAME, &counter, [&] {
+                       heardAtMs.push_back(Clock::elapsedMs());
+                       if (++counter.calls == 3)
+                           clip.off(Event::ENTER_FRAME, &counter);
+                   });
+               }});
+    EXPECT_EQ(ticksIn(1000), 3);
+    const auto onTheBeat = [](qint64 ms) { return std::abs(std::remainder(double(ms), 1000.0 / 60)) < 1; };
+    ASSERT_EQ(heardAtMs.size(), 3);
+    EXPECT_LE(heardAtMs[0] - addedAtMs, 17);
+    EXPECT_TRUE(std::ranges::all_of(heardAtMs, onTheBeat)) << heardAtMs[0];
+    EXPECT_NEAR(heardAtMs[2] - heardAtMs[0], 33, 1);
+
+    // A playing clip needs the ticks until it is stopped.
+    clip.gotoAndPlay(1);
+    EXPECT_EQ(ticksIn(150), 9);
+    EXPECT_EQ(clip.currentFrame(), 1);
+    clip.stop();
+    EXPECT_EQ(ticksIn(1000), 0);
+}
+
+TEST_F(Events, AListenerThatRestedHearsTheTicksInItsFormerPlace)
+{
+    const auto first = make<Clip>();
+    const auto second = make<Clip>();
+    Counter owner;
+    QStringList heard;
+    const auto listen = [&](Clip& clip, const char* name) {
+        clip.on(Event::ENTER_FRAME, &owner, [&heard, name] { heard << name; });
+    };
+    listen(*first, "first");
+    listen(*second, "second");
+    tick();
+    first->off(Event::ENTER_FRAME, &owner);
+    tick(2);
+    listen(*first, "first");
+    heard.clear();
+    tick();
+    EXPECT_THAT(heard, ElementsAre("first", "second"));
+}
+
+TEST_F(Events, FollowersOfTheScreenHearOfTheFirstChangeInEachTurn)
+{
+    Clip& clip = showArt("<hit w='10' h='10'/>");
+    Counter follower;
+    stage().followChanges({&follower, &Counter::count});
+    const auto move = [&] {
+        clip.setX(clip.x() + 1);
+        clip.setX(clip.x() + 1);
+    };
+    after(0, {&follower, move});
+    settle();
+    EXPECT_EQ(follower.calls, 1);
+    clip.on(Event::ENTER_FRAME, &follower, move);
+    tick(3);
+    EXPECT_EQ(follower.calls, 4);
+    clip.off(Event::ENTER_FRAME, &follower);
+    wait(1000);
+    EXPECT_EQ(follower.calls, 4) << "Nothing changed";
+    after(500, {&follower, move});
+    wait(1000);
+    EXPECT_EQ(follower.calls, 5) << "A change after a rest";
+}
+
 TEST_F(Events, TimersFireInOrderRepeatAndStop)
 {
     const QDateTime start = Clock::now();

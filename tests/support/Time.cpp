@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QTimer>
 
+#include <algorithm>
+#include <ctime>
 #include <stdexcept>
 
 namespace orvanta::test {
@@ -41,10 +44,24 @@ bool ioIsDone()
     return PendingIo::count() <= heldBefore || heldBefore >= connectionsPerHost;
 }
 
+double idleWaitMs = 0;
+
+double threadCpuMs()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return double(time.tv_sec) * 1e3 + double(time.tv_nsec) / 1e6;
+}
+
 void finishIo()
 {
-    if (!ioIsDone())
-        waitInRealTime(ioIsDone);
+    if (ioIsDone())
+        return;
+    QElapsedTimer wall;
+    wall.start();
+    const double cpuBeforeMs = threadCpuMs();
+    waitInRealTime(ioIsDone);
+    idleWaitMs += std::max(0.0, double(wall.nsecsElapsed()) / 1e6 - (threadCpuMs() - cpuBeforeMs));
 }
 
 void advance(double milliseconds)
@@ -95,6 +112,11 @@ void waitInRealTime(const std::function<bool()>& condition, int limitMs)
             throw std::runtime_error("Gave up waiting in real time");
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
+}
+
+double idleIoWaitMs()
+{
+    return idleWaitMs;
 }
 
 void setHeldTransfers(std::function<int()> count)

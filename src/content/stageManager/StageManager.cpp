@@ -79,6 +79,18 @@ void measure()
     dispatcher.dispatch(StageManagerEvent(StageManagerEvent::STAGE_RESIZED, StageManager::stageVisibleArea()));
 }
 
+/// The window's size is measured on the tick after it has changed.
+void measureOnTick()
+{
+    state.stage->off(Event::ENTER_FRAME, Listener(&measureOnTick));
+    measure();
+}
+
+void measureOnNextTick()
+{
+    state.stage->on(Event::ENTER_FRAME, &measureOnTick);
+}
+
 } // namespace
 
 StageEventDispatcher& StageManager::eventDispatcher()
@@ -95,7 +107,7 @@ void StageManager::setUp(Stage& stage, double debugWidth, double debugHeight, bo
     state.debug = {debugWidth, debugHeight};
     state.design = Stage::designSize;
     if (listenToStageRotation)
-        stage.on(Event::ENTER_FRAME, &measure);
+        stage.on(Event::RESIZE, &measureOnNextTick);
     measure();
     stage.on(Event::ADDED, &anchorAdded, {.priority = 1});
 
@@ -108,8 +120,10 @@ void StageManager::setUp(Stage& stage, double debugWidth, double debugHeight, bo
 
 void StageManager::deactiveRotationListening()
 {
-    if (state.stage)
-        state.stage->off(Event::ENTER_FRAME, &measure);
+    if (state.stage) {
+        state.stage->off(Event::RESIZE, Listener(&measureOnNextTick));
+        state.stage->off(Event::ENTER_FRAME, Listener(&measureOnTick));
+    }
 }
 
 QRectF StageManager::stageRect()

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <tuple>
+
 namespace orvanta {
 
 namespace {
@@ -43,6 +45,7 @@ void DynamicLinks::init()
         updateLinksPosition();
     });
     on(Event::REMOVED_FROM_STAGE, this, &DynamicLinks::unLoad);
+    Stage::instance().followChanges({this, &DynamicLinks::wake});
     if (sampleLinkButton) {
         linkItemButtonsWidth = sampleLinkButton->width();
         on(MouseEvent::MOUSE_DOWN, this, &DynamicLinks::controllMouseSlide);
@@ -107,7 +110,7 @@ void DynamicLinks::setUp(const SharedPage& pageData)
 
 void DynamicLinks::clear()
 {
-    off(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+    sense(false);
     hidePreLoader();
     if (const auto scroller = std::exchange(linkScroller, nullptr))
         scroller->unLoad();
@@ -139,7 +142,7 @@ void DynamicLinks::createLinks()
     }
     if (linksContainer == container) {
         addingLinksOver_ = false;
-        on(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+        sense(true);
     }
 }
 
@@ -175,7 +178,7 @@ void DynamicLinks::restoreLastPosition()
 void DynamicLinks::unLoad()
 {
     Stage::instance().off(MouseEvent::MOUSE_UP, this, &DynamicLinks::reloadRequired);
-    off(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+    sense(false);
     saveLastPosition();
 }
 
@@ -207,7 +210,7 @@ void DynamicLinks::addLink(const Links& listOfLinks)
     page->addLink(listOfLinks);
     addingLinksOver_ = false;
     if (linksSensor)
-        on(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+        sense(true);
     else
         setUp(page);
 }
@@ -243,12 +246,35 @@ void DynamicLinks::hidePreLoader()
 
 // Making, dropping and stacking rows
 
+void DynamicLinks::sense(bool sensing)
+{
+    sensing_ = sensing;
+    if (sensing)
+        wake();
+    else
+        off(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+}
+
+void DynamicLinks::wake()
+{
+    if (sensing_)
+        on(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+}
+
 void DynamicLinks::controllSensor()
 {
+    const auto state = [this] {
+        return std::tuple(reloaderMCFrame, rows_.size(), linksContainer ? linksContainer->position() : QPointF(),
+                          recycledAt_, addingLinksOver_);
+    };
+    const auto before = state();
     animateReloader();
     if (!addingLinksOver_)
         fillView();
     recycleRows();
+    // A tick that changed nothing is followed by others like it, until the screen changes.
+    if (state() == before)
+        off(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
 }
 
 void DynamicLinks::fillView()

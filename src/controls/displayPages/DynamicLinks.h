@@ -136,6 +136,9 @@ private:
     void restoreLastPosition();
     void unLoad();
 
+    /// Follows the list's place on the ticks while it senses, until it has caught up.
+    void sense(bool sensing);
+    void wake();
     void controllSensor();
     void fillView();
     bool isSensorInView() const;
@@ -160,6 +163,7 @@ private:
     bool reverted_ = false;
     /// The links have run out, and more have been asked for.
     bool addingLinksOver_ = false;
+    bool sensing_ = false;
     /// Where the container stood when the rows were last looked through; nothing once rows have been placed since.
     std::optional<QPointF> recycledAt_;
 };

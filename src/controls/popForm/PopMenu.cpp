@@ -108,6 +108,7 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
         closeTimer_.start(closeOnTime, {this, &PopMenu::close});
 
     show = true;
+    on(Event::ENTER_FRAME, this, &PopMenu::animate);
     setVisible(true);
     setMouseChildren(true);
     showHeading(title, type);
@@ -123,6 +124,7 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
 void PopMenu::close()
 {
     show = false;
+    on(Event::ENTER_FRAME, this, &PopMenu::animate);
     // The buttons of an inner object must not act a second time either.
     setMouseChildren(false);
     if (currentFrame() == 1)
@@ -177,9 +179,14 @@ void PopMenu::animate()
     if (show) {
         if (currentFrame() == totalFrames() - 1)
             popDispatcher.dispatch(PopMenuEvent(PopMenuEvent::POP_SHOWS));
+        // Open, or closed, it waits for the next change.
+        if (currentFrame() == totalFrames())
+            off(Event::ENTER_FRAME, this, &PopMenu::animate);
         nextFrame();
         return;
     }
+    if (currentFrame() == 1)
+        off(Event::ENTER_FRAME, this, &PopMenu::animate);
     for (int step = 0; step < closingFramesPerTick && !show && currentFrame() > 1; ++step) {
         prevFrame();
         if (currentFrame() == 1)

@@ -58,16 +58,27 @@ Drawer* drawerOn(SliderManager::Side side)
     return nullptr;
 }
 
+void onTick();
+
+/// The drawers follow the ticks until they rest where they are wanted.
+void wake()
+{
+    if (state.root)
+        Stage::instance().on(Event::ENTER_FRAME, &onTick);
+}
+
 void settleOn(Drawer* drawer)
 {
     state.current = drawer;
     state.dragOrigin.reset();
+    wake();
 }
 
 void beginDrag(Drawer& drawer, QPointF point, double openedBy)
 {
     state.dragOrigin = point - QPointF(state.current == &drawer ? openedBy : 0, 0);
     state.current = &drawer;
+    wake();
 }
 
 void onPress(const MouseEvent& event)
@@ -154,9 +165,30 @@ void animate(double divisor)
     }
 }
 
+/// Where everything that the drawers move stands, and the frames they show.
+std::vector<QPointF> places()
+{
+    std::vector<QPointF> all{state.root->position()};
+    for (const Drawer* drawer : state.drawers()) {
+        if (drawer->clip)
+            all.insert(all.end(), {drawer->clip->position(), QPointF(drawer->clip->currentFrame(), 0)});
+    }
+    for (const KeptObject& kept : state.keptObjects) {
+        if (kept.object)
+            all.push_back(kept.object->position());
+    }
+    return all;
+}
+
 void onTick()
 {
+    if (!state.root)
+        return;
+    const std::vector<QPointF> before = places();
     animate(easingDivisor);
+    // A drag follows the pointer; otherwise a tick that moved nothing is followed by others like it.
+    if (!state.dragOrigin && places() == before)
+        Stage::instance().off(Event::ENTER_FRAME, Listener(&onTick));
 }
 
 DisplayObject* rootOf(DisplayObject* object)
@@ -178,13 +210,15 @@ void SliderManager::setMenu(Clip* yourMenu, double deltaSlide, Side menuPosition
         state.root = rootOf(yourMenu);
         Stage::instance().on(MouseEvent::MOUSE_DOWN, &onPress);
         Stage::instance().on(MouseEvent::MOUSE_UP, &onRelease);
-        Stage::instance().on(Event::ENTER_FRAME, &onTick);
+        // Whatever moves a drawer or the stage from outside is eased back on the ticks that follow.
+        Stage::instance().followChanges(&wake);
     }
     if (Drawer* drawer = drawerOn(menuPosition)) {
         drawer->clip = yourMenu;
         drawer->size = deltaSlide;
         drawer->home = yourMenu->position();
     }
+    wake();
 }
 
 void SliderManager::openMenu(Side menuDirection)
@@ -222,6 +256,7 @@ void SliderManager::lock(bool closeBeforLock)
 void SliderManager::unLock()
 {
     state.locked = false;
+    wake();
 }
 
 bool SliderManager::isLocked()
@@ -233,6 +268,7 @@ void SliderManager::doNotActOnThisObject(DisplayObject* excludedObject)
 {
     if (state.root)
         state.keptObjects.push_back({excludedObject, excludedObject->position()});
+    wake();
 }
 
 void SliderButtonSwitcher::init()

@@ -12,7 +12,6 @@ namespace orvanta {
 void WebOpener::init()
 {
     on(MouseEvent::CLICK, this, &WebOpener::handToSystem);
-    on(Event::ENTER_FRAME, this, &WebOpener::placeView);
 }
 
 void WebOpener::setUp(const QRectF& newSize)
@@ -38,6 +37,8 @@ void WebOpener::show(const QString& target)
         return DarkBox::hide();
     }
     view_ = make<WebView>();
+    // It follows its placeholder while it has a view.
+    on(Event::ENTER_FRAME, this, &WebOpener::placeView);
     placeView();
     view_->loadURL(target);
 }
@@ -45,7 +46,7 @@ void WebOpener::show(const QString& target)
 void WebOpener::placeView()
 {
     if (!view_)
-        return;
+        return off(Event::ENTER_FRAME, this, &WebOpener::placeView);
     view_->placeOver(*this);
     view_->setAttached(Obj::isAccesibleByMouse(this));
 }

@@ -14,8 +14,13 @@ void ShowOnMouseOver::init()
 
 void ShowOnMouseOver::startListening()
 {
-    stage()->on(MouseEvent::MOUSE_DOWN, this, [this] { pressed_ = true; });
-    stage()->on(MouseEvent::MOUSE_UP, this, [this] { pressed_ = false; });
+    // It follows the pointer while a finger is down, and until it has faded out after.
+    const auto press = [this](bool pressed) {
+        pressed_ = pressed;
+        on(Event::ENTER_FRAME, this, &ShowOnMouseOver::follow);
+    };
+    stage()->on(MouseEvent::MOUSE_DOWN, this, [press] { press(true); });
+    stage()->on(MouseEvent::MOUSE_UP, this, [press] { press(false); });
     on(Event::ENTER_FRAME, this, &ShowOnMouseOver::follow);
 }
 
@@ -28,6 +33,8 @@ void ShowOnMouseOver::stopListening()
 void ShowOnMouseOver::follow()
 {
     const bool wanted = pressed_ && takesMouse() && localBounds().contains(mousePosition());
+    if (!pressed_)
+        off(Event::ENTER_FRAME, this, &ShowOnMouseOver::follow);
     if (std::exchange(shown_, wanted) == wanted)
         return;
     if (wanted)

@@ -3,6 +3,7 @@
 #include "platform/artwork/Artwork.h"
 #include "platform/artwork/Timeline.h"
 #include "platform/display/Stage.h"
+#include "platform/events/Clock.h"
 
 #include <algorithm>
 
@@ -68,8 +69,10 @@ void Clip::prevFrame()
 void Clip::play()
 {
     playing_ = Clip::totalFrames() > 1;
-    if (playing_ && !std::exchange(listedAsPlaying_, true))
+    if (playing_ && !std::exchange(listedAsPlaying_, true)) {
         playingClips().emplace_back(this);
+        Clock::resumeTicks();
+    }
 }
 
 void Clip::showFrame(int frame)
@@ -94,6 +97,11 @@ void Clip::advancePlayingClips()
         if (Clip* clip = playingClips()[index]; clip && clip->playing_)
             clip->showFrame(clip->currentFrame() % clip->Clip::totalFrames() + 1);
     }
+}
+
+bool Clip::anyIsPlaying()
+{
+    return std::ranges::any_of(playingClips(), [](const Weak<Clip>& clip) { return clip && clip->playing_; });
 }
 
 const std::vector<FrameLabel>& Clip::labels() const

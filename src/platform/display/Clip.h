@@ -50,6 +50,8 @@ public:
 
     /// Called by the clock at the start of each tick.
     static void advancePlayingClips();
+    /// True while any clip plays, on the display tree or off it.
+    static bool anyIsPlaying();
 
 protected:
     /// Runs before the symbol's children are built and initialised.

@@ -48,8 +48,20 @@ void Stage::clearFocus()
         host_->commitNativeEdit();
 }
 
+void Stage::followChanges(const Callback<>& wake)
+{
+    std::erase_if(followers_, [](const Callback<>& old) { return !old; });
+    if (wake && std::ranges::find(followers_, wake) == followers_.end())
+        followers_.push_back(wake);
+}
+
 void Stage::requestRepaint(const std::optional<QRectF>& area)
 {
+    if (const qint64 turn = turnsBegun(); std::exchange(followersWokenIn_, turn) != turn) {
+        // A follower may add another.
+        for (const Callback<>& wake : std::vector(followers_))
+            wake();
+    }
     if (host_)
         host_->repaintSoon(area);
 }

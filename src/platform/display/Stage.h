@@ -47,10 +47,16 @@ public:
     void setHost(StageHost* host) { host_ = host; }
     /// What has changed lies within the area, when one is given.
     void requestRepaint(const std::optional<QRectF>& area = std::nullopt);
+    /// Calls back at the first change on the screen in each turn. What follows the moves of others listens to the
+    /// ticks from there, and may let go of them once it has caught up. Adding one twice adds it once.
+    void followChanges(const Callback<>& wake);
 
 private:
     Stage();
 
+    std::vector<Callback<>> followers_;
+    /// The turn in which the followers were last woken.
+    qint64 followersWokenIn_ = -1;
     StageHost* host_ = nullptr;
     QSize screenSize_ = designSize.toSize();
     StageInput input_;

@@ -27,6 +27,8 @@ struct Schedule {
     std::optional<double> realFromMs;
     qint64 virtualEpochMs = 0;
     double nextTickMs = tickMs;
+    /// Set when the clock last found nothing that wants ticks.
+    bool resting = false;
     /// By due time; entries due together keep the order in which they were made.
     std::multimap<double, Callback<>> timers;
 };
@@ -44,14 +46,41 @@ double currentMs()
                            : state.realFromMs.value_or(0) + double(state.sinceStart.nsecsElapsed()) / 1e6;
 }
 
-bool timerComesFirst()
+qint64 ticksSoFar = 0;
+
+bool ticksAreWanted()
 {
-    return !schedule().timers.empty() && schedule().timers.begin()->first <= schedule().nextTickMs;
+    return EventDispatcher::anyListensToTicks() || Clip::anyIsPlaying();
 }
 
-double nextDueMs()
+/// Passes over the beats before the moment, those on it too when `onIt`.
+void skipBeatsUpTo(double momentMs, bool onIt)
 {
-    return timerComesFirst() ? schedule().timers.begin()->first : schedule().nextTickMs;
+    double& nextMs = schedule().nextTickMs;
+    const double behindMs = momentMs - nextMs + (onIt ? epsilonMs : -epsilonMs);
+    if (behindMs >= 0)
+        nextMs += (std::floor(behindMs / tickMs) + 1) * tickMs;
+}
+
+/// The next tick, none at rest.
+std::optional<double> nextTickMs()
+{
+    Schedule& state = schedule();
+    state.resting = !ticksAreWanted();
+    return state.resting ? std::nullopt : std::optional(state.nextTickMs);
+}
+
+bool timerComesFirst()
+{
+    if (schedule().timers.empty())
+        return false;
+    const std::optional<double> tick = nextTickMs();
+    return !tick || schedule().timers.begin()->first <= *tick;
+}
+
+std::optional<double> nextDueMs()
+{
+    return timerComesFirst() ? schedule().timers.begin()->first : nextTickMs();
 }
 
 void runNext()
@@ -64,6 +93,7 @@ void runNext()
     }
     // Ticks that a busy machine missed are skipped, not caught up.
     state.nextTickMs = std::max(state.nextTickMs + tickMs, currentMs() + 1);
+    ++ticksSoFar;
     runTurn([] {
         Clip::advancePlayingClips();
         EventDispatcher::broadcastTick();
@@ -72,14 +102,23 @@ void runNext()
 
 void setAlarm()
 {
-    if (schedule().alarm)
-        schedule().alarm->start(int(std::max(0.0, std::ceil(nextDueMs() - currentMs()))));
+    QTimer* alarm = schedule().alarm.get();
+    if (!alarm)
+        return;
+    if (const std::optional<double> dueMs = nextDueMs())
+        alarm->start(int(std::max(0.0, std::ceil(*dueMs - currentMs()))));
+    else
+        alarm->stop();
 }
 
 void ringAlarm()
 {
-    for (const double nowMs = currentMs(); schedule().alarm && nextDueMs() <= nowMs;)
+    for (const double nowMs = currentMs(); schedule().alarm;) {
+        const std::optional<double> dueMs = nextDueMs();
+        if (!dueMs || *dueMs > nowMs)
+            break;
         runNext();
+    }
     setAlarm();
 }
 
@@ -123,13 +162,16 @@ void Clock::advanceMs(double milliseconds, const std::function<void()>& afterEac
 {
     double& nowMs = schedule().virtualMs.value();
     const double endMs = nowMs + milliseconds;
-    while (nextDueMs() <= endMs + epsilonMs) {
-        nowMs = std::max(nowMs, nextDueMs());
+    for (std::optional<double> dueMs; (dueMs = nextDueMs()) && *dueMs <= endMs + epsilonMs;) {
+        nowMs = std::max(nowMs, *dueMs);
         runNext();
         if (afterEach)
             afterEach();
     }
     nowMs = std::max(nowMs, endMs);
+    // The beats of the rest are over, as ticks that nobody heard would be.
+    if (schedule().resting)
+        skipBeatsUpTo(nowMs, true);
 }
 
 void Clock::setNow(const QDateTime& now)
@@ -141,6 +183,20 @@ void Clock::stop()
 {
     schedule().alarm.reset();
     std::exchange(schedule().timers, {}).clear();
+}
+
+void Clock::resumeTicks()
+{
+    // After a rest the ticks fall on the beat that they would have kept; a timer due on the same beat comes first.
+    if (std::exchange(schedule().resting, false)) {
+        skipBeatsUpTo(currentMs(), false);
+        setAlarm();
+    }
+}
+
+qint64 Clock::ticksRun()
+{
+    return ticksSoFar;
 }
 
 void after(qint64 delayMs, Callback<> callback)

@@ -27,6 +27,12 @@ public:
     static void setNow(const QDateTime& now);
     /// Drops all timers and ends the ticks.
     static void stop();
+
+    /// Ticks come only while a clip plays or something listens to ENTER_FRAME; at rest the clock waits for the next
+    /// timer. The platform calls this when either begins, so that the next tick falls on the usual beat.
+    static void resumeTicks();
+    /// The ticks run so far.
+    static qint64 ticksRun();
 };
 
 /// A timer that ends with its holder. Starting it again replaces what was pending.

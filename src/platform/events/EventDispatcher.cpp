@@ -1,5 +1,6 @@
 #include "platform/events/EventDispatcher.h"
 
+#include "platform/events/Clock.h"
 #include "platform/events/Turn.h"
 
 #include <QScopeGuard>
@@ -12,11 +13,32 @@ namespace orvanta {
 namespace {
 
 std::uint64_t nextSerial = 0;
+std::uint64_t nextTickOrder = 0;
+bool broadcasting = false;
 
-std::vector<Weak<EventDispatcher>>& tickers()
+struct Ticker {
+    Weak<EventDispatcher> dispatcher;
+    std::uint64_t order;
+};
+
+/// In the order in which each first listened, which one that rests and listens again keeps.
+std::vector<Ticker>& tickers()
 {
-    static std::vector<Weak<EventDispatcher>> dispatchers;
+    static std::vector<Ticker> dispatchers;
     return dispatchers;
+}
+
+/// Those that listen again during a tick, to be put in their places after it.
+std::vector<Ticker>& returningTickers()
+{
+    static std::vector<Ticker> dispatchers;
+    return dispatchers;
+}
+
+void placeTicker(const Ticker& ticker)
+{
+    auto& all = tickers();
+    all.insert(std::ranges::upper_bound(all, ticker.order, {}, &Ticker::order), ticker);
 }
 
 } // namespace
@@ -33,8 +55,17 @@ void EventDispatcher::addListener(EventType type, const Listener& listener, List
     const auto place = std::ranges::find_if(
         registrations_, [&](const Registration& old) { return old.options.priority < options.priority; });
     registrations_.insert(place, {std::string(type), listener, options, nextSerial++});
-    if (type == Event::ENTER_FRAME && !std::exchange(ticking_, true))
-        tickers().emplace_back(this);
+    if (type == Event::ENTER_FRAME) {
+        if (!std::exchange(ticking_, true)) {
+            if (!tickOrder_)
+                tickers().push_back({this, *(tickOrder_ = nextTickOrder++)});
+            else if (broadcasting)
+                returningTickers().push_back({this, *tickOrder_});
+            else
+                placeTicker({this, *tickOrder_});
+        }
+        Clock::resumeTicks();
+    }
 }
 
 void EventDispatcher::removeListener(EventType type, const Listener& listener)
@@ -109,19 +140,34 @@ void EventDispatcher::deliver(Event& event, bool capturing, std::uint64_t serial
     }
 }
 
+bool EventDispatcher::anyListensToTicks()
+{
+    const auto listens = [](const Ticker& ticker) {
+        return ticker.dispatcher && ticker.dispatcher->hasListener(Event::ENTER_FRAME);
+    };
+    return std::ranges::any_of(tickers(), listens) || std::ranges::any_of(returningTickers(), listens);
+}
+
 void EventDispatcher::broadcastTick()
 {
-    std::erase_if(tickers(), [](const Weak<EventDispatcher>& ticker) {
-        if (ticker)
-            ticker->ticking_ = ticker->hasListener(Event::ENTER_FRAME);
-        return !ticker || !ticker->ticking_;
+    std::erase_if(tickers(), [](const Ticker& ticker) {
+        EventDispatcher* dispatcher = ticker.dispatcher;
+        if (dispatcher)
+            dispatcher->ticking_ = dispatcher->hasListener(Event::ENTER_FRAME);
+        return !dispatcher || !dispatcher->ticking_;
     });
 
     const std::uint64_t serialLimit = nextSerial;
+    broadcasting = true;
+    const auto placeReturning = qScopeGuard([] {
+        broadcasting = false;
+        for (const Ticker& ticker : std::exchange(returningTickers(), {}))
+            placeTicker(ticker);
+    });
     for (std::size_t index = 0, count = tickers().size(); index < count; ++index) {
         // A turn each, so that one failing listener does not starve the later ones.
         runTurn([&] {
-            EventDispatcher* ticker = tickers()[index];
+            EventDispatcher* ticker = tickers()[index].dispatcher;
             if (!ticker)
                 return;
             const auto keepAlive = ticker->weak_from_this().lock();

@@ -4,6 +4,7 @@
 #include "platform/events/Event.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace orvanta {
@@ -60,6 +61,8 @@ public:
 
     /// Sends ENTER_FRAME to every dispatcher that listens, in the order in which they began to.
     static void broadcastTick();
+    /// True while any dispatcher listens to ENTER_FRAME.
+    static bool anyListensToTicks();
 
 private:
     struct Registration {
@@ -75,6 +78,8 @@ private:
 
     std::vector<Registration> registrations_;
     bool ticking_ = false;
+    /// Its place among those that hear the ticks, from the first time it listened to them.
+    std::optional<std::uint64_t> tickOrder_;
 };
 
 } // namespace orvanta

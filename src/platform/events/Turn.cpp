@@ -1,5 +1,7 @@
 #include "platform/events/Turn.h"
 
+#include "platform/events/Clock.h"
+
 #include <QtGlobal>
 
 #include <exception>
@@ -11,6 +13,7 @@ namespace orvanta {
 namespace {
 
 int depth = 0;
+qint64 begun = 0;
 
 std::vector<std::shared_ptr<const void>>& kept()
 {
@@ -22,6 +25,8 @@ std::vector<std::shared_ptr<const void>>& kept()
 
 void runTurn(const std::function<void()>& work)
 {
+    if (depth == 0)
+        ++begun;
     ++depth;
     try {
         work();
@@ -34,10 +39,19 @@ void runTurn(const std::function<void()>& work)
     --depth;
 }
 
+qint64 turnsBegun()
+{
+    return begun;
+}
+
 void keepForTurn(std::shared_ptr<const void> object)
 {
-    if (object)
-        kept().push_back(std::move(object));
+    if (!object)
+        return;
+    // Outside any turn, the next one comes at once: the clock may be resting.
+    if (depth == 0 && kept().empty())
+        after(0, [] {});
+    kept().push_back(std::move(object));
 }
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/DeepPart.h"
+#include "platform/display/Stage.h"
 
 namespace orvanta {
 
@@ -21,18 +22,39 @@ void FloatingDecorations::setUp(Clip& page)
     unpinned_ = Obj::getChildIn("just_buttom_css", &page);
     atTop_ = Obj::getChildIn("my_top_dynamic", &page);
     atBottom_ = Obj::getChildIn("my_bottom_dynamic", &page);
+    page_ = &page;
     update();
-    page.on(Event::ENTER_FRAME, this, &FloatingDecorations::update);
+    Stage::instance().followChanges({this, &FloatingDecorations::wake});
+    wake();
+}
+
+void FloatingDecorations::wake()
+{
+    page_->on(Event::ENTER_FRAME, this, &FloatingDecorations::update);
+}
+
+std::vector<std::pair<double, bool>> FloatingDecorations::places() const
+{
+    std::vector<std::pair<double, bool>> all;
+    for (const auto* clips : {&unpinned_, &atTop_, &atBottom_}) {
+        for (const Clip* clip : *clips)
+            all.emplace_back(clip->y(), clip->visible());
+    }
+    return all;
 }
 
 void FloatingDecorations::update()
 {
+    const auto before = places();
     pin(atTop_, Constants::stageRealSize.top());
     pin(atBottom_, Constants::stageRealSize.bottom());
     for (const auto* clips : {&unpinned_, &atTop_, &atBottom_}) {
         for (Clip* clip : *clips)
             clip->setVisible(!clip->hitTestObject(*formArea_));
     }
+    // Caught up: the next change on the screen wakes it.
+    if (places() == before)
+        page_->off(Event::ENTER_FRAME, this, &FloatingDecorations::update);
 }
 
 } // namespace orvanta

@@ -10,8 +10,13 @@ public:
     void setUp(Clip& page);
 
 private:
+    /// Follows the screen on the ticks until it has caught up.
+    void wake();
     void update();
+    /// Where each stands and whether it shows.
+    std::vector<std::pair<double, bool>> places() const;
 
+    Clip* page_ = nullptr;
     const DisplayObject* formArea_ = nullptr;
     std::vector<Clip*> unpinned_;
     std::vector<Clip*> atTop_;

@@ -17,8 +17,24 @@ void InputTexts::init()
     on(MouseEvent::CLICK, this, &InputTexts::focus);
 
     stop();
-    on(Event::ENTER_FRAME, this, [this] { wrong_ ? nextFrame() : prevFrame(); });
-    on(Event::REMOVED_FROM_STAGE, this, [this] { off(Event::ENTER_FRAME, this); });
+    on(Event::REMOVED_FROM_STAGE, this, [this] {
+        leftStage_ = true;
+        off(Event::ENTER_FRAME, this);
+    });
+}
+
+void InputTexts::setWrong(bool wrong)
+{
+    wrong_ = wrong;
+    if (!leftStage_)
+        on(Event::ENTER_FRAME, this, &InputTexts::showWrong);
+}
+
+void InputTexts::showWrong()
+{
+    wrong_ ? nextFrame() : prevFrame();
+    if (currentFrame() == (wrong_ ? totalFrames() : 1))
+        off(Event::ENTER_FRAME, this, &InputTexts::showWrong);
 }
 
 void InputTexts::setUp(bool isPassword, const QString& keyboardType, bool isArabic)

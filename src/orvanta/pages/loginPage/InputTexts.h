@@ -17,7 +17,8 @@ public:
 
     const QString& text() const;
     void setText(const QString& text);
-    void setWrong(bool wrong) { wrong_ = wrong; }
+    /// Its frames run to the look on the following ticks.
+    void setWrong(bool wrong);
 
     /// Opens the edit, as a tap does.
     void focus();
@@ -28,12 +29,15 @@ protected:
 
 private:
     void layInput(bool asHint);
+    void showWrong();
 
     TextField* field_ = nullptr;
     Weak<FarsiInputCorrection> input_;
     QString keyboardType_ = "default";
     bool isArabic_ = true;
     bool wrong_ = false;
+    /// Once off the stage it follows nothing more.
+    bool leftStage_ = false;
 };
 
 } // namespace orvanta

@@ -96,16 +96,27 @@ PopButton* LogInPage::makeButton(const QString& partName, const QString& titleKe
     return &button;
 }
 
+void LogInPage::headTowardPositions(bool toward)
+{
+    towardPositions_ = toward;
+    if (!leftStage_)
+        on(Event::ENTER_FRAME, this, &LogInPage::animate);
+}
+
 void LogInPage::animate()
 {
     if (towardPositions_)
         nextFrame();
     else
         prevFrame();
+    // Until it is sent the other way.
+    if (currentFrame() == (towardPositions_ ? totalFrames() : 1))
+        off(Event::ENTER_FRAME, this, &LogInPage::animate);
 }
 
 void LogInPage::stopFollowing()
 {
+    leftStage_ = true;
     off(Event::ENTER_FRAME, this, &LogInPage::animate);
     StageManager::eventDispatcher().offAll(this);
 }
@@ -137,7 +148,7 @@ void LogInPage::signInSilently()
         return;
     showSignInLoader(true);
     showPositionsLoader(true);
-    towardPositions_ = true;
+    headTowardPositions(true);
     gotoAndStop(totalFrames());
 }
 
@@ -159,7 +170,7 @@ void LogInPage::onSignInFailed()
 {
     showSignInLoader(false);
     showPositionsLoader(false);
-    towardPositions_ = false;
+    headTowardPositions(false);
 }
 
 void LogInPage::onFormSignInFailed()
@@ -181,14 +192,14 @@ void LogInPage::showProblem(const QString& text)
 void LogInPage::onLoggedOut()
 {
     showSignInLoader(false);
-    towardPositions_ = false;
+    headTowardPositions(false);
 }
 
 void LogInPage::loadPositions()
 {
     showPositionsLoader(true);
     showPosition({});
-    towardPositions_ = true;
+    headTowardPositions(true);
 
     const auto request = WebManager::data_employeeList = make<GetUserEmployeePositionReq>();
     request->on(Event::COMPLETE, this, &LogInPage::onPositions);

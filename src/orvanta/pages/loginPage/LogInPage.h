@@ -19,6 +19,7 @@ protected:
 private:
     void findParts();
     PopButton* makeButton(const QString& partName, const QString& titleKey, int look, const Listener& onTap);
+    void headTowardPositions(bool toward);
     void animate();
     void stopFollowing();
     void showSignInLoader(bool shown);
@@ -56,6 +57,8 @@ private:
     double listDesignHeight_ = 0;
     /// Where the frames are running.
     bool towardPositions_ = false;
+    /// Once off the stage it follows nothing more.
+    bool leftStage_ = false;
 };
 
 } // namespace orvanta

@@ -55,8 +55,21 @@ void MailsList::init()
     rowLayer_ = container_->add<Clip>();
 
     reset(placedWidth, Constants::pagesSize().height());
-    whenOnStage({this, [this] { on(Event::ENTER_FRAME, this, &MailsList::controllDetector); }});
-    on(Event::REMOVED_FROM_STAGE, this, [this] { off(Event::ENTER_FRAME, this); });
+    whenOnStage({this, [this] {
+                     following_ = true;
+                     Stage::instance().followChanges({this, &MailsList::wake});
+                     wake();
+                 }});
+    on(Event::REMOVED_FROM_STAGE, this, [this] {
+        following_ = false;
+        off(Event::ENTER_FRAME, this);
+    });
+}
+
+void MailsList::wake()
+{
+    if (following_)
+        on(Event::ENTER_FRAME, this, &MailsList::controllDetector);
 }
 
 void MailsList::setUp(bool activateRefresh, bool activeSlideOptions)
@@ -94,6 +107,7 @@ void MailsList::addMailList(const Models<InboxModel>& mails, quint32 total, cons
     askForMore_ = mails.empty() ? Callback<>() : askMore;
     totalMails_ = total;
     updateScrollLength();
+    wake();
 
     setVisible(!myMails_.empty());
     if (myMails_.empty()) {
@@ -112,8 +126,12 @@ void MailsList::controllDetector()
         std::exchange(askForMore_, {})();
     }
     // A fling that overshoots the first row is no pull.
-    if (refresher_->visible() && container_->y() + refresher_->y() > 0 && Stage::instance().input().isPressed())
+    if (refresher_->visible() && container_->y() + refresher_->y() > 0 && Stage::instance().input().isPressed()) {
         dispatch(MailEvent(MailEvent::REFRESH_NEEDED));
+        return;
+    }
+    // Until the screen changes again.
+    off(Event::ENTER_FRAME, this, &MailsList::controllDetector);
 }
 
 void MailsList::showRowsInView()

@@ -40,6 +40,8 @@ private:
         std::size_t end = 0;
     };
 
+    /// Follows the rows' place on the ticks until it has caught up.
+    void wake();
     void controllDetector();
     void showRowsInView();
     void addOtherMailToList();
@@ -56,6 +58,8 @@ private:
     quint32 totalMails_ = std::numeric_limits<quint32>::max();
     Callback<> askForMore_;
     bool activeSlideOptions_ = true;
+    /// From its first arrival on the stage until it leaves it.
+    bool following_ = false;
     std::shared_ptr<RowContainer> container_;
     std::shared_ptr<SingleMailInterFace> template_;
     Clip* refresher_ = nullptr;
