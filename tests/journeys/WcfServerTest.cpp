@@ -4,6 +4,7 @@
 #include "media/textPad/TextPad.h"
 #include "orvanta/menu/DynamicMenuElement.h"
 #include "orvanta/menus/NewMailMenu.h"
+#include "orvanta/pages/attaches/AttachManager.h"
 #include "orvanta/pages/loginPage/LoginItem.h"
 #include "orvanta/pages/newMail/NewMailField.h"
 #include "orvanta/pages/newMail/NewMailPage.h"
@@ -223,6 +224,8 @@ TEST_F(WcfServer, SignsInWithTheSecondPositionReadsALetterAndMeetsARefusal)
     waitForCall("GetLetterAttach");
     tick(30);
     EXPECT_TRUE(shows(u"نقشهٔ کامل ساختمان"));
+    // Its length is beyond 32 bits.
+    EXPECT_EQ(AttachManager::getAttachModel(31)->FileLength, 6'000'000'000);
     tap("attaches_mc/add_mc");
     pickPicture(u"عکس بازدید"_s);
     waitForCall("AddLetterAttach");
@@ -236,7 +239,12 @@ TEST_F(WcfServer, SignsInWithTheSecondPositionReadsALetterAndMeetsARefusal)
     pressKey(Qt::Key_Escape);
     tap("buttons_mc/yaddasht_mc");
     tick(30);
-    EXPECT_TRUE(shows(u"پیگیری شد."));
+    // The note's date was never set: its row shows who wrote it and what, and no date.
+    const QRectF note = areaOf(u"پیگیری شد.");
+    QStringList noteRow =
+        textsIn({stage().visibleArea().left(), note.top(), stage().visibleArea().width(), note.height()});
+    std::ranges::transform(noteRow, noteRow.begin(), [](const QString& shown) { return gist(shown); });
+    EXPECT_THAT(noteRow, testing::UnorderedElementsAre(gist(reza), gist(u"پیگیری شد."_s)));
     tap("buttons_mc/erjaat_mc");
     waitForCall("GetLetterRefer");
     tick(30);
@@ -304,8 +312,13 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
     startLetter();
     EXPECT_EQ(find<NewMailField>("mozu_mc").text(), u"پیش‌نویس گزارش"_s);
     bar("save_mc");
-    waitUntil([&] { return !host.notes("saved again ").isEmpty(); });
+    waitUntil([&] { return !host.notes("saved again ").isEmpty() || !host.unbound().isEmpty(); });
+    // Bound whole: the dates that the office keeps unset went back as no date, never as an empty value.
+    EXPECT_THAT(host.unbound(), testing::IsEmpty());
     EXPECT_THAT(host.notes("saved again "), ElementsAre(u"draft-0001 with 1 attachments"_s));
+    EXPECT_THAT(host.notes("dates kept "),
+                ElementsAre(u"LetterNumberDate nil, LetterDate nil, DeliveryDateTime nil, ExternalLetterDate nil, "
+                            "WinArchiveDate nil, c-201 SendDate nil AnswerDate nil"_s));
     pressKey(Qt::Key_Escape);
 
     openPage("mizKar");

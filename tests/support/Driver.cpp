@@ -90,6 +90,17 @@ QStringList Driver::texts()
     return texts;
 }
 
+QStringList Driver::textsIn(const QRectF& area)
+{
+    const QTransform toStage = window_.stageToWindow().inverted();
+    QStringList texts;
+    for (const DrawnText& drawn : drawnTexts()) {
+        if (toStage.mapRect(drawn.area).intersects(area))
+            texts << (drawn.visualOrder ? unshaped(drawn.text) : drawn.text);
+    }
+    return texts;
+}
+
 std::optional<QRectF> Driver::locate(QAnyStringView words)
 {
     const QString wanted = gist(words.toString());

@@ -42,6 +42,8 @@ public:
 
     /// Every text drawn in the window, captured ones and those under a pop-up included, bottom first, in logical order.
     QStringList texts();
+    /// Those of them that are drawn across an area of the stage.
+    QStringList textsIn(const QRectF& area);
     /// Whether one of those contains the words; blanks and punctuation are ignored.
     bool shows(QAnyStringView words) { return locate(words).has_value(); }
     /// The top-most text that is the words, else the top-most that contains them.

@@ -5,8 +5,9 @@
 //
 // Usage: mono Host.exe DESCRIPTION REPORT
 // Prints "listening on 127.0.0.1:PORT" once it answers, and runs until its standard input closes. REPORT gets a line
-// "call OPERATION" for each call, "unbound OPERATION.MEMBER: WHY" for each value that the call lost, and what the
-// office notes of the calls that change something.
+// "call OPERATION" for each call, "unbound OPERATION.MEMBER: WHY" for each value that the call lost ("unbound
+// OPERATION: WHY" for a call that could not be bound at all), and what the office notes of the calls that change
+// something.
 
 using System;
 using System.Collections;
@@ -114,9 +115,17 @@ class BindingCheck : IOperationBehavior, IErrorHandler, IServiceBehavior {
             XElement request;
             using (XmlDictionaryReader reader = buffer.CreateMessage().GetReaderAtBodyContents())
                 request = XElement.Load(reader);
-            inner.DeserializeRequest(buffer.CreateMessage(), parameters);
-
             Report.Line("call " + operation);
+            try {
+                inner.DeserializeRequest(buffer.CreateMessage(), parameters);
+            } catch (Exception error) {
+                // The service answers with a fault and never sees the call.
+                Exception cause = error;
+                while (cause.InnerException != null)
+                    cause = cause.InnerException;
+                Unbound(operation, "refused whole: " + cause.Message);
+                throw;
+            }
             foreach (XElement element in request.Elements()) {
                 string name = element.Name.LocalName;
                 int index = Array.FindIndex(arguments, argument => argument.Name == name);

@@ -247,8 +247,10 @@ public class Office : OfficeBase {
                     " with " +
                     string.Join(", ", (letter.Attachments ?? new LetterAttachmentModel[0]).Select(
                         a => a.FileName + " (" + a.FileExtension + ", " + (a.FileImage ?? new byte[0]).Length + " bytes)")));
-        if (letter.Letter.LetterCode != null)
+        if (letter.Letter.LetterCode != null) {
             Report.Line("saved again " + letter.Letter.LetterCode + " with " + (letter.Attachments ?? new LetterAttachmentModel[0]).Length + " attachments");
+            Report.Line("dates kept " + KeptDates(letter));
+        }
         letter.Letter.LetterCode = letter.Letter.LetterCode ?? "draft-0001";
         letter.Letter.LetterId = 9;
         int id = 40;
@@ -259,9 +261,36 @@ public class Office : OfficeBase {
             attachment.FileLength = attachment.FileImage == null ? attachment.FileLength : attachment.FileImage.Length;
             attachment.FileImage = null;
         }
+        LeaveUnset(letter);
         lock (bodyAskings)
             draft = letter;
         return letter;
+    }
+
+    /// A draft has no number, date, delivery or archive yet, and its receivers were sent nothing: a real server gives
+    /// those dates as it keeps them, unset.
+    static void LeaveUnset(LetterDetailModel letter)
+    {
+        LetterModel header = letter.Letter;
+        header.LetterNumberDate = header.LetterDate = header.DeliveryDateTime = unset;
+        header.ExternalLetterDate = header.WinArchiveDate = unset;
+        foreach (LetterReceiverModel receiver in letter.FirstReceiver ?? new LetterReceiverModel[0])
+            receiver.SendDate = receiver.AnswerDate = unset;
+    }
+
+    /// The dates that the office gave unset, as the client sent them back.
+    static string KeptDates(LetterDetailModel letter)
+    {
+        LetterModel header = letter.Letter;
+        var dates = new List<string> {
+            "LetterNumberDate " + Dates.Show(header.LetterNumberDate), "LetterDate " + Dates.Show(header.LetterDate),
+            "DeliveryDateTime " + Dates.Show(header.DeliveryDateTime),
+            "ExternalLetterDate " + Dates.Show(header.ExternalLetterDate),
+            "WinArchiveDate " + Dates.Show(header.WinArchiveDate),
+        };
+        foreach (LetterReceiverModel receiver in letter.FirstReceiver ?? new LetterReceiverModel[0])
+            dates.Add(receiver.Code + " SendDate " + Dates.Show(receiver.SendDate) + " AnswerDate " + Dates.Show(receiver.AnswerDate));
+        return string.Join(", ", dates);
     }
 
     public override LetterTemplateModel[] GetLetterTemplate(string ticket, int employeePositionId, string searchText)
