@@ -1,4 +1,5 @@
 #include "main/Registration.h"
+#include "platform/artwork/Artwork.h"
 #include "platform/device/Application.h"
 #include "platform/display/Window.h"
 #include "platform/storage/Files.h"
@@ -27,6 +28,7 @@ QSize windowSize(const QString& option)
 
 int main(int argc, char** argv)
 {
+    Artwork::readInBackground();
     Application::prepare();
     const QApplication application(argc, argv);
 
