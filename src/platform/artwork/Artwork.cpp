@@ -5,6 +5,7 @@
 #include "platform/storage/Files.h"
 
 #include <QDirIterator>
+#include <QThread>
 
 #include <future>
 
@@ -65,6 +66,8 @@ std::shared_ptr<Clip> finished(std::shared_ptr<Clip> clip)
 
 void Artwork::readInBackground()
 {
+    // Qt takes the first thread that it meets for the main one.
+    QThread::currentThread();
     if (!reading().valid())
         reading() = std::async(std::launch::async, compiledIn);
 }
