@@ -1,4 +1,5 @@
 #include "main/Registration.h"
+#include "platform/artwork/Artwork.h"
 #include "platform/device/Application.h"
 #include "platform/display/Window.h"
 #include "platform/storage/Files.h"
@@ -27,6 +28,7 @@ QSize windowSize(const QString& option)
 
 int main(int argc, char** argv)
 {
+    Artwork::readInBackground();
     Application::prepare();
     const QApplication application(argc, argv);
 
@@ -43,7 +45,8 @@ int main(int argc, char** argv)
     if (!options.isSet(size))
         window.rememberPlace();
     window.setWindowTitle("اروانتا");
-    window.setWindowIcon(QIcon(Files::inApplication("Data/icons/orvanta.png")));
+    // Named as what it is, the icon is read without asking every image plug-in whether it is theirs.
+    window.setWindowIcon(QPixmap::fromImage(QImage(Files::inApplication("Data/icons/orvanta.png"), "PNG")));
     if (options.isSet(firstFrame)) {
         window.setPaintObserver([] {
             std::puts("painted");

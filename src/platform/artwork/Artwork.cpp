@@ -5,21 +5,33 @@
 #include "platform/storage/Files.h"
 
 #include <QDirIterator>
+#include <QThread>
+
+#include <future>
 
 namespace orvanta {
 
 namespace {
 
+SymbolLibrary compiledIn()
+{
+    SymbolLibrary library;
+    for (QDirIterator files(":/art", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
+        if (const QString path = files.next(); path != ":/art/theme.xml")
+            library.add(path.mid(2), Files::read(path).value());
+    }
+    return library;
+}
+
+std::future<SymbolLibrary>& reading()
+{
+    static std::future<SymbolLibrary> future;
+    return future;
+}
+
 SymbolLibrary& library()
 {
-    static SymbolLibrary instance = [] {
-        SymbolLibrary compiledIn;
-        for (QDirIterator files(":/art", QDir::Files, QDirIterator::Subdirectories); files.hasNext();) {
-            if (const QString path = files.next(); path != ":/art/theme.xml")
-                compiledIn.add(path.mid(2), Files::read(path).value());
-        }
-        return compiledIn;
-    }();
+    static SymbolLibrary instance = reading().valid() ? reading().get() : compiledIn();
     return instance;
 }
 
@@ -51,6 +63,14 @@ std::shared_ptr<Clip> finished(std::shared_ptr<Clip> clip)
 }
 
 } // namespace
+
+void Artwork::readInBackground()
+{
+    // Qt takes the first thread that it meets for the main one.
+    QThread::currentThread();
+    if (!reading().valid())
+        reading() = std::async(std::launch::async, compiledIn);
+}
 
 void Artwork::add(const QString& fileName, const QByteArray& xml)
 {

@@ -9,6 +9,10 @@ namespace orvanta {
 /// The symbols of art/, which docs/artwork.md describes. Whatever is wrong with one throws DesignError.
 class Artwork {
 public:
+    /// Starts reading the compiled-in files on a thread of its own, so that the reading overlaps the set-up of the
+    /// window; the first use of the artwork waits for it, and meets a fault in the files as it would have without.
+    /// For the main thread, before anything else uses the artwork.
+    static void readInBackground();
     /// Adds symbols beside those that are compiled in.
     static void add(const QString& fileName, const QByteArray& xml);
     static const Symbol& symbol(const QString& name);

@@ -1,9 +1,9 @@
 #include "platform/text/Fonts.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFontDatabase>
 #include <QHash>
+#include <QResource>
 
 namespace orvanta {
 
@@ -14,12 +14,13 @@ constexpr char16_t persianZero = 0x06F0;
 constexpr char16_t privateDammatan = 0xE824;
 constexpr char16_t dammatan = 0x064C;
 
+/// The fonts are compiled in uncompressed, so their bytes are used where they lie instead of being copied.
 QByteArray resourceBytes(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const QResource resource(path);
+    if (!resource.isValid())
         qFatal("%s is not compiled in", qPrintable(path));
-    return file.readAll();
+    return resource.uncompressedData();
 }
 
 QString persianFont(bool bold)
@@ -140,8 +141,8 @@ QFont qtFontFor(const TextFormat& format, double scale)
 {
     [[maybe_unused]] static const bool registered = [] {
         for (const bool bold : {false, true}) {
-            QFontDatabase::addApplicationFont(persianFont(bold));
-            QFontDatabase::addApplicationFont(latinFont(bold));
+            QFontDatabase::addApplicationFontFromData(resourceBytes(persianFont(bold)));
+            QFontDatabase::addApplicationFontFromData(resourceBytes(latinFont(bold)));
         }
         return true;
     }();
