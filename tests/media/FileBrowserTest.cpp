@@ -181,6 +181,8 @@ TEST_F(FileBrowserTest, ScreensOfSearchingKeepTheTextAndPickAResult)
     const int usualTicks = std::exchange(ticksAfterAction, 0);
     pick(Lang::t("search"));
     savePicture("files-progress");
+    // A nought alone reads as a stop: the count stands on its label's line.
+    EXPECT_TRUE(shows(Lang::t("founded_items") + " ۰"));
     ticksAfterAction = usualTicks;
     const QPointF seeResult = areaOf(Lang::t("see_the_result")).center();
     press(seeResult);

@@ -5,6 +5,7 @@
 #include "content/Lang.h"
 #include "controls/PopMenu1.h"
 #include "media/fileBrowser/FileSearch.h"
+#include "text/TextPutter.h"
 #include "text/ZKTextField.h"
 
 #include <QDir>
@@ -15,7 +16,8 @@ namespace {
 
 /// Four fifths of a frame at 30 frames a second.
 constexpr double searchSliceMs = 1000.0 / 30 * 4 / 5;
-constexpr double counterWidth = 400;
+/// The count stands on the line of its label, across the dialog's column: alone, a Persian nought reads as a stop.
+constexpr double counterWidth = 900;
 
 /// Where the system allows no more than the application's own files, the browser is confined to one folder.
 OptionalText baseFolder()
@@ -191,15 +193,14 @@ private:
     {
         search_.emplace(*location, searchText_);
         const auto holder = make<Clip>();
-        counter_ = holder->add<ZKTextField>(Qt::black, 30);
+        const auto line = holder->add<Clip>();
+        line->setX(-counterWidth / 2);
+        counter_ = line->add<ZKTextField>(Qt::black, 30, "B Yekan Regular", TextAlign::Right);
         counter_->setWidth(counterWidth);
-        counter_->setX(-counterWidth / 2);
-        counter_->setText("0");
+        showCount();
         PopMenu1::popUp(Lang::t("please_wait"), {},
-                        {.mainTXT = Lang::t("founded_items"),
-                         .buttonList = {Lang::t("back"), Lang::t("see_the_result")},
-                         .displayObject = holder},
-                        0, {this, &Browser::onProgressAnswer});
+                        {.buttonList = {Lang::t("back"), Lang::t("see_the_result")}, .displayObject = holder}, 0,
+                        {this, &Browser::onProgressAnswer});
         on(Event::ENTER_FRAME, this, &Browser::searchOn);
     }
 
@@ -210,7 +211,7 @@ private:
             stopSearch();
             return;
         }
-        counter_->setText(QString::number(search_->found().size()));
+        showCount();
         const qint64 startMs = Clock::elapsedMs();
         while (!search_->isDone() && double(Clock::elapsedMs() - startMs) < searchSliceMs)
             search_->step();
@@ -218,6 +219,12 @@ private:
             stopSearch();
             showResults();
         }
+    }
+
+    void showCount()
+    {
+        TextPutter::OnButton(counter_.get(), Lang::t("founded_items") + u' ' + QString::number(search_->found().size()),
+                             {.arabic = true, .arabicNumber = true});
     }
 
     void stopSearch() { off(Event::ENTER_FRAME, this, &Browser::searchOn); }
