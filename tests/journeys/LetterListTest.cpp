@@ -109,6 +109,17 @@ TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
     EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
 }
 
+TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
+{
+    signIn();
+    openFolder("kartabl");
+    // Whatever arrives settles: the rows, the badges and the bars.
+    tick(300);
+    const qint64 before = Clock::ticksRun();
+    wait(5000);
+    EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something moves, or waits for the ticks, on a still in-tray";
+}
+
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
 {
     const struct {

@@ -16,8 +16,17 @@ void PopNumber::init()
 {
     stop();
     field_ = TextPutter(&part<Clip>("title_txt")).txt;
-    on(Event::ENTER_FRAME, this, &PopNumber::step);
-    on(Event::REMOVED_FROM_STAGE, this, [this] { off(Event::ENTER_FRAME, this); });
+    listen();
+    on(Event::REMOVED_FROM_STAGE, this, [this] {
+        removed_ = true;
+        off(Event::ENTER_FRAME, this);
+    });
+}
+
+void PopNumber::listen()
+{
+    if (!removed_)
+        on(Event::ENTER_FRAME, this, &PopNumber::step);
 }
 
 void PopNumber::setUp(quint32 newNum, bool silent, bool showZero)
@@ -27,6 +36,7 @@ void PopNumber::setUp(quint32 newNum, bool silent, bool showZero)
     showZero_ = showZero;
     rewinding_ = true;
     delayTicks_ = toInt32(delayRangeTicks * Device::random());
+    listen();
 }
 
 void PopNumber::step()
@@ -42,8 +52,13 @@ void PopNumber::step()
 void PopNumber::rewind()
 {
     prevFrame();
-    if (currentFrame() > 1 || (number_ == 0 && !showZero_))
+    if (currentFrame() > 1)
         return;
+    // A badge with nothing to show waits at its first frame for the next number.
+    if (number_ == 0 && !showZero_) {
+        off(Event::ENTER_FRAME, this, &PopNumber::step);
+        return;
+    }
     TextPutter::OnButton(field_, QString::number(number_), {.replaceWithBitmap = true});
     rewinding_ = false;
 }
@@ -53,6 +68,8 @@ void PopNumber::advance()
     nextFrame();
     if (!silent_ && currentFrame() == totalFrames() - 1)
         Tones::popNumber();
+    if (currentFrame() == totalFrames())
+        off(Event::ENTER_FRAME, this, &PopNumber::step);
 }
 
 } // namespace orvanta

@@ -16,6 +16,8 @@ protected:
     void init() override;
 
 private:
+    /// The badge hears the ticks only while it moves.
+    void listen();
     void step();
     void rewind();
     void advance();
@@ -26,6 +28,8 @@ private:
     bool showZero_ = false;
     bool rewinding_ = true;
     int delayTicks_ = 0;
+    /// Once off the stage a badge stays where it is.
+    bool removed_ = false;
 };
 
 } // namespace orvanta
