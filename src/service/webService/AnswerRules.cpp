@@ -79,9 +79,9 @@ WebEvent eventOf(const soap::Fault& fault)
     const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n');
     if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
         return failure(WebEvent::error_loginProblem, fault.detailText);
-    WebEvent refusal = failure(WebEvent::error_connection_problem,
-                               fault.detailText.isEmpty() && Constants::prompt_server_errors ? fault.reason
-                                                                                             : fault.detailText);
+    WebEvent refusal =
+        failure(WebEvent::error_connection_problem,
+                fault.detailText.isEmpty() && Constants::prompt_server_errors ? fault.reason : fault.detailText);
     refusal.failure = Failure::refusal;
     return refusal;
 }
