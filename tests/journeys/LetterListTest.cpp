@@ -109,6 +109,15 @@ TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
     EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
 }
 
+TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
+{
+    signIn();
+    server.fault(inbox, server::Times::Once, server::Fault{});
+    openFolder("kartabl");
+    EXPECT_TRUE(shows(text("server_activity_problem")));
+    EXPECT_FALSE(shows(text("no_internet")));
+}
+
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
 {
     const struct {
