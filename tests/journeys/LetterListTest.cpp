@@ -120,6 +120,15 @@ TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
     EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something moves, or waits for the ticks, on a still in-tray";
 }
 
+TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
+{
+    signIn();
+    server.fault(inbox, server::Times::Once, server::Fault{});
+    openFolder("kartabl");
+    EXPECT_TRUE(shows(text("server_activity_problem")));
+    EXPECT_FALSE(shows(text("no_internet")));
+}
+
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
 {
     const struct {

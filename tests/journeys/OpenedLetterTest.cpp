@@ -363,6 +363,8 @@ TEST_F(LetterBody, FailuresFallBackOnAnOldCopyUnlessTheServerSaysThatItFailed)
         {[&] { server.rewrite(prepare, dropResult); }, text("pdf_error"), true},
         {[&] { server.answerWith(status, {}); }, text("pdf_error"), true},
         {[&] { server.cutShort(prepare); }, text("no_internet"), true},
+        {[&] { server.answerFalse(status); }, text("server_activity_problem"), false},
+        {[&] { server.fault(prepare); }, u"خطای آزمایشی سرور"_qs, false},
         {[&] { server.cutShort(server::download); }, text("unable_to_complete_download"), true},
     };
     for (const Failure& failure : failures) {

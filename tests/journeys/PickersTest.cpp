@@ -6,6 +6,7 @@
 #include "orvanta/pages/erja/DateSelector.h"
 #include "platform/display/Clip.h"
 #include "platform/text/TextField.h"
+#include "service/webService/WebEvent.h"
 
 #include <QtMath>
 
@@ -24,7 +25,8 @@ protected:
     {
         DateSelector::popUp(text("due_date"),
                             {&owner, [this](const std::optional<QDateTime>& date) { answers.push_back(date); }},
-                            {&owner, [this] { ++errors; }}, {&owner, [this] { ++backs; }}, marked, useServerDate);
+                            {&owner, [this](const WebEvent& failure) { errors.push_back(failure.failure); }},
+                            {&owner, [this] { ++backs; }}, marked, useServerDate);
         tick(20);
     }
     void openClock(const QDateTime& date)
@@ -42,7 +44,8 @@ protected:
 
     Object owner;
     std::vector<std::optional<QDateTime>> answers;
-    int errors = 0;
+    /// The case of each failure that the picker handed on.
+    std::vector<Failure> errors;
     int backs = 0;
 };
 
@@ -101,7 +104,7 @@ TEST_F(Pickers, WithTheSwitchOnADayThatEndedBeforeTheServersTodayIsRefused)
     tap(dayCell({2025, 3, 1}));
     tap(dayCell({2025, 3, 20}));
     EXPECT_THAT(answers, ElementsAre(QDate(2025, 3, 1).startOfDay(), QDate(2025, 3, 20).startOfDay()));
-    EXPECT_EQ(errors, 0);
+    EXPECT_THAT(errors, IsEmpty());
     DateSelector::refusesPastDays = false;
 }
 
@@ -115,16 +118,16 @@ TEST_F(Pickers, WithoutTheServersDateOnlyTheDevicesServes)
     tick(20);
     server.stop();
     tick(20);
-    EXPECT_EQ(errors, 0) << "a closed picker hears nothing";
+    EXPECT_THAT(errors, IsEmpty()) << "a closed picker hears nothing";
 
     openDates();
-    EXPECT_EQ(errors, 1);
+    EXPECT_THAT(errors, ElementsAre(Failure::connection));
     EXPECT_THAT(findAll<CalenderBox>(), IsEmpty());
 
     openDates({}, false);
     choose(text("selected_date"));
     EXPECT_THAT(answers, ElementsAre(QDate(2025, 4, 9).startOfDay()));
-    EXPECT_EQ(errors, 1);
+    EXPECT_THAT(errors, ElementsAre(Failure::connection));
 }
 
 TEST_F(Pickers, TheClockGivesBackTheTimeItWasOpenedOn)

@@ -361,6 +361,17 @@ TEST_F(Reminders, ScreensOfAReminderForTwoOClockAboutALetterWhichIsListedAndNoti
     EXPECT_EQ(std::ranges::count_if(DynamicMainMenu::ME->notifications().pending(), notified), 1);
 }
 
+TEST_F(Reminders, ARefusedDateOfTheServerIsToldInTheServersWords)
+{
+    signIn();
+    openToDoList();
+    tap("add_mc");
+    server.fault("GetServerDateTime");
+    tap("date_back_mc");
+    EXPECT_TRUE(shows(u"خطای آزمایشی سرور"));
+    EXPECT_FALSE(shows(text("no_internet")));
+}
+
 TEST_F(Reminders, ScreensOfAFreeReminderWhoseFirstReceiverHasACode)
 {
     signIn();

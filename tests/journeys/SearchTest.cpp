@@ -396,7 +396,8 @@ TEST_F(Search, ADateThatCannotBeHadLeavesTheFormIdle)
     EXPECT_FALSE(has("full_form_mc/search_mc"));
     server.fault("GetServerDateTime");
     tap(field("dateFrom_mc"));
-    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(shows(refused)) << "a refusal is worded by the server";
+    EXPECT_FALSE(shows(text("no_internet")));
     EXPECT_TRUE(has("full_form_mc/search_mc"));
     EXPECT_FALSE(criteria().StartLetterDate);
 }

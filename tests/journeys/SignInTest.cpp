@@ -108,6 +108,14 @@ TEST_F(SigningIn, ScreensOfAFormThatIsUsableAfterEachKindOfFailure)
     savePicture("sign-in-refused");
     pressKey(Qt::Key_Escape);
 
+    server.fault("SignIn", server::Times::Once, server::Fault{});
+    submitSignIn("demo", "demo");
+    waitUntil(Hints::isOpen);
+    tick(20);
+    EXPECT_TRUE(shows(text("server_activity_problem"))) << "a refusal without a word is no lost connection";
+    EXPECT_FALSE(shows(text("server_unreachable")));
+    pressKey(Qt::Key_Escape);
+
     server.fault("GetUserEmployeePosition");
     submitSignIn("demo", "demo");
     waitUntil(Hints::isOpen);

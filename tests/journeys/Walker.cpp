@@ -670,11 +670,12 @@ void Walker::checkClaims()
         claimsShown_ << key;
         ++claimsChecked_;
         ++claimsCheckedByKey_[key];
-        // An answer may come some steps after its call, but each claim needs a call of its own.
+        // An answer may come some steps after its call, but each claim needs a call of its own, which the office
+        // carried out. A damaged answer may still say plainly that it did, as when only a namespace was garbled.
         bool earned = false;
         for (qsizetype index = std::exchange(claimedUpTo_[key], calls.size()); index < calls.size(); ++index) {
             const server::Call& call = calls[index];
-            earned |= operations.contains(call.operation) && call.fault.isEmpty() && !call.altered;
+            earned |= operations.contains(call.operation) && call.carriedOut;
         }
         if (!earned)
             throw std::runtime_error("The success \"" + key.toStdString() + "\" was claimed without the server");

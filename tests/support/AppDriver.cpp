@@ -51,10 +51,15 @@ void AppDriver::signIn(const QString& user)
     }
     submitSignIn(user, server::sample::password);
     waitUntil([] { return has("enter_mc") && find<LogInPage>().currentFrame() == find<LogInPage>().totalFrames(); });
-    // A reminder that fell due while nobody was signed in greets the new session, and has no back button.
-    if (PopMenu2::isOpen() && shows(text("reminder_notifi_title"))) {
+    // Each reminder that fell due while nobody was signed in greets the new session in turn, and has no back button;
+    // the next one comes once the server has taken the delay of the last and the open reminders are read again.
+    constexpr int greetingsAtMost = 20;
+    for (int greeting = 0; greeting < greetingsAtMost && PopMenu2::isOpen() && shows(text("reminder_notifi_title"));
+         ++greeting) {
+        const quint64 answered = PopMenu2::dialogsOpened();
         tap(areaOf(text("delay_one_houre")).center());
-        waitUntil([] { return !PopMenu2::isOpen(); });
+        waitUntil([answered] { return !PopMenu2::isOpen() || PopMenu2::dialogsOpened() != answered; });
+        tick(30);
     }
     const QScopedValueRollback wait(ticksAfterAction, longestTransitionTicks);
     tap("enter_mc");

@@ -29,7 +29,7 @@ void markDeadlineButtons(const Container& form, bool isSet)
     form.part("date_back_mc").setTint(tint);
 }
 
-void DateSelector::popUp(const QString& title, DateAnswer onDone, Callback<> onError, Callback<> onBack,
+void DateSelector::popUp(const QString& title, DateAnswer onDone, DateFailure onError, Callback<> onBack,
                          const std::optional<QDateTime>& lastSelectedDate, bool useServerDate)
 {
     const auto picker =
@@ -37,7 +37,7 @@ void DateSelector::popUp(const QString& title, DateAnswer onDone, Callback<> onE
     PopMenu2::popUp(title, {}, {.displayObject = picker});
 }
 
-DateSelector::DateSelector(DateAnswer onDone, Callback<> onError, Callback<> onBack,
+DateSelector::DateSelector(DateAnswer onDone, DateFailure onError, Callback<> onBack,
                            const std::optional<QDateTime>& lastSelectedDate, bool useServerDate)
     : onDone_(std::move(onDone)),
       onError_(std::move(onError)),
@@ -67,7 +67,7 @@ void DateSelector::init()
 
     if (useServerDate_) {
         today_->on(Event::COMPLETE, this, &DateSelector::showCalendar);
-        today_->on(Event::UNLOAD, this, [this] { onError_(); });
+        today_->on(WebEvent::FAILED, this, [this](const WebEvent& failure) { onError_(failure); });
         today_->load();
     } else {
         showCalendar();

@@ -10,9 +10,12 @@ namespace orvanta {
 class Calender;
 class CalenderEvent;
 class GetServerDateTimeReq;
+class WebEvent;
 
 /// Receives the local start of the tapped day, or nothing when the user cleared the date.
 using DateAnswer = Callback<void(const std::optional<QDateTime>&)>;
+/// Receives the failure of the server's date, to be told by its case.
+using DateFailure = Callback<void(const WebEvent&)>;
 
 /// Shows on a form's date and clock buttons ("date_back_mc", "clock_back_mc") whether its deadline is set: both are
 /// tinted then, and the clock can be chosen only once there is a date.
@@ -23,11 +26,12 @@ void markDeadlineButtons(const Container& form, bool isSet);
 class DateSelector : public Clip {
 public:
     /// Shows a picker alone on PopMenu2.
-    static void popUp(const QString& title, DateAnswer onDone, Callback<> onError, Callback<> onBack,
+    static void popUp(const QString& title, DateAnswer onDone, DateFailure onError, Callback<> onBack,
                       const std::optional<QDateTime>& lastSelectedDate = {}, bool useServerDate = true);
 
-    /// Marks `lastSelectedDate`, or else the present moment. `onError` tells that the server's date cannot be had.
-    DateSelector(DateAnswer onDone, Callback<> onError, Callback<> onBack,
+    /// Marks `lastSelectedDate`, or else the present moment. `onError` hears why the server's date cannot be had, just
+    /// before the session does; it is not called once the session has ended.
+    DateSelector(DateAnswer onDone, DateFailure onError, Callback<> onBack,
                  const std::optional<QDateTime>& lastSelectedDate = {}, bool useServerDate = true);
 
     /// Whether a day that ended before today is refused, with a notice and no answer. The build switch
@@ -48,7 +52,7 @@ private:
     void takeDay(const CalenderEvent& day);
 
     DateAnswer onDone_;
-    Callback<> onError_;
+    DateFailure onError_;
     Callback<> onBack_;
     QDateTime markedDate_;
     bool useServerDate_;

@@ -108,7 +108,7 @@ void ErjaMenu::chooseDate()
         val_due_date = Clock::now();
         showDeadline();
     }
-    DateSelector::popUp(Lang::t("due_date"), {this, &ErjaMenu::takeDeadline}, &Hints::noInternet, &PopMenu2::close,
+    DateSelector::popUp(Lang::t("due_date"), {this, &ErjaMenu::takeDeadline}, &tellFailure, &PopMenu2::close,
                         val_due_date);
 }
 

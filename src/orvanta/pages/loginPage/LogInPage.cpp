@@ -179,8 +179,7 @@ void LogInPage::onFormSignInFailed()
     // The server's own words, a refusal and a login problem are the session's to tell; no answer at all is told here.
     const std::optional<WebEvent> failure =
         WebManager::data_login ? WebManager::data_login->connectinError : std::nullopt;
-    if (failure && failure->connectionProblemCode == WebEvent::error_connection_problem &&
-        failure->problemHint.isEmpty())
+    if (failure && failure->failure == Failure::connection && failure->problemHint.isEmpty())
         showProblem(Lang::t(myWebService::answersWithoutService() ? "server_is_no_service" : "server_unreachable"));
 }
 

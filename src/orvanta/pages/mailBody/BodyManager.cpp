@@ -3,6 +3,7 @@
 #include "base/Constants.h"
 #include "base/DevicePrefrence.h"
 #include "content/Lang.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/mailBody/BodyStorageManager.h"
 #include "platform/device/Application.h"
 #include "platform/net/HttpTransfer.h"
@@ -42,6 +43,7 @@ private:
     void takeStatus();
     void download(const QString& path);
     void store(const HttpResult& result);
+    void failed(WebEvent& failure);
     void controllCashOrFaild(const QString& errorKey);
     void close();
 
@@ -90,11 +92,10 @@ QString decodeUri(QString path)
 
 void Fetch::init()
 {
-    const Listener fallBack(this, [this] { controllCashOrFaild("no_internet"); });
     preparation_->on(Event::COMPLETE, this, &Fetch::takeRequestId);
-    preparation_->on(Event::UNLOAD, fallBack);
+    preparation_->on(WebEvent::FAILED, this, &Fetch::failed);
     status_->on(Event::COMPLETE, this, &Fetch::takeStatus);
-    status_->on(Event::UNLOAD, fallBack);
+    status_->on(WebEvent::FAILED, this, &Fetch::failed);
     preparation_->load(letterCode);
 }
 
@@ -158,6 +159,17 @@ void Fetch::store(const HttpResult& result)
         completionTimer_.start(completionDelayMs, {this, [file] { complete(*file); }});
     else
         controllCashOrFaild("unable_to_complete_download");
+}
+
+/// The body says why it is missing, in place. Only a server out of reach is made up for by an older copy; a refusal is
+/// the server's word on the letter, and a login problem still reaches the session.
+void Fetch::failed(WebEvent& failure)
+{
+    failure.preventDefault();
+    if (failure.failure == Failure::connection)
+        controllCashOrFaild("no_internet");
+    else
+        fail(wordsFor(failure));
 }
 
 void Fetch::controllCashOrFaild(const QString& errorKey)

@@ -121,8 +121,7 @@ void MainMailLoader::noInternetConnection()
     // A refusal and a login problem are the session's to tell. No answer at all, a time-out among them, would
     // otherwise leave the spinner turning for good.
     const std::optional<WebEvent>& failure = request_->connectinError;
-    const bool noAnswer = failure && failure->connectionProblemCode == WebEvent::error_connection_problem &&
-                          failure->problemHint.isEmpty();
+    const bool noAnswer = failure && failure->failure == Failure::connection;
     if (!noAnswer && !Constants::show_no_connection_error_on_kartablList) {
         trace(QString("Page %1 of the letter list could not be loaded").arg(mailIndex_));
         return;

@@ -190,8 +190,8 @@ void RemindGenerator::chooseDate()
         val_due_date = QDateTime(Clock::now().date(), QTime(defaultHour, 0));
         showDate();
     }
-    const auto picker = make<DateSelector>(DateAnswer{this, &RemindGenerator::takeDay}, &Hints::noInternet,
-                                           &PopMenu2::close, val_due_date);
+    const auto picker =
+        make<DateSelector>(DateAnswer{this, &RemindGenerator::takeDay}, &tellFailure, &PopMenu2::close, val_due_date);
     PopMenu2::popUp(Lang::t("reminder_time"), {}, {.displayObject = picker});
 }
 

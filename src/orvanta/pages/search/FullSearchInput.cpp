@@ -298,9 +298,9 @@ void FullSearchInput::takeDate(const std::optional<QDateTime>& day)
 }
 
 /// The message takes the picker's place, and the form shows itself idle, as after any failure.
-void FullSearchInput::dateFailed()
+void FullSearchInput::dateFailed(const WebEvent& failure)
 {
-    Hints::noInternet();
+    tellFailure(failure);
     showBusy(false);
 }
 

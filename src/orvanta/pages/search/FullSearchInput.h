@@ -13,6 +13,7 @@ class GetLetterSenderContactReq;
 class GetReferReceiverContactReq;
 class NewMailField;
 class PopMenuEvent;
+class WebEvent;
 
 /// The search field by field: subject, letter number, tracking number, sender, first receiver, secretariat format,
 /// letter type and a range of letter dates.
@@ -42,7 +43,7 @@ private:
     void tapLetterType();
     void tapDate(bool from);
     void takeDate(const std::optional<QDateTime>& day);
-    void dateFailed();
+    void dateFailed(const WebEvent& failure);
     void showCriteria();
     void showDates();
     NewMailField& rowOf(List list) const;
