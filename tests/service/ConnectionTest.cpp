@@ -285,6 +285,11 @@ TEST(Answers, EveryAnswerBecomesOneList)
         EXPECT_EQ(event.pureData, expected);
     }
     EXPECT_EQ(eventOfOutcome(raw(""), CallToken::None).connectionProblemCode, WebEvent::error_loginProblem);
+    // A call that this client would not send is refused once, in the user's language, and never sent again.
+    const WebEvent notSent = eventOfOutcome(soap::Fault{.reason = "no such operation", .raisedHere = true}, {});
+    EXPECT_EQ(notSent.failure, Failure::refusal);
+    EXPECT_TRUE(notSent.unreached);
+    EXPECT_EQ(notSent.problemHint, Lang::t("server_activity_problem"));
 
     const auto records = WebServiceParser::pars<SignIn>({List(), Record{{"Ticket", 5}, {"Other", 1}}});
     EXPECT_EQ(records.at(0), nullptr);

@@ -74,8 +74,13 @@ WebEvent eventOf(const XmlNode& wrapper)
 /// for a login problem. What this client refused to send is told in the user's language; its cause went to the log.
 WebEvent eventOf(const soap::Fault& fault)
 {
-    if (fault.raisedHere)
-        return failure(WebEvent::error_connection_problem, Lang::t("server_activity_problem"));
+    // A call that this client would not send never reached the server, and sending it again cannot help.
+    if (fault.raisedHere) {
+        WebEvent refused = failure(WebEvent::error_connection_problem, Lang::t("server_activity_problem"));
+        refused.failure = Failure::refusal;
+        refused.unreached = true;
+        return refused;
+    }
     const QString fullText = QStringList{fault.reason, fault.code, fault.detail}.join(u'\n');
     if (std::ranges::any_of(loginProblemTexts, [&](const QString& text) { return fullText.contains(text); }))
         return failure(WebEvent::error_loginProblem, fault.detailText);
