@@ -86,6 +86,7 @@ TEST_F(Session, SignsInAndOut)
     WebManager::logOut();
     EXPECT_THAT(heardAfter(), ElementsAre("LOGED_OUT", "LOGED_OUT"));
     EXPECT_EQ(office.calls("SignOut").size(), 1);
+    EXPECT_FALSE(WebManager::data_employeeList) << "The sign-in form would offer the ended session's positions";
     EXPECT_FALSE(loginSilently());
     EXPECT_THAT((QStringList{WebManager::user(), WebManager::pass(), WebManager::ip()}),
                 ElementsAre("demo", "demo", office.address()));

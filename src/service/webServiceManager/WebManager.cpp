@@ -271,6 +271,9 @@ void WebManager::logOut()
         data_login->cansel();
     if (data_confoguration)
         data_confoguration->cansel();
+    // The positions of the ended session are nobody's to choose from any more.
+    if (const auto positions = std::exchange(data_employeeList, nullptr))
+        positions->cansel();
     service_getRemindsNotDone->cansel();
     announce(WebManagerEvent::LOGED_OUT);
 }
