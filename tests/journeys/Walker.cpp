@@ -496,6 +496,8 @@ QString Walker::signInAgain()
     // As a user would, who finds a question still open over the form.
     for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
         pressKey(Qt::Key_Escape);
+    // And who waits until a dialog that is closing has gone, before typing into the form beneath it.
+    finishTransition();
     const QString user = below(4) == 0 ? "demo2" : "demo";
     signIn(user);
     return "sign in as " + user;

@@ -37,13 +37,13 @@ public:
     /// The interface text of a key.
     static QString text(const QString& key);
     static OrvantaMain& app();
+    /// Gives the longest transition time to end, a dialog that is closing among them.
+    static void finishTransition();
 
     /// What is typed into the sign-in form as the server's address.
     QString serverAddress;
 
 private:
-    static void finishTransition();
-
     bool launched_ = false;
 };
 
