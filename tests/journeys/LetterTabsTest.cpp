@@ -38,20 +38,10 @@ protected:
         FileBrowser::showBrowser(Files::inDocuments());
         tick(30);
     }
-    /// From the picker's first question on.
-    void pickPicture(const QString& name)
-    {
-        ASSERT_TRUE(Files::write(Files::inPictures("photo.png"), samplePicture({300, 200}, {Qt::darkCyan, Qt::gray})));
-        choose(text("select_from_gallery"));
-        tap("photo.png");
-        choose(text("select"));
-        fill(find<PopField>(), name);
-        choose(text("save_name"));
-    }
     void uploadPicture(const QString& name)
     {
         tap("attaches_mc/add_mc");
-        pickPicture(name);
+        pickPicture("photo.png", name);
     }
 };
 
@@ -264,7 +254,7 @@ TEST_F(Attachments, ScreensOfAComposedLetterChangeItsOwnListAndSendNothing)
     choose(text("new_attach"));
     pressKey(Qt::Key_Escape);
     choose(text("new_attach"));
-    pickPicture("abc");
+    pickPicture("photo.png", "abc");
     EXPECT_FALSE(PopMenu1::isOpen());
 
     ASSERT_TRUE(Files::write(Files::inDocuments("report.pdf"), samplePdf({Qt::white})));

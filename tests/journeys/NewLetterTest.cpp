@@ -56,13 +56,6 @@ protected:
         type(words);
         tick();
     }
-    void typeBody(QAnyStringView words)
-    {
-        const QRectF pad = find<TextPad>().stageBounds();
-        tap(pad.center().x(), pad.top() + 130);
-        type(words);
-        tick();
-    }
     /// As a person chooses from a list, then waits for the pop-up to close.
     void chooseFromList(const QString& title)
     {
@@ -73,17 +66,6 @@ protected:
     {
         tap(rowName + "/" + button);
         chooseFromList(name);
-    }
-    /// From the picker's first question on.
-    void pickPicture(const QString& file, const QString& name)
-    {
-        ASSERT_TRUE(Files::write(Files::inPictures(file), samplePicture({300, 200}, {Qt::darkCyan, Qt::gray})));
-        choose(text("select_from_gallery"));
-        tap(file);
-        choose(text("select"));
-        fill(find<PopField>(), name);
-        choose(text("save_name"));
-        tick(30);
     }
     void attachTwoFiles()
     {

@@ -1,7 +1,5 @@
 #include "controls/Hints.h"
 #include "controls/diagrams/calender/CalenderBox.h"
-#include "controls/popForm/PopField.h"
-#include "media/textPad/TextPad.h"
 #include "orvanta/menu/DynamicMenuElement.h"
 #include "orvanta/menus/NewMailMenu.h"
 #include "orvanta/pages/attaches/AttachManager.h"
@@ -10,12 +8,10 @@
 #include "orvanta/pages/newMail/NewMailPage.h"
 #include "orvanta/pages/remind/RemindGenerator.h"
 #include "orvanta/pages/search/SearchInput.h"
-#include "platform/storage/Files.h"
 #include "platform/views/WebView.h"
 #include "service/webService/myWebService.h"
 #include "service/webService/types/InboxModel.h"
 #include "support/AppDriver.h"
-#include "support/Samples.h"
 #include "support/Time.h"
 
 #include <QProcess>
@@ -169,25 +165,6 @@ protected:
         type(words);
         tick();
     }
-    void typeBody(QAnyStringView words)
-    {
-        const QRectF pad = find<TextPad>().stageBounds();
-        tap(pad.center().x(), pad.top() + 130);
-        type(words);
-        tick();
-    }
-
-    /// From the picker's first question on.
-    void pickPicture(const QString& name)
-    {
-        ASSERT_TRUE(Files::write(Files::inPictures("photo.png"), samplePicture({300, 200}, {Qt::darkCyan, Qt::gray})));
-        choose(text("select_from_gallery"));
-        tap("photo.png");
-        choose(text("select"));
-        fill(find<PopField>(), name);
-        choose(text("save_name"));
-        tick(30);
-    }
 
     WcfHost host;
 };
@@ -227,7 +204,7 @@ TEST_F(WcfServer, SignsInWithTheSecondPositionReadsALetterAndMeetsARefusal)
     // Its length is beyond 32 bits.
     EXPECT_EQ(AttachManager::getAttachModel(31)->FileLength, 6'000'000'000);
     tap("attaches_mc/add_mc");
-    pickPicture(u"عکس بازدید"_s);
+    pickPicture("photo.png", u"عکس بازدید"_s);
     waitForCall("AddLetterAttach");
     tick(30);
     EXPECT_TRUE(shows(text("attach_sent")));
@@ -287,7 +264,7 @@ TEST_F(WcfServer, SavesADraftWithAnAttachmentAndSetsAReminderForALetter)
     typeBody(u"متن گزارش");
     bar("attach_mc");
     choose(text("new_attach"));
-    pickPicture(u"عکس بازدید"_s);
+    pickPicture("photo.png", u"عکس بازدید"_s);
     tap("girande_mc/addGirande_mc");
     chooseFromList(reza);
     tick(30);

@@ -7,11 +7,15 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu2.h"
 #include "controls/popForm/PopButton.h"
+#include "controls/popForm/PopField.h"
 #include "main/OrvantaMain.h"
+#include "media/textPad/TextPad.h"
 #include "orvanta/pages/loginPage/LogInPage.h"
 #include "platform/events/Turn.h"
+#include "platform/storage/Files.h"
 #include "server/SampleIds.h"
 #include "service/webServiceManager/WebManager.h"
+#include "support/Samples.h"
 
 #include <QScopedValueRollback>
 
@@ -125,6 +129,26 @@ OrvantaMain& AppDriver::app()
 void AppDriver::finishTransition()
 {
     tick(longestTransitionTicks);
+}
+
+void AppDriver::typeBody(QAnyStringView words)
+{
+    const QRectF pad = find<TextPad>().stageBounds();
+    tap(pad.center().x(), pad.top() + 130);
+    type(words);
+    tick();
+}
+
+void AppDriver::pickPicture(const QString& file, const QString& name)
+{
+    if (!Files::write(Files::inPictures(file), samplePicture({300, 200}, {Qt::darkCyan, Qt::gray})))
+        throw std::runtime_error("The gallery's folder cannot be written");
+    choose(text("select_from_gallery"));
+    tap(file);
+    choose(text("select"));
+    fill(find<PopField>(), name);
+    choose(text("save_name"));
+    tick(30);
 }
 
 } // namespace orvanta::test

@@ -34,6 +34,10 @@ public:
     static SingleMailItem& row(int index);
     /// The id of the history's top entry; "home" in the home state.
     static QString pageId();
+    /// Types into the text pad of a letter's body, below its first line.
+    void typeBody(QAnyStringView words);
+    /// From the picture picker's first question on: a new picture of that file name, chosen in the gallery and named.
+    void pickPicture(const QString& file, const QString& name);
     /// The interface text of a key.
     static QString text(const QString& key);
     static OrvantaMain& app();
