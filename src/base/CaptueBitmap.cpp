@@ -47,6 +47,8 @@ Bitmap* CaptueBitmap::captureBigTextFields(TextField* CapturableArea, double res
         const auto& strip = strips.emplace_back(make<Strip>(field, int(strips.size()) + 1));
         strip->setPosition({field.x(), field.y() + top});
         drawInto(*strip, container, strip->position(), QSizeF(field.width(), height) * resolution, resolution);
+        // Short lines and the slack below the text leave much of a strip clear.
+        strip->trim();
         top += std::max(1, truncated(height * resolution)) / resolution;
     } while (top < field.height());
 

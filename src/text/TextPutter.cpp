@@ -49,6 +49,8 @@ void replaceWithPicture(TextField& field, double resolution)
         BitmapData::create((field.x() + field.width()) * resolution, (field.y() + field.height()) * resolution);
     pixels->draw(*parent, QTransform::fromScale(resolution, resolution));
     auto picture = make<Bitmap>(pixels);
+    // A line rarely fills its field, and only the pixels that it drew are kept.
+    picture->trim();
     picture->setName(pictureName);
     picture->setScale(1 / resolution);
     parent->addChild(picture);

@@ -232,6 +232,39 @@ TEST_F(Display, CapturesEraseTintAndBlur)
     EXPECT_EQ(BitmapData::create(1070 * (768.0 / 1070), 1, false)->pixel(767, 0), QColor(Qt::black));
 }
 
+TEST_F(Display, ATrimmedPictureKeepsOnlyWhatItDrewAndLooksTheSameAtAnyScale)
+{
+    // A short title in a wide field, captured at twice its units as titles are: clear but for a small part.
+    const Clip& title = showArt("<circle cx='150' cy='21' r='6' fill='#FF0000'/>"
+                                "<rect x='158' y='14' w='9' h='3' fill='#0000FF' alpha='0.5'/>");
+    const auto pixels = BitmapData::create(400, 100);
+    pixels->draw(title, QTransform::fromScale(2, 2));
+    const auto whole = make<Bitmap>(pixels);
+    const auto trimmed = make<Bitmap>(pixels);
+    trimmed->trim();
+    EXPECT_EQ(pixels->rect(), QRect(0, 0, 400, 100)) << "Who shares the pixels sees them as they were";
+    EXPECT_EQ(trimmed->bitmapData()->rect().size(), QSize(2 * (167 - 144) + 2, 2 * (27 - 14) + 2));
+    EXPECT_EQ(trimmed->localBounds(), whole->localBounds());
+
+    const auto drawn = [](const Bitmap& bitmap, const QTransform& transform) {
+        const auto picture = BitmapData::create(400, 100, false, Qt::white);
+        picture->draw(bitmap, transform);
+        return picture->image();
+    };
+    // Pixel for pixel, enlarged, and reduced as on the screens of each size, at whole places and between pixels.
+    for (const double scale : {1.0, 1.6, 0.5, 0.293, 0.19, 0.731}) {
+        for (const QPointF place : {QPointF(-20, 3), QPointF(-20.37, 3.61)}) {
+            const QTransform transform = QTransform::fromTranslate(place.x(), place.y()).scale(scale, scale);
+            EXPECT_EQ(drawn(*trimmed, transform), drawn(*whole, transform)) << scale << " at " << place.x();
+        }
+    }
+
+    const auto clear = make<Bitmap>(BitmapData::create(40, 40));
+    clear->trim();
+    EXPECT_TRUE(clear->bitmapData()->image().isNull());
+    EXPECT_EQ(clear->localBounds(), QRectF(0, 0, 40, 40));
+}
+
 TEST_F(Display, RowsOfAListArePaintedWhereverTheyMoveOrSwap)
 {
     // One object out of line, then rows in line, so that only the rows are looked up by their place.

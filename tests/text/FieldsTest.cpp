@@ -71,6 +71,18 @@ TEST_F(Placing, APictureSurvivesATripOffTheStage)
     EXPECT_EQ(picture(), before);
 }
 
+TEST_F(Placing, APictureKeepsOnlyThePixelsOfItsLineAndTheTextStaysWhereItWas)
+{
+    TextPutter::OnButton(field, "سلام", {.arabic = true});
+    const QRectF written = areaOf("سلام");
+    TextPutter::OnButton(field, "سلام", {.arabic = true, .replaceWithBitmap = true});
+    EXPECT_EQ(areaOf("سلام"), written);
+    // At twice the units, in a field of 300 by 60.
+    const QSize kept = find<Bitmap>().bitmapData()->rect().size();
+    EXPECT_LT(kept.width(), 2 * (field->textWidth() + 10));
+    EXPECT_LT(kept.height(), 2 * field->height());
+}
+
 TEST_F(Placing, AnAreaGrowsAndAStaticOneDoesNot)
 {
     TextPutter::onStaticArea(field, longTitle, {.arabic = true, .replaceWithBitmap = true});

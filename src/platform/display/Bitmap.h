@@ -14,6 +14,7 @@ public:
     void setBitmapData(SharedBitmapData data)
     {
         data_ = std::move(data);
+        trimmedAt_.reset();
         // New pixels of the same size, as when a row is drawn again, leave the bounds of all around it as they were.
         if (const QSize size = data_ ? data_->rect().size() : QSize(0, 0); size != size_) {
             size_ = size;
@@ -23,25 +24,27 @@ public:
         }
     }
 
+    /// Lets go of the wholly transparent margins of the pixels, as a picture of a short text in a wide field has. It
+    /// looks, measures and takes hits as before, to the pixel. What stays is a copy, which others who shared the
+    /// pixels do not see.
+    void trim();
+
 protected:
     QRectF contentBounds() const override { return {QPointF(), size_}; }
-    void paintContent(const Canvas& canvas) const override
-    {
-        if (data_)
-            data_->paint(canvas);
-    }
-
+    void paintContent(const Canvas& canvas) const override;
     std::optional<QRectF> opaqueContent() const override
     {
         if (!data_ || data_->image().isNull() || data_->transparent())
             return std::nullopt;
-        return QRectF(data_->rect());
+        return QRectF(trimmedAt_.value_or(QPoint()), data_->rect().size());
     }
 
 private:
     SharedBitmapData data_;
-    /// Stays when the pixels are disposed of.
+    /// Stays when the pixels are disposed of or trimmed.
     QSize size_;
+    /// Where the pixels that trimming left lie within it.
+    std::optional<QPoint> trimmedAt_;
 };
 
 } // namespace orvanta

@@ -160,9 +160,20 @@ QRect BitmapData::visibleRect() const
     return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+SharedBitmapData BitmapData::copy(const QRect& area) const
+{
+    // An empty rectangle would have Qt copy the whole image.
+    const QRect kept = area & rect();
+    auto part = std::make_shared<BitmapData>(kept.isEmpty() ? QImage() : image_.copy(kept));
+    // The texts keep the places where they were written, which may reach beyond what is kept of their pixels.
+    for (const DrawnText& text : texts_)
+        part->texts_.push_back({text.text, text.visualOrder, text.area.translated(-kept.topLeft())});
+    return part;
+}
+
 QImage& BitmapData::edit()
 {
-    reduced_ = {};
+    reduced_.reset();
     // Pixels do not know who shows them.
     if (!lastWanted_.isEmpty())
         Stage::instance().requestRepaint();
@@ -205,46 +216,81 @@ void BitmapData::dispose()
 {
     edit() = {};
     texts_.clear();
-    reduced_ = {};
+    reduced_.reset();
     lastWanted_ = {};
 }
 
-const QImage* BitmapData::reducedTo(QSize size, bool onScreen) const
+const BitmapData::Reduced* BitmapData::reducedTo(QSize size, QPoint offset, QSize frame, bool onScreen) const
 {
     // Where an edge falls between two pixels decides the rounded size; that is no reason to filter again.
     const auto near = [&](QSize other) {
         return onScreen ? std::abs(other.width() - size.width()) <= 1 && std::abs(other.height() - size.height()) <= 1
                         : other == size;
     };
-    if (!reduced_.isNull() && near(reduced_.size()))
-        return &reduced_;
+    const QRect placed(offset, frame);
+    if (reduced_ && reduced_->frame == placed && near(reduced_->shownSize))
+        return &*reduced_;
 
-    const bool large = qint64(width()) * height() > quickToReducePixels;
-    if (onScreen && large && !reduced_.isNull() && !near(lastWanted_)) {
+    const bool large = qint64(frame.width()) * frame.height() > quickToReducePixels;
+    if (onScreen && large && reduced_ && !near(lastWanted_)) {
         after(0, [] { Stage::instance().requestRepaint(); });
         return nullptr;
     }
-    reduced_ = image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return &reduced_;
+    if (offset.isNull() && frame == image_.size()) {
+        reduced_ = {image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}, size, placed};
+        return &*reduced_;
+    }
+    // The filter weighs each pixel by where it falls in the whole frame, which is therefore filled out for it. What
+    // lies beyond a pixel around the part that these pixels reach stays clear, and is not kept.
+    QImage whole(frame, image_.format());
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(offset, image_);
+    }
+    const double scaleX = double(size.width()) / frame.width();
+    const double scaleY = double(size.height()) / frame.height();
+    const QRect reached =
+        QRect(
+            QPoint(int(std::floor(offset.x() * scaleX)) - 1, int(std::floor(offset.y() * scaleY)) - 1),
+            QPoint(int(std::ceil((offset.x() + width()) * scaleX)), int(std::ceil((offset.y() + height()) * scaleY)))) &
+        QRect(QPoint(), size);
+    reduced_ = {whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(reached), reached.topLeft(),
+                size, placed};
+    return &*reduced_;
 }
 
-void BitmapData::paint(const Canvas& canvas) const
+void BitmapData::paint(const Canvas& canvas, QPoint offset, QSize frame) const
 {
+    Canvas own = canvas;
+    own.transform = QTransform::fromTranslate(offset.x(), offset.y()) * canvas.transform;
     for (const DrawnText& text : texts_)
-        canvas.noteText(text.text, text.visualOrder, text.area);
+        own.noteText(text.text, text.visualOrder, text.area);
 
-    const QRectF target = snappedToPixels(canvas.transform.mapRect(QRectF(rect())));
+    const QRectF target = snappedToPixels(canvas.transform.mapRect(QRectF(QPointF(), frame)));
     const bool upright = canvas.isAxisAligned() && canvas.transform.m11() > 0 && canvas.transform.m22() > 0;
-    if (target.isEmpty())
+    if (target.isEmpty() || image_.isNull())
         return;
+    const bool whole = offset.isNull() && frame == image_.size();
+    // Where the pixels fall when a picture of the given size fills the target, and lies at an offset within it.
+    const auto within = [&](QSize size, QPoint at, QSize pixels) {
+        const double scaleX = target.width() / size.width();
+        const double scaleY = target.height() / size.height();
+        return whole ? target
+                     : QRectF(target.x() + at.x() * scaleX, target.y() + at.y() * scaleY, pixels.width() * scaleX,
+                              pixels.height() * scaleY);
+    };
     if (!upright) {
-        canvas.inLocalUnits().drawImage(0, 0, image_);
-    } else if (target.size() == image_.size() || target.width() > width() || target.height() > height()) {
-        canvas.inPixels().drawImage(target, image_);
-    } else {
+        own.inLocalUnits().drawImage(0, 0, image_);
+    } else if (target.size() == frame || target.width() > frame.width() || target.height() > frame.height()) {
+        canvas.inPixels().drawImage(within(frame, offset, image_.size()), image_);
+    } else if (const Reduced* reduced = reducedTo(target.size().toSize(), offset, frame, canvas.onScreen)) {
         // The painter's own filter reads only four pixels, which frays captured text when it is reduced.
-        const QImage* reduced = reducedTo(target.size().toSize(), canvas.onScreen);
-        canvas.inPixels().drawImage(target, reduced ? *reduced : image_);
+        canvas.inPixels().drawImage(within(reduced->shownSize, reduced->offset, reduced->pixels.size()),
+                                    reduced->pixels);
+    } else {
+        canvas.inPixels().drawImage(within(frame, offset, image_.size()), image_);
     }
     if (canvas.onScreen)
         lastWanted_ = QSize(truncated(target.width()), truncated(target.height()));

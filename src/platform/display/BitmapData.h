@@ -37,6 +37,8 @@ public:
     /// For changing the pixels; do not keep the reference.
     QImage& edit();
     std::shared_ptr<BitmapData> clone() const { return std::make_shared<BitmapData>(*this); }
+    /// The pixels within the area alone, as a picture of their own, with the texts drawn on this one.
+    std::shared_ptr<BitmapData> copy(const QRect& area) const;
 
     /// Captures a subtree, on the stage or off it, without its root's own transform, alpha or visibility.
     void draw(const DisplayObject& source, const QTransform& transform = {});
@@ -47,16 +49,28 @@ public:
     /// Frees the pixels; the bitmap is then 0 by 0.
     void dispose();
 
-    void paint(const Canvas& canvas) const;
+    void paint(const Canvas& canvas) const { paint(canvas, {}, image_.size()); }
+    /// Draws the pixels, to the very pixel, as a larger picture of the frame's size would be drawn that holds them at
+    /// the offset and is clear elsewhere. The canvas is in that picture's units.
+    void paint(const Canvas& canvas, QPoint offset, QSize frame) const;
 
 private:
+    /// A well-filtered copy, at the size that the frame is shown at, of what the pixels cover of it.
+    struct Reduced {
+        QImage pixels;
+        /// Where they lie in the frame as it is shown, and the frame as it was given.
+        QPoint offset;
+        QSize shownSize;
+        QRect frame;
+    };
+
     Canvas canvasFor(QPainter& painter, const QTransform& transform);
-    /// A well-filtered copy at the size it is shown at, or null when none is worth making yet.
-    const QImage* reducedTo(QSize size, bool onScreen) const;
+    /// Null when none is worth making yet.
+    const Reduced* reducedTo(QSize size, QPoint offset, QSize frame, bool onScreen) const;
 
     QImage image_;
     std::vector<DrawnText> texts_;
-    mutable QImage reduced_;
+    mutable std::optional<Reduced> reduced_;
     mutable QSize lastWanted_;
 };
 
