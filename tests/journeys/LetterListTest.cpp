@@ -186,6 +186,13 @@ TEST_F(LetterList, RowsFarAwayGiveUpTheirPicturesAndComeBackTheSame)
         return picture->bitmapData() && !picture->bitmapData()->image().isNull();
     };
     EXPECT_LT(std::ranges::count_if(Obj::findAllClass<Bitmap>(&find<MailsList>()), holdsPixels), 16);
+    // Back up a screen: none of the rows that have gone out of sight below holds pixels, beyond a row or two.
+    fling(+1);
+    tick(200);
+    const double reach = 2 * row(0).height();
+    const QRectF near = stage().visibleArea().adjusted(0, -reach, 0, reach);
+    for (const SingleMailItem* built : findAll<SingleMailItem>())
+        EXPECT_TRUE(built->stageBounds().intersects(near) || !built->hasPicture()) << built->I;
 
     for (int time = 0; time < 8 && row(0).localToGlobal().y() < 0; ++time)
         fling(+1);

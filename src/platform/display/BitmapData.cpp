@@ -215,7 +215,10 @@ void BitmapData::blur(int boxWidth, int boxHeight, int passes)
 void BitmapData::dispose()
 {
     edit() = {};
+    // A row of a long list is disposed of and drawn again many times, and nothing of it may stay behind: clearing
+    // alone would keep the room for the texts.
     texts_.clear();
+    texts_.shrink_to_fit();
     reduced_.reset();
     lastWanted_ = {};
 }

@@ -16,7 +16,7 @@ namespace orvanta {
 namespace {
 
 /// A row farther from the view than this gives up its picture.
-constexpr double pictureKeepingDistance = 1000;
+constexpr double pictureKeepingDistance = 200;
 
 } // namespace
 
