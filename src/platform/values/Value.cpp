@@ -258,6 +258,8 @@ QByteArray Value::serialize() const
     QDataStream out(&bytes, QIODevice::WriteOnly);
     out.setVersion(QDataStream::Qt_6_0);
     write(out, *this);
+    // What the stream grew by in steps is kept as long as the bytes are, as stored answers are for the whole run.
+    bytes.squeeze();
     return bytes;
 }
 
