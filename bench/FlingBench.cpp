@@ -1,14 +1,25 @@
 // Flinging through an in-tray of 1,000 letters in the whole application, beside a bare blit of the same rows.
+//
+// The bare blit runs in a process of its own, which this one starts again with the pictures of the rows and which runs
+// each time on the processor that this one has just used: its window and its copies of the pictures are no part of the
+// application's memory.
 
 #include "Measure.h"
 #include "Office.h"
 
 #include <QApplication>
+#include <QDataStream>
+#include <QProcess>
+#include <QTemporaryFile>
 #include <QWindow>
 
+#include <sched.h>
 #include <sys/resource.h>
 
+#include <cstdio>
+#include <iostream>
 #include <memory>
+#include <string>
 
 using namespace orvanta;
 using namespace orvanta::bench;
@@ -48,20 +59,107 @@ private:
     int offset_ = 0;
 };
 
-std::unique_ptr<BareRows> bareRowsOf(test::AppDriver& driver)
+constexpr auto bareRowsOption = "--bare-rows";
+
+/// Moves the process to a processor, where it finds the caches and the pace that the one that waits for it left.
+void runOn(int processor)
 {
-    std::vector<QImage> rows;
-    for (const SingleMailItem* row : driver.findAll<SingleMailItem>()) {
-        const auto picture = BitmapData::create(row->width(), row->height(), false);
-        picture->draw(*row);
-        rows.push_back(picture->image());
-    }
-    auto window = std::make_unique<BareRows>(std::move(rows));
-    window->resize(windowSize);
-    window->show();
-    test::waitInRealTime([&] { return window->windowHandle()->isExposed(); });
-    return window;
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    CPU_SET(processor, &set);
+    sched_setaffinity(0, sizeof(set), &set);
 }
+
+/// Times one run of the bare blit, after the frame that finds the rows' pixels no longer at hand.
+std::vector<double> timeRun(BareRows& rows)
+{
+    rows.scrollOn();
+    std::vector<double> frames;
+    for (int frame = 0; frame < bareFramesPerFling; ++frame)
+        frames.push_back(millisecondsOf([&] { rows.scrollOn(); }));
+    return frames;
+}
+
+/// The blitting process: shows the rows of the file, then times a run on each processor whose number comes in, and
+/// answers each with a line of the frames' times.
+int blitRows(int argc, char** argv, const QString& picturesFile)
+{
+    const QApplication application(argc, argv);
+    QFile file(picturesFile);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("The pictures of the rows cannot be read");
+    std::vector<QImage> pictures;
+    QDataStream in(&file);
+    for (QImage picture; !in.atEnd(); pictures.push_back(picture))
+        in >> picture;
+    BareRows rows(std::move(pictures));
+    rows.resize(windowSize);
+    rows.show();
+    test::waitInRealTime([&] { return rows.windowHandle()->isExposed(); });
+    std::cout << "ready" << std::endl;
+    for (int processor = 0; std::cin >> processor;) {
+        runOn(processor);
+        for (const double frame : timeRun(rows))
+            std::cout << frame << ' ';
+        std::cout << std::endl;
+    }
+    return 0;
+}
+
+/// Starts the blitting process with pictures of the rows that are built so far.
+class BareBlit {
+public:
+    explicit BareBlit(test::AppDriver& driver)
+    {
+        if (!pictures_.open())
+            qFatal("No file for the pictures of the rows");
+        {
+            QDataStream out(&pictures_);
+            for (const SingleMailItem* row : driver.findAll<SingleMailItem>()) {
+                const auto picture = BitmapData::create(row->width(), row->height(), false);
+                picture->draw(*row);
+                out << picture->image();
+            }
+        }
+        pictures_.close();
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QCoreApplication::applicationFilePath(), {bareRowsOption, pictures_.fileName()});
+        if (readLine() != "ready")
+            qFatal("The bare blit did not start");
+    }
+    ~BareBlit()
+    {
+        process_.closeWriteChannel();
+        process_.waitForFinished();
+    }
+    BareBlit(const BareBlit&) = delete;
+    BareBlit& operator=(const BareBlit&) = delete;
+
+    /// Times one run in that process.
+    std::vector<double> timeFrames()
+    {
+        process_.write(QByteArray::number(sched_getcpu()) + '\n');
+        std::vector<double> frames;
+        for (const QString& frame : readLine().split(u' ', Qt::SkipEmptyParts))
+            frames.push_back(frame.toDouble());
+        if (frames.size() != std::size_t(bareFramesPerFling))
+            qFatal("The bare blit did not answer");
+        return frames;
+    }
+
+private:
+    QString readLine()
+    {
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(60'000))
+                qFatal("The bare blit has stopped");
+        }
+        return QString::fromUtf8(process_.readLine()).trimmed();
+    }
+
+    QTemporaryFile pictures_;
+    QProcess process_;
+};
 
 double peakMemoryMb()
 {
@@ -74,6 +172,9 @@ double peakMemoryMb()
 
 int main(int argc, char** argv)
 {
+    if (argc == 3 && argv[1] == std::string_view(bareRowsOption))
+        return blitRows(argc, argv, QString::fromLocal8Bit(argv[2]));
+
     Office office(argc, argv);
     office.inServer([](server::StandInServer& server) { server.fillInbox(server::sample::demoPosition, letterCount); });
     test::AppDriver& driver = office.signIn(windowSize);
@@ -81,13 +182,9 @@ int main(int argc, char** argv)
     // The reference is taken between the flings, so that both meet the machine in the same state. The first frame of
     // each run finds the rows' pixels no longer at hand, and is left out, as the application's frames have no such
     // allowance.
-    const std::unique_ptr<BareRows> bareRows = bareRowsOf(driver);
+    BareBlit bareBlit(driver);
     std::vector<double> bareFrames;
-    const auto timeBareFrames = [&] {
-        bareRows->scrollOn();
-        for (int frame = 0; frame < bareFramesPerFling; ++frame)
-            bareFrames.push_back(millisecondsOf([&] { bareRows->scrollOn(); }));
-    };
+    const auto timeBareFrames = [&] { std::ranges::copy(bareBlit.timeFrames(), std::back_inserter(bareFrames)); };
 
     // Only frames in which the rows move are counted. What the server does, in this same thread, lies between frames.
     std::vector<double> frames, ticks, paints;
