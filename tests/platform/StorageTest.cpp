@@ -1,6 +1,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/SqlConnection.h"
 #include "support/LocalWeb.h"
 #include "support/Test.h"
 
@@ -45,6 +46,13 @@ TEST(Storage, ACutFlushIsIgnoredAndADamagedStoreOpensEmpty)
     bytes[bytes.size() - 3] = char(~bytes[bytes.size() - 3]);
     ASSERT_TRUE(Files::write(path, bytes));
     EXPECT_TRUE(LocalStore(path).keys().isEmpty());
+}
+
+TEST(Storage, ADatabaseKeepsAQuarterMegabyteOfItsPagesAtMost)
+{
+    SqlConnection database(Files::inStorage("pages"));
+    // A negative size is in kibibytes.
+    EXPECT_THAT(database.run({"PRAGMA cache_size"}).rows, testing::ElementsAre(List{-256}));
 }
 
 TEST(Http, OnlyAWholeGoodAnswerIsContent)

@@ -17,6 +17,7 @@ namespace orvanta {
 namespace {
 
 constexpr int sqliteCorrupt = 11;
+constexpr int cacheKiB = 256;
 constexpr int sqliteNotADatabase = 26;
 
 QString journalOf(const QString& path)
@@ -92,8 +93,13 @@ SqlConnection::~SqlConnection()
 SqlResult SqlConnection::run(const SqlStatement& statement)
 {
     QSqlDatabase database = QSqlDatabase::database(name_, false);
-    if (!database.isOpen() && !database.open())
-        return failure(database.lastError());
+    if (!database.isOpen()) {
+        if (!database.open())
+            return failure(database.lastError());
+        // Each connection would keep up to two megabytes of the pages that it has touched, for the whole run. What
+        // is stored here is read once, or written in the background, and the system keeps the file at hand anyway.
+        QSqlQuery(database).exec(QString("PRAGMA cache_size = -%1").arg(cacheKiB));
+    }
 
     QSqlQuery query(database);
     query.setForwardOnly(true);
