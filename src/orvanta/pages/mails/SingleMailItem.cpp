@@ -34,7 +34,7 @@ void SingleMailItem::init()
     slideLayer_ = share(add<Clip>());
     drawPicture();
     size_ = {picture_->width(), picture_->height()};
-    graphics().fillRect({QPointF(), size_}, Qt::transparent);
+    invalidateBounds();
 
     setButtonMode(true);
     on(MouseEvent::CLICK, this, &SingleMailItem::imSelected);

@@ -42,6 +42,11 @@ public:
 
 protected:
     void init() override;
+    /// The whole row takes presses, wherever its picture has slid to, with no drawing of its own: a list holds
+    /// thousands of rows.
+    QRectF contentBounds() const override { return {QPointF(), size_}; }
+    bool contentContains(QPointF point) const override { return contentBounds().contains(point); }
+    QPainterPath contentOutline() const override { return DisplayObject::contentOutline(); }
 
 private:
     enum class Mode { Closed, Pressed, Following, OpenToRight, OpenToLeft };
