@@ -6,9 +6,10 @@
 
 namespace orvanta {
 
-ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments)
-    : node_(node), arguments_(arguments), attributes_(node.attributes)
+ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments) : node_(node), arguments_(arguments)
 {
+    for (const auto& [name, value] : node.attributes)
+        attributes_.insert(name, value);
     static const QRegularExpression parameter(R"(\$(\w+))");
     for (QString& value : attributes_) {
         for (qsizetype at = value.indexOf(u'$'); at >= 0; at = value.indexOf(u'$', at)) {

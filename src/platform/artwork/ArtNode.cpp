@@ -27,6 +27,14 @@ void readChildren(QXmlStreamReader& reader, const QString& fileName, ArtNode& pa
 
 } // namespace
 
+void ArtAttributes::insert(const QString& name, const QString& value)
+{
+    if (const auto found = std::ranges::find(entries_, name, &Entry::first); found != entries_.end())
+        found->second = value;
+    else
+        entries_.emplace_back(name, value);
+}
+
 std::vector<ArtNode> ArtNode::parse(const QString& fileName, const QByteArray& xml)
 {
     QXmlStreamReader reader(xml);

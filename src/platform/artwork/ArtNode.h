@@ -3,14 +3,38 @@
 #include <QHash>
 #include <QString>
 
+#include <algorithm>
 #include <vector>
 
 namespace orvanta {
 
 /// An element of an artwork file.
+/// The attributes of an element in their order. An element has a few, and the artwork thousands of elements, which
+/// stay for the whole run.
+class ArtAttributes {
+public:
+    /// Empty when there is none of that name.
+    QString value(const QString& name) const
+    {
+        const auto found = std::ranges::find(entries_, name, &Entry::first);
+        return found == entries_.end() ? QString() : found->second;
+    }
+    QString operator[](const QString& name) const { return value(name); }
+    /// Replaces one of the same name.
+    void insert(const QString& name, const QString& value);
+
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
+
+private:
+    using Entry = std::pair<QString, QString>;
+
+    std::vector<Entry> entries_;
+};
+
 struct ArtNode {
     QString tag;
-    QHash<QString, QString> attributes;
+    ArtAttributes attributes;
     std::vector<ArtNode> children;
     /// "file:line".
     QString source;

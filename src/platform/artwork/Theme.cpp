@@ -110,7 +110,7 @@ double Theme::measure(const QString& expression)
 
 TextFormat Theme::style(const QString& name)
 {
-    const QHash<QString, QString>& attributes = entry("style", name).attributes;
+    const ArtAttributes& attributes = entry("style", name).attributes;
     return {.size = measure(attributes["size"]),
             .color = color(attributes["color"]),
             .bold = attributes["bold"] == "true",
