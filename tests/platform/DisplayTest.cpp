@@ -232,6 +232,46 @@ TEST_F(Display, CapturesEraseTintAndBlur)
     EXPECT_EQ(BitmapData::create(1070 * (768.0 / 1070), 1, false)->pixel(767, 0), QColor(Qt::black));
 }
 
+TEST_F(Display, ABlurIsTheAverageOfEachChannelOverItsBoxWithTheEdgesRepeated)
+{
+    // Odd sizes, a box wider than the picture, and channel values at both ends of their range.
+    for (const auto& [width, height, boxWidth, boxHeight] :
+         std::vector<std::array<int, 4>>{{7, 5, 3, 3}, {1, 9, 5, 1}, {13, 4, 9, 7}, {3, 3, 11, 11}}) {
+        QImage before(width, height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                before.setPixel(
+                    x, y,
+                    qPremultiply(qRgba((x * 97 + y * 31) % 256, x * y % 2 * 255, 255 - (x * 53 + y * 11) % 256,
+                                       (x + y) % 3 == 0 ? 255 : x * 40 % 256)));
+        }
+        const auto picture = BitmapData::fromImage(before);
+        picture->blur(boxWidth, boxHeight);
+        const auto average = [](int sum, int box) {
+            return int((quint64(sum) * ((1U << 24) / box) + (1U << 23)) >> 24);
+        };
+        const auto channel = [&](int x, int y, int shift) {
+            return int(before.pixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)) >> shift & 0xFF);
+        };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (const int shift : {0, 8, 16, 24}) {
+                    // Along the rows first, rounded, and then down the columns.
+                    int sum = 0;
+                    for (int dy = -(boxHeight / 2); dy <= boxHeight / 2; ++dy) {
+                        int rowSum = 0;
+                        for (int dx = -(boxWidth / 2); dx <= boxWidth / 2; ++dx)
+                            rowSum += channel(x + dx, y + dy, shift);
+                        sum += average(rowSum, boxWidth / 2 * 2 + 1);
+                    }
+                    ASSERT_EQ(int(picture->image().pixel(x, y) >> shift & 0xFF), average(sum, boxHeight / 2 * 2 + 1))
+                        << width << "x" << height << " box " << boxWidth << "x" << boxHeight << " at " << x << "," << y;
+                }
+            }
+        }
+    }
+}
+
 TEST_F(Display, RowsOfAListArePaintedWhereverTheyMoveOrSwap)
 {
     // One object out of line, then rows in line, so that only the rows are looked up by their place.
