@@ -11,6 +11,25 @@ namespace {
 using testing::ElementsAre;
 using Display = StageTest;
 
+/// A red square that counts how often it is painted.
+class CountedSquare : public DisplayObject {
+public:
+    explicit CountedSquare(QRectF area) : area_(area) {}
+
+    mutable int paints = 0;
+
+protected:
+    QRectF contentBounds() const override { return area_; }
+    void paintContent(const Canvas& canvas) const override
+    {
+        ++paints;
+        canvas.inLocalUnits().fillRect(area_, Qt::red);
+    }
+
+private:
+    QRectF area_;
+};
+
 TEST_F(Display, BoundsCountHiddenChildrenAndSizesRecoverFromZero)
 {
     Clip& clip =
@@ -102,6 +121,34 @@ TEST_F(Display, AStillScreenIsNotRepainted)
     box.setAlpha(0.5);
     tick();
     EXPECT_EQ(frames, 1);
+}
+
+TEST_F(Display, WhatAnOpaqueObjectAboveCoversWhollyIsNotPainted)
+{
+    Clip& root = showArt(R"(
+            <clip name='card'><rect w='300' h='300' fill='#FFFFFF'/></clip>
+            <rect name='cover' x='400' w='400' h='400' fill='#0000FF'/>)");
+    const auto beneath = root.addChildAt(make<CountedSquare>(QRectF(450, 50, 100, 100)), 0);
+    const auto across = root.addChildAt(make<CountedSquare>(QRectF(750, 50, 100, 100)), 0);
+    // Within a card that its own ground covers.
+    const auto onCard = root.part<Container>("card").add<CountedSquare>(QRectF(50, 50, 100, 100));
+    const auto paints = [&] {
+        const std::array counts{beneath->paints, across->paints, onCard->paints};
+        beneath->paints = across->paints = onCard->paints = 0;
+        return counts;
+    };
+
+    EXPECT_EQ(colorAt({500, 100}), QColor(Qt::blue));
+    EXPECT_EQ(colorAt({825, 100}), QColor(Qt::red));
+    EXPECT_EQ(colorAt({100, 100}), QColor(Qt::red));
+    const auto painted = paints();
+    EXPECT_EQ(painted[0], 0);
+    EXPECT_GT(painted[1], 0) << "partly covered";
+    EXPECT_GT(painted[2], 0) << "a container is not hidden by what it holds";
+
+    root.part("cover").setAlpha(0.5);
+    EXPECT_NE(colorAt({500, 100}), QColor(Qt::blue));
+    EXPECT_GT(paints()[0], 0) << "a translucent cover hides nothing";
 }
 
 TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
