@@ -1,5 +1,6 @@
 #include "Measure.h"
 
+#include "platform/display/Window.h"
 #include "support/Time.h"
 
 #include <QElapsedTimer>
@@ -53,14 +54,32 @@ double millisecondsOf(const std::function<void()>& work)
 double slowestFrameAfter(const std::function<void()>& action)
 {
     constexpr int framesToSettle = 60;
-    const auto clientMs = [](const std::function<void()>& work) {
-        const double idleBeforeMs = test::idleIoWaitMs();
-        const double wallMs = millisecondsOf(work);
-        return wallMs - (test::idleIoWaitMs() - idleBeforeMs);
+    // A frame is the client's work up to a painted picture: what the window shows ends one, and so does the end of a
+    // tick. The time that the client sits idle waiting for the server lies between frames.
+    QElapsedTimer wall;
+    double idleAtStartMs = 0;
+    double slowest = 0;
+    const auto begin = [&] {
+        wall.start();
+        idleAtStartMs = test::idleIoWaitMs();
     };
-    double slowest = clientMs(action);
-    for (int frame = 0; frame < framesToSettle; ++frame)
-        slowest = std::max(slowest, clientMs([] { test::tick(); }));
+    const auto end = [&] {
+        slowest = std::max(slowest, double(wall.nsecsElapsed()) / 1e6 - (test::idleIoWaitMs() - idleAtStartMs));
+        begin();
+    };
+    Window* window = Window::current();
+    const Object observer;
+    if (window)
+        window->setPaintObserver({&observer, end});
+    begin();
+    action();
+    end();
+    for (int frame = 0; frame < framesToSettle; ++frame) {
+        test::tick();
+        end();
+    }
+    if (window)
+        window->setPaintObserver({});
     return slowest;
 }
 

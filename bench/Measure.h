@@ -9,8 +9,9 @@ namespace orvanta::bench {
 double millisecondsPerCall(const std::function<void()>& work);
 /// The time of a single call.
 double millisecondsOf(const std::function<void()>& work);
-/// The longest of the action and of the frames, tick and paint, of the second after it. The time that a frame waits for
-/// an answer is the server's, and left out; handling the answer is the client's, and counted.
+/// The longest frame of the action and of the second after it. A frame ends with each picture that the window paints,
+/// and with each tick. The time that a frame waits for an answer is the server's, and left out; handling the answer is
+/// the client's, and counted.
 double slowestFrameAfter(const std::function<void()>& action);
 /// 0.5 is the median.
 double percentile(std::vector<double> samples, double share);

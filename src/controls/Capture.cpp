@@ -3,6 +3,7 @@
 #include "base/Obj.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
+#include "platform/events/Turn.h"
 
 namespace orvanta {
 
@@ -15,6 +16,21 @@ constexpr int unitsPerBlurredPixel = 5;
 Weak<Stage> capturedStage;
 /// In stage coordinates.
 QRectF capturedArea{QPointF(), Stage::designSize};
+
+/// The blurred picture made last, while a pop-up shows it. A pop-up that is opened again in the same turn, as when a
+/// wait box gives way to its answer, shares it if nothing beneath the pop-ups has changed since.
+struct Backdrop {
+    std::weak_ptr<BitmapData> pixels;
+    qint64 turn = -1;
+    quint64 stageChanges = 0;
+    QRectF area;
+};
+Backdrop lastBackdrop;
+
+Stage& capturedStageOrMain()
+{
+    return capturedStage ? *capturedStage : Stage::instance();
+}
 
 void setLayersAlpha(double alpha)
 {
@@ -32,7 +48,7 @@ std::shared_ptr<Bitmap> snapshot(double unitsPerPixel)
         QTransform::fromScale(data->width() / capturedArea.width(), data->height() / capturedArea.height());
     transform.translate(-capturedArea.x(), -capturedArea.y());
 
-    Stage& stage = capturedStage ? *capturedStage : Stage::instance();
+    Stage& stage = capturedStageOrMain();
     // A menu that is closing, as when its answer opens a dialog, is gone before the dialog is.
     std::vector<Weak<PopMenu>> closing;
     for (PopMenu* menu : Obj::findAllClass<PopMenu>(&stage)) {
@@ -70,8 +86,18 @@ std::shared_ptr<Bitmap> Capture::captueStage()
 
 std::shared_ptr<Bitmap> Capture::fadeStage()
 {
+    const Stage& stage = capturedStageOrMain();
+    if (const auto pixels = lastBackdrop.pixels.lock(); pixels && lastBackdrop.turn == turnsBegun() &&
+                                                        lastBackdrop.stageChanges == stage.changes() &&
+                                                        lastBackdrop.area == capturedArea) {
+        auto picture = make<Bitmap>(pixels);
+        picture->setWidth(capturedArea.width());
+        picture->setHeight(capturedArea.height());
+        return picture;
+    }
     auto picture = snapshot(unitsPerBlurredPixel);
     picture->bitmapData()->blur(blurUnits / unitsPerBlurredPixel, blurUnits / unitsPerBlurredPixel);
+    lastBackdrop = {picture->bitmapData(), turnsBegun(), stage.changes(), capturedArea};
     return picture;
 }
 

@@ -23,6 +23,8 @@ void PopMenu1::close()
 void PopMenu1::init()
 {
     PopSkin::init();
+    // The backdrops of pop-ups are pictures of the screen without this layer.
+    setOverlay(true);
     ME1 = this;
 }
 

@@ -39,6 +39,8 @@ void PopMenu2::init()
     if (!fakeBack)
         throw DesignError("The pop-up " + name() + " has no popfakeBack_mc");
     setCard(fakeBack);
+    // The backdrops of pop-ups are pictures of the screen without this layer.
+    setOverlay(true);
     ME2 = this;
     // This skin lies above the other, and so is built after it, yet must get the back key first.
     if (PopMenu1::ME1)

@@ -1,3 +1,4 @@
+#include "base/Obj.h"
 #include "base/soundPlayer/SoundPlayer.h"
 #include "content/Contents.h"
 #include "content/Lang.h"
@@ -12,6 +13,7 @@
 #include "controls/popForm/PopFieldDate.h"
 #include "controls/popForm/PopFieldTime.h"
 #include "controls/popForm/PopMenuContenDisplay.h"
+#include "platform/events/Turn.h"
 #include "platform/media/SoundChannel.h"
 #include "platform/storage/Files.h"
 #include "platform/values/Dates.h"
@@ -212,6 +214,29 @@ TEST_F(Popup, AMenuThatClosesIntoADialogIsLeftOutOfItsBackdrop)
     EXPECT_TRUE(menu->visible()) << "it goes on closing";
     tick(15);
     EXPECT_FALSE(menu->visible());
+}
+
+TEST_F(Popup, ADialogThatGivesWayInTheSameTurnSharesItsBackdropWhileNothingBeneathChanges)
+{
+    const auto backdrop = [] {
+        const Container& area = *Obj::getDeep("fadeItems_mc", PopMenu2::ME2.get());
+        EXPECT_EQ(area.numChildren(), 1);
+        return dynamic_cast<const Bitmap&>(*area.childAt(0)).bitmapData();
+    };
+    SharedBitmapData waited;
+    runTurn([&] {
+        Hints::pleaseWait();
+        waited = backdrop();
+        PopMenu2::popUp("عنوان", {}, {.buttonList = {back}});
+        EXPECT_EQ(backdrop(), waited) << "the answer came in the same turn, over the same screen";
+        stage().addChild(box(300));
+        PopMenu2::popUp("عنوان", {}, {.buttonList = {back}});
+        EXPECT_NE(backdrop(), waited) << "something beneath has changed";
+        waited = backdrop();
+    });
+    tick();
+    PopMenu2::popUp("عنوان", {}, {.buttonList = {back}});
+    EXPECT_NE(backdrop(), waited) << "a later turn may have changed what no display object shows";
 }
 
 TEST_F(Popup, HintsCloseByTheirOwnTimers)

@@ -300,6 +300,23 @@ TEST_F(DrawPadTest, PicturesComeFromAnAddressAndBadBytesLeaveThePadEmpty)
     EXPECT_EQ(broken.numChildren(), 0);
 }
 
+TEST_F(DrawPadTest, ALoaderHandsOverOnlyThePictureOfItsLatestLoad)
+{
+    PadPictureLoader loader;
+    std::vector<QSize> loaded;
+    const PadPictureLoader::Done record{
+        &loader, [&](const SharedBitmapData& pixels) { loaded.push_back(pixels->rect().size()); }};
+    loader.load(letterhead(), record);
+    loader.load(BitmapData::create(3, 3), record);
+    tick(2);
+    EXPECT_EQ(loaded, std::vector{QSize(3, 3)}) << "the file decoded for the first load is not handed over";
+    loader.load(letterhead(), record);
+    EXPECT_EQ(loaded.size(), 1u) << "bytes are decoded on a later turn";
+    tick(2);
+    ASSERT_EQ(loaded.size(), 2u);
+    EXPECT_GT(loaded.back().width(), 3);
+}
+
 TEST_F(DrawPadTest, OverlayAnswersOnlyItsLatestEditAndTheBackKeyKeepsTheDrawing)
 {
     QStringList answered;

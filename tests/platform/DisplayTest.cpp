@@ -11,6 +11,25 @@ namespace {
 using testing::ElementsAre;
 using Display = StageTest;
 
+/// A red square that counts how often it is painted.
+class CountedSquare : public DisplayObject {
+public:
+    explicit CountedSquare(QRectF area) : area_(area) {}
+
+    mutable int paints = 0;
+
+protected:
+    QRectF contentBounds() const override { return area_; }
+    void paintContent(const Canvas& canvas) const override
+    {
+        ++paints;
+        canvas.inLocalUnits().fillRect(area_, Qt::red);
+    }
+
+private:
+    QRectF area_;
+};
+
 TEST_F(Display, BoundsCountHiddenChildrenAndSizesRecoverFromZero)
 {
     Clip& clip =
@@ -102,6 +121,34 @@ TEST_F(Display, AStillScreenIsNotRepainted)
     box.setAlpha(0.5);
     tick();
     EXPECT_EQ(frames, 1);
+}
+
+TEST_F(Display, WhatAnOpaqueObjectAboveCoversWhollyIsNotPainted)
+{
+    Clip& root = showArt(R"(
+            <clip name='card'><rect w='300' h='300' fill='#FFFFFF'/></clip>
+            <rect name='cover' x='400' w='400' h='400' fill='#0000FF'/>)");
+    const auto beneath = root.addChildAt(make<CountedSquare>(QRectF(450, 50, 100, 100)), 0);
+    const auto across = root.addChildAt(make<CountedSquare>(QRectF(750, 50, 100, 100)), 0);
+    // Within a card that its own ground covers.
+    const auto onCard = root.part<Container>("card").add<CountedSquare>(QRectF(50, 50, 100, 100));
+    const auto paints = [&] {
+        const std::array counts{beneath->paints, across->paints, onCard->paints};
+        beneath->paints = across->paints = onCard->paints = 0;
+        return counts;
+    };
+
+    EXPECT_EQ(colorAt({500, 100}), QColor(Qt::blue));
+    EXPECT_EQ(colorAt({825, 100}), QColor(Qt::red));
+    EXPECT_EQ(colorAt({100, 100}), QColor(Qt::red));
+    const auto painted = paints();
+    EXPECT_EQ(painted[0], 0);
+    EXPECT_GT(painted[1], 0) << "partly covered";
+    EXPECT_GT(painted[2], 0) << "a container is not hidden by what it holds";
+
+    root.part("cover").setAlpha(0.5);
+    EXPECT_NE(colorAt({500, 100}), QColor(Qt::blue));
+    EXPECT_GT(paints()[0], 0) << "a translucent cover hides nothing";
 }
 
 TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
@@ -263,6 +310,46 @@ TEST_F(Display, ATrimmedPictureKeepsOnlyWhatItDrewAndLooksTheSameAtAnyScale)
     clear->trim();
     EXPECT_TRUE(clear->bitmapData()->image().isNull());
     EXPECT_EQ(clear->localBounds(), QRectF(0, 0, 40, 40));
+}
+
+TEST_F(Display, ABlurIsTheAverageOfEachChannelOverItsBoxWithTheEdgesRepeated)
+{
+    // Odd sizes, a box wider than the picture, and channel values at both ends of their range.
+    for (const auto& [width, height, boxWidth, boxHeight] :
+         std::vector<std::array<int, 4>>{{7, 5, 3, 3}, {1, 9, 5, 1}, {13, 4, 9, 7}, {3, 3, 11, 11}}) {
+        QImage before(width, height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x)
+                before.setPixel(
+                    x, y,
+                    qPremultiply(qRgba((x * 97 + y * 31) % 256, x * y % 2 * 255, 255 - (x * 53 + y * 11) % 256,
+                                       (x + y) % 3 == 0 ? 255 : x * 40 % 256)));
+        }
+        const auto picture = BitmapData::fromImage(before);
+        picture->blur(boxWidth, boxHeight);
+        const auto average = [](int sum, int box) {
+            return int((quint64(sum) * ((1U << 24) / box) + (1U << 23)) >> 24);
+        };
+        const auto channel = [&](int x, int y, int shift) {
+            return int(before.pixel(std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)) >> shift & 0xFF);
+        };
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (const int shift : {0, 8, 16, 24}) {
+                    // Along the rows first, rounded, and then down the columns.
+                    int sum = 0;
+                    for (int dy = -(boxHeight / 2); dy <= boxHeight / 2; ++dy) {
+                        int rowSum = 0;
+                        for (int dx = -(boxWidth / 2); dx <= boxWidth / 2; ++dx)
+                            rowSum += channel(x + dx, y + dy, shift);
+                        sum += average(rowSum, boxWidth / 2 * 2 + 1);
+                    }
+                    ASSERT_EQ(int(picture->image().pixel(x, y) >> shift & 0xFF), average(sum, boxHeight / 2 * 2 + 1))
+                        << width << "x" << height << " box " << boxWidth << "x" << boxHeight << " at " << x << "," << y;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(Display, RowsOfAListArePaintedWhereverTheyMoveOrSwap)

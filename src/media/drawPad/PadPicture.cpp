@@ -1,5 +1,6 @@
 #include "media/drawPad/PadPicture.h"
 
+#include "platform/events/Background.h"
 #include "platform/storage/Files.h"
 
 namespace orvanta {
@@ -7,7 +8,7 @@ namespace orvanta {
 void PadPictureLoader::load(const PadPicture& picture, const Done& done)
 {
     transfer_.cancel();
-    decoding_.stop();
+    ++loads_;
 
     const auto* address = std::get_if<QUrl>(&picture.source_);
     if (const auto* pixels = std::get_if<SharedBitmapData>(&picture.source_))
@@ -22,10 +23,12 @@ void PadPictureLoader::load(const PadPicture& picture, const Done& done)
 
 void PadPictureLoader::decodeSoon(const QByteArray& bytes, const Done& done)
 {
-    decoding_.start(0, {this, [bytes, done] {
-                            if (const SharedBitmapData pixels = BitmapData::decode(bytes))
-                                done(pixels);
-                        }});
+    // A page-sized picture takes longer to decode than a frame lasts.
+    inBackground<SharedBitmapData>([bytes] { return BitmapData::decode(bytes); },
+                                   {this, [this, load = loads_, done](const SharedBitmapData& pixels) {
+                                        if (load == loads_ && pixels)
+                                            done(pixels);
+                                    }});
 }
 
 } // namespace orvanta

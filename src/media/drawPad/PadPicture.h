@@ -38,7 +38,8 @@ private:
     void decodeSoon(const QByteArray& bytes, const Done& done);
 
     HttpTransfer transfer_;
-    Timer decoding_;
+    /// Counts the loads, so that a picture decoded for an earlier one is not handed over.
+    quint64 loads_ = 0;
 };
 
 } // namespace orvanta

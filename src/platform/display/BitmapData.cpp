@@ -1,5 +1,6 @@
 #include "platform/display/BitmapData.h"
 
+#include "platform/display/BoxBlur.h"
 #include "platform/display/Renderer.h"
 #include "platform/display/Stage.h"
 #include "platform/events/Clock.h"
@@ -8,7 +9,6 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace orvanta {
@@ -21,72 +21,6 @@ constexpr qint64 quickToReducePixels = 400'000;
 QImage::Format formatFor(bool transparent)
 {
     return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-}
-
-constexpr unsigned channels = 4;
-
-quint32 averaged(const quint32* sums, quint32 reciprocal)
-{
-    quint32 pixel = 0;
-    for (unsigned channel = 0; channel < channels; ++channel)
-        pixel |= (sums[channel] * reciprocal + (1U << 23)) >> 24 << 8 * channel;
-    return pixel;
-}
-
-/// Adds a pixel's channels to the sums and takes another's away.
-void slide(quint32* sums, quint32 entering, quint32 leaving)
-{
-    for (unsigned channel = 0; channel < channels; ++channel)
-        sums[channel] += ((entering >> 8 * channel) & 0xFF) - ((leaving >> 8 * channel) & 0xFF);
-}
-
-/// A box blur along each row; the pixels beyond an edge are taken to be the edge's own.
-QImage blurredAlongRows(const QImage& source, int box)
-{
-    const int radius = box / 2;
-    const int last = source.width() - 1;
-    const quint32 reciprocal = (1U << 24) / quint32(2 * radius + 1);
-    QImage result(source.size(), source.format());
-    for (int y = 0; y < source.height(); ++y) {
-        const auto* row = reinterpret_cast<const quint32*>(source.constScanLine(y));
-        auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
-        std::array<quint32, channels> sums{};
-        for (int x = -radius; x <= radius; ++x)
-            slide(sums.data(), row[std::clamp(x, 0, last)], 0);
-        for (int x = 0; x <= last; ++x) {
-            out[x] = averaged(sums.data(), reciprocal);
-            slide(sums.data(), row[std::min(x + radius + 1, last)], row[std::max(x - radius, 0)]);
-        }
-    }
-    return result;
-}
-
-/// The same down each column, a row at a time, so that the pixels are read and written in their order in memory.
-QImage blurredDownColumns(const QImage& source, int box)
-{
-    const int radius = box / 2;
-    const int last = source.height() - 1;
-    const auto width = std::size_t(source.width());
-    const quint32 reciprocal = (1U << 24) / quint32(2 * radius + 1);
-    const auto row = [&](int y) {
-        return reinterpret_cast<const quint32*>(source.constScanLine(std::clamp(y, 0, last)));
-    };
-    QImage result(source.size(), source.format());
-    std::vector<quint32> sums(width * channels);
-    for (int y = -radius; y <= radius; ++y) {
-        for (std::size_t x = 0; x < width; ++x)
-            slide(&sums[x * channels], row(y)[x], 0);
-    }
-    for (int y = 0; y <= last; ++y) {
-        auto* out = reinterpret_cast<quint32*>(result.scanLine(y));
-        const quint32* entering = row(y + radius + 1);
-        const quint32* leaving = row(y - radius);
-        for (std::size_t x = 0; x < width; ++x) {
-            out[x] = averaged(&sums[x * channels], reciprocal);
-            slide(&sums[x * channels], entering[x], leaving[x]);
-        }
-    }
-    return result;
 }
 
 } // namespace
@@ -209,7 +143,7 @@ void BitmapData::blur(int boxWidth, int boxHeight, int passes)
 {
     texts_.clear();
     for (int pass = 0; pass < passes && !image_.isNull(); ++pass)
-        edit() = blurredDownColumns(blurredAlongRows(image_, std::max(1, boxWidth)), std::max(1, boxHeight));
+        edit() = boxBlurred(image_, boxWidth, boxHeight);
 }
 
 void BitmapData::dispose()

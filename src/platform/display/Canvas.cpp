@@ -46,6 +46,21 @@ QRegion Occlusion::uncovered(const QRect& area) const
     return left;
 }
 
+void Occlusion::endOfObject(int object)
+{
+    if (ends_.size() <= std::size_t(object))
+        ends_.resize(std::size_t(object) + 1);
+    ends_[std::size_t(object)] = counted_;
+}
+
+bool Occlusion::hides(int object, const QRect& pixels) const
+{
+    if (std::size_t(object) >= ends_.size())
+        return false;
+    const auto later = std::ranges::upper_bound(opaque_, ends_[std::size_t(object)], {}, &Cover::order);
+    return std::any_of(later, opaque_.end(), [&](const Cover& cover) { return cover.pixels.contains(pixels); });
+}
+
 QRectF snappedToPixels(const QRectF& rect)
 {
     // A hairline keeps one pixel.

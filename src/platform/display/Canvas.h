@@ -48,13 +48,19 @@ private:
 /// painted. The object being painted is the latest that has been counted.
 class Occlusion {
 public:
-    /// Counts the next object in the order of painting.
-    void count() { ++counted_; }
+    /// Counts the next object in the order of painting, and gives its number.
+    int count() { return ++counted_; }
     void addOpaque(const QRect& pixels) { opaque_.push_back({counted_, pixels}); }
+    /// While collecting: the objects within this one have been counted too.
+    void endOfObject(int object);
     /// Starts the count again, for painting what has been collected.
     void rewind() { counted_ = 0; }
     /// What of the area the objects after the counted one leave uncovered.
     QRegion uncovered(const QRect& area) const;
+    /// Whether one object painted after this one and all within it covers the pixels wholly.
+    bool hides(int object, const QRect& pixels) const;
+    /// Passes over the objects within this one, the latest counted, as when it is hidden.
+    void skip(int object) { counted_ = ends_.at(std::size_t(object)); }
 
 private:
     struct Cover {
@@ -64,6 +70,8 @@ private:
 
     int counted_ = 0;
     std::vector<Cover> opaque_;
+    /// For each object, the number of the last one within it.
+    std::vector<int> ends_;
 };
 
 /// The whole pixels that a rectangle covers, with edges rounded so that neighbours neither overlap nor leave a seam.

@@ -257,10 +257,12 @@ void DisplayObject::invalidatePaint(bool evenUnseen) const
     // What changes within an object with a mask stays within the mask, unless the mask itself moves with the change.
     const DisplayObject* confining = nullptr;
     bool changesAMask = false;
+    bool withinOverlay = false;
     const DisplayObject* object = this;
     while (object->parent_ &&
            ((object == this && evenUnseen) || (object->visible_ && object->alpha_ > 0) || object->maskedObjects_ > 0)) {
         changesAMask = changesAMask || object->maskedObjects_ > 0;
+        withinOverlay = withinOverlay || object->overlay_;
         if (!confining && object->mask_ && !isOrHolds(*object->mask_))
             confining = object;
         object = object->parent_;
@@ -268,9 +270,9 @@ void DisplayObject::invalidatePaint(bool evenUnseen) const
     if (object != &Stage::instance())
         return;
     if (!confining || changesAMask) {
-        Stage::instance().requestRepaint();
+        Stage::instance().requestRepaint(std::nullopt, withinOverlay);
     } else if (const std::optional<QRectF> area = confining->stageClip(); area && !area->isEmpty()) {
-        Stage::instance().requestRepaint(area);
+        Stage::instance().requestRepaint(area, withinOverlay);
     }
 }
 

@@ -103,6 +103,10 @@ public:
     /// How many display objects exist, for finding leaks.
     static int liveCount();
 
+    /// An overlay lies over the rest of the screen and is left out of pictures of it, as a pop-up is: what changes in
+    /// it does not count among the stage's changes().
+    void setOverlay(bool overlay) { overlay_ = overlay; }
+
 protected:
     /// The object's own drawing, without its children.
     virtual QRectF contentBounds() const { return {}; }
@@ -170,6 +174,7 @@ private:
     /// Whether the last stage event sent was ADDED_TO_STAGE, so that the two always alternate.
     bool announcedOnStage_ = false;
     bool leaving_ = false;
+    bool overlay_ = false;
     mutable std::optional<QRectF> bounds_;
     /// Kept with the bounds: from this child on, none is rotated and their tops and bottoms never go up from one child
     /// to the next, as in a list, so that those crossing a band of rows follow one another.

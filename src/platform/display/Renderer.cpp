@@ -147,12 +147,25 @@ void Renderer::paintWithEffects(const DisplayObject& object, const Canvas& outer
 
 void Renderer::paintPlain(const DisplayObject& object, const Canvas& canvas, Pass pass)
 {
-    if (canvas.occlusion)
-        canvas.occlusion->count();
+    const int number = canvas.occlusion ? canvas.occlusion->count() : 0;
+    if (pass == Pass::Paint && canvas.occlusion) {
+        // Antialiasing reaches a pixel beyond the bounds.
+        const QRect pixels = canvas.transform.mapRect(object.localBounds()).toAlignedRect().adjusted(-1, -1, 1, 1) &
+                             canvas.clip.toAlignedRect();
+        if (canvas.occlusion->hides(number, pixels))
+            return canvas.occlusion->skip(number);
+    }
     if (pass == Pass::Paint)
         object.paintContent(canvas);
     else
         collectOpaque(object, canvas);
+    paintChildren(object, canvas, pass);
+    if (pass == Pass::CollectOpaque)
+        canvas.occlusion->endOfObject(number);
+}
+
+void Renderer::paintChildren(const DisplayObject& object, const Canvas& canvas, Pass pass)
+{
     const Container* container = object.asContainer();
     if (!container)
         return;

@@ -22,6 +22,7 @@ private:
     static void paintChild(const DisplayObject& child, Canvas canvas, Pass pass);
     static void paintWithEffects(const DisplayObject& object, const Canvas& canvas, bool isRoot, Pass pass);
     static void paintPlain(const DisplayObject& object, const Canvas& canvas, Pass pass);
+    static void paintChildren(const DisplayObject& object, const Canvas& canvas, Pass pass);
     static void collectOpaque(const DisplayObject& object, const Canvas& canvas);
 };
 

@@ -19,7 +19,7 @@ Stage& Stage::instance()
 void Stage::setScreenSize(QSize size)
 {
     if (!size.isEmpty() && std::exchange(screenSize_, size) != size)
-        runTurn([this] { dispatch(Event::RESIZE); });
+        ++changes_, runTurn([this] { dispatch(Event::RESIZE); });
 }
 
 QRectF Stage::visibleArea() const
@@ -55,8 +55,10 @@ void Stage::followChanges(const Callback<>& wake)
         followers_.push_back(wake);
 }
 
-void Stage::requestRepaint(const std::optional<QRectF>& area)
+void Stage::requestRepaint(const std::optional<QRectF>& area, bool withinOverlay)
 {
+    if (!withinOverlay)
+        ++changes_;
     if (const qint64 turn = turnsBegun(); std::exchange(followersWokenIn_, turn) != turn) {
         // A follower may add another.
         for (const Callback<>& wake : std::vector(followers_))

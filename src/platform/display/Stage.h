@@ -45,8 +45,11 @@ public:
     StageInput& input() { return input_; }
 
     void setHost(StageHost* host) { host_ = host; }
-    /// What has changed lies within the area, when one is given.
-    void requestRepaint(const std::optional<QRectF>& area = std::nullopt);
+    /// What has changed lies within the area, when one is given, and within an overlay when that is said.
+    void requestRepaint(const std::optional<QRectF>& area = std::nullopt, bool withinOverlay = false);
+    /// How many changes there have been to what the screen shows outside its overlays: a picture of the screen
+    /// without them is still true while this stays the same.
+    quint64 changes() const { return changes_; }
     /// Calls back at the first change on the screen in each turn. What follows the moves of others listens to the
     /// ticks from there, and may let go of them once it has caught up. Adding one twice adds it once.
     void followChanges(const Callback<>& wake);
@@ -58,6 +61,7 @@ private:
     /// The turn in which the followers were last woken.
     qint64 followersWokenIn_ = -1;
     StageHost* host_ = nullptr;
+    quint64 changes_ = 0;
     QSize screenSize_ = designSize.toSize();
     StageInput input_;
 };

@@ -16,6 +16,7 @@
 #include "orvanta/pages/newMail/LetterBody.h"
 #include "orvanta/pages/newMail/NewMailManager.h"
 #include "platform/artwork/Theme.h"
+#include "platform/events/Background.h"
 #include "platform/events/InputEvents.h"
 #include "service/webService/webCallers/DraftRequests.h"
 
@@ -224,10 +225,25 @@ void NewMailBody::drawAgain(const Letter& letter)
 void NewMailBody::templateArrived()
 {
     templatePicture_ = templateLoader_->data;
+    // A page-sized picture takes longer to decode than a frame lasts. The pad comes when both are ready, unless the
+    // page has been built anew meanwhile.
+    using Pictures = std::pair<PadPicture, PadPicture>;
+    inBackground<Pictures>(
+        [templatePicture = templatePicture_, drawing = body().FileImage] {
+            return Pictures(decoded(templatePicture), decoded(drawing));
+        },
+        {this, [this, loader = templateLoader_](const Pictures& pictures) {
+             if (loader == templateLoader_)
+                 showDrawPad(pictures.first, pictures.second);
+         }});
+}
+
+void NewMailBody::showDrawPad(const PadPicture& templatePicture, const PadPicture& drawing)
+{
     loading_->setVisible(false);
     if (drawPad_)
         drawPad_->removeFromParent();
-    drawPad_ = page_->add<DrawPad>(paperColor, area_, decoded(templatePicture_), decoded(body().FileImage));
+    drawPad_ = page_->add<DrawPad>(paperColor, area_, templatePicture, drawing);
     drawPad_->lock(false, true);
     drawPad_->on(Event::CHANGE, this, [this] { edited_ = true; });
 }

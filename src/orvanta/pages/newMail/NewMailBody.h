@@ -9,6 +9,7 @@ namespace orvanta {
 class DrawPad;
 class GetLetterTemplateFileReq;
 class ImageShow;
+class PadPicture;
 class PopButton;
 class PreLoaderQV;
 class TextPad;
@@ -51,6 +52,7 @@ private:
     void chooseTemplate();
     void drawAgain(const Letter& letter);
     void templateArrived();
+    void showDrawPad(const PadPicture& templatePicture, const PadPicture& drawing);
     void writeDoodle();
 
     void buildFilePage();
