@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace orvanta {
 
 ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments)
@@ -17,8 +19,8 @@ ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments)
             if (match.capturedStart() != at || !arguments.contains(name))
                 node.fail("there is no parameter $" + name);
             // An argument such as "a+b" stays one term of the arithmetic around it.
-            const bool compound =
-                match.capturedLength() < value.size() && arguments[name].contains(QRegularExpression("[-+]"));
+            const bool compound = match.capturedLength() < value.size() &&
+                                  std::ranges::any_of(arguments[name], [](QChar c) { return c == u'-' || c == u'+'; });
             const QString replacement = compound ? u'(' + arguments[name] + u')' : arguments[name];
             value.replace(at, match.capturedLength(), replacement);
             at += replacement.size();
