@@ -64,6 +64,11 @@ private:
 /// The same faces for text that Qt lays out itself: labels and native editors.
 QFont qtFontFor(const TextFormat& format, double scale = 1);
 
+/// Has Qt's font database ready for the first label: it registers the faces, reads the system's fonts and finds the
+/// fallbacks of each face, which a label would otherwise do as it is first drawn. Safe on any thread, once Qt's
+/// application object exists.
+void prepareQtFonts();
+
 /// The text with the digits that the format's face shows: a Persian face shows Persian digits for ASCII ones, as
 /// FontFace does for the text it lays out.
 QString shownDigits(QString text, const TextFormat& format);
