@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 #include <cstdio>
@@ -24,6 +26,14 @@ QSize windowSize(const QString& option)
                            : given;
 }
 
+/// Read as the PNG that it is: a reader left to guess would first load every image plug-in to ask if it is theirs.
+QPixmap windowIcon()
+{
+    QImageReader reader(Files::inApplication("Data/icons/orvanta.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -40,13 +50,13 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOptions({size, symbol, firstFrame});
     options.process(application);
+    Application::prepareInBackground();
 
     Window window(windowSize(options.value(size)));
     if (!options.isSet(size))
         window.rememberPlace();
     window.setWindowTitle("اروانتا");
-    // Named as what it is, the icon is read without asking every image plug-in whether it is theirs.
-    window.setWindowIcon(QPixmap::fromImage(QImage(Files::inApplication("Data/icons/orvanta.png"), "PNG")));
+    window.setWindowIcon(windowIcon());
     if (options.isSet(firstFrame)) {
         window.setPaintObserver([] {
             std::puts("painted");
