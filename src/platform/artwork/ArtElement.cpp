@@ -12,7 +12,11 @@ ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments)
     : node_(node), arguments_(arguments), attributes_(node.attributes)
 {
     static const QRegularExpression parameter(R"(\$(\w+))");
-    for (QString& value : attributes_) {
+    // Most elements have no parameter, and share their node's attributes.
+    for (auto attribute = node.attributes.cbegin(); attribute != node.attributes.cend(); ++attribute) {
+        if (!attribute->contains(u'$'))
+            continue;
+        QString value = *attribute;
         for (qsizetype at = value.indexOf(u'$'); at >= 0; at = value.indexOf(u'$', at)) {
             const QRegularExpressionMatch match = parameter.match(value, at);
             const QString name = match.captured(1);
@@ -25,6 +29,7 @@ ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments)
             value.replace(at, match.capturedLength(), replacement);
             at += replacement.size();
         }
+        attributes_.insert(attribute.key(), value);
     }
 }
 
