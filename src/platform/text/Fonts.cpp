@@ -79,13 +79,16 @@ char32_t iconCharacter(const QString& name)
 
 } // namespace
 
-FontFile::FontFile(const QString& resource) : measuring_(resourceBytes(resource), measuringSize, QFont::PreferNoHinting)
+const QRawFont& FontFile::forMeasuring()
 {
+    if (!measuring_)
+        measuring_.emplace(resourceBytes(resource_), measuringSize, QFont::PreferNoHinting);
+    return *measuring_;
 }
 
 const QRawFont& FontFile::atSize(double pixelSize)
 {
-    const auto [entry, isNew] = sized_.try_emplace(pixelSize, measuring_);
+    const auto [entry, isNew] = sized_.try_emplace(pixelSize, forMeasuring());
     if (isNew)
         entry->second.setPixelSize(pixelSize);
     return entry->second;

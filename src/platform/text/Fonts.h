@@ -9,22 +9,24 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace orvanta {
 
-/// One embedded font file.
+/// One embedded font file, read when it is first used.
 class FontFile {
 public:
-    explicit FontFile(const QString& resource);
+    explicit FontFile(QString resource) : resource_(std::move(resource)) {}
 
     const QRawFont& atSize(double pixelSize);
     /// At a size of `measuringSize`.
-    const QRawFont& forMeasuring() const { return measuring_; }
+    const QRawFont& forMeasuring();
 
     static constexpr double measuringSize = 1000;
 
 private:
-    QRawFont measuring_;
+    QString resource_;
+    std::optional<QRawFont> measuring_;
     std::map<double, QRawFont> sized_;
 };
 
