@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <cstdio>
+#include <future>
 
 using namespace orvanta;
 
@@ -27,11 +28,11 @@ QSize windowSize(const QString& option)
 }
 
 /// Read as the PNG that it is: a reader left to guess would first load every image plug-in to ask if it is theirs.
-QPixmap windowIcon()
+QImage readIcon()
 {
     QImageReader reader(Files::inApplication("Data/icons/orvanta.png"), "png");
     reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    return reader.read();
 }
 
 } // namespace
@@ -51,12 +52,13 @@ int main(int argc, char** argv)
     options.addOptions({size, symbol, firstFrame});
     options.process(application);
     Application::prepareInBackground();
+    // Decoded while the root is built; the window has it before it shows.
+    std::future<QImage> icon = std::async(std::launch::async, readIcon);
 
     Window window(windowSize(options.value(size)));
     if (!options.isSet(size))
         window.rememberPlace();
     window.setWindowTitle("اروانتا");
-    window.setWindowIcon(windowIcon());
     if (options.isSet(firstFrame)) {
         window.setPaintObserver([] {
             std::puts("painted");
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
         registerAllClasses();
         Clock::runInRealTime();
         Stage::instance().createRoot(options.value(symbol));
+        window.setWindowIcon(QPixmap::fromImage(icon.get()));
         window.show();
         status = QApplication::exec();
     } catch (const std::exception& error) {
