@@ -1,3 +1,5 @@
+#include "content/Contents.h"
+#include "content/Xml.h"
 #include "main/Registration.h"
 #include "platform/artwork/Artwork.h"
 #include "platform/device/Application.h"
@@ -28,9 +30,9 @@ QSize windowSize(const QString& option)
 }
 
 /// Read as the PNG that it is: a reader left to guess would first load every image plug-in to ask if it is theirs.
-QImage readIcon()
+QImage readIcon(const QString& path)
 {
-    QImageReader reader(Files::inApplication("Data/icons/orvanta.png"), "png");
+    QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
@@ -51,9 +53,10 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOptions({size, symbol, firstFrame});
     options.process(application);
+    // What the root and the first frame read is read beside the main thread while it builds them.
     Application::prepareInBackground();
-    // Decoded while the root is built; the window has it before it shows.
-    std::future<QImage> icon = std::async(std::launch::async, readIcon);
+    Xml::loadInBackground({Contents::langFile, Contents::dataFile, Contents::configFile});
+    std::future<QImage> icon = std::async(std::launch::async, readIcon, Files::inApplication("Data/icons/orvanta.png"));
 
     Window window(windowSize(options.value(size)));
     if (!options.isSet(size))
