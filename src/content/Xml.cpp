@@ -11,7 +11,7 @@ namespace orvanta::Xml {
 
 namespace {
 
-/// Empty for a file that is missing or empty, which is then read again to be reported as before.
+/// Empty for a file that was missing or empty.
 using Ahead = std::future<std::optional<QDomDocument>>;
 
 std::map<QString, Ahead>& parsedAhead()
@@ -53,11 +53,11 @@ std::optional<QDomDocument> loadOptionalDataFile(const QString& relativePath)
 void loadInBackground(const QStringList& relativePaths)
 {
     for (const QString& relativePath : relativePaths) {
-        const auto parse = [relativePath, path = Files::inApplication(relativePath)]() -> std::optional<QDomDocument> {
+        const auto read = [relativePath, path = Files::inApplication(relativePath)]() -> std::optional<QDomDocument> {
             const QString text = QString::fromUtf8(Files::read(path).value_or(QByteArray()));
-            return text.isEmpty() ? std::nullopt : std::optional(Xml::parse(text, relativePath));
+            return text.isEmpty() ? std::nullopt : std::optional(parse(text, relativePath));
         };
-        parsedAhead().insert_or_assign(relativePath, std::async(std::launch::async, parse));
+        parsedAhead().insert_or_assign(relativePath, std::async(std::launch::async, read));
     }
 }
 

@@ -24,8 +24,9 @@ QDomDocument parse(const QString& text, const QString& source);
 QDomDocument loadDataFile(const QString& relativePath);
 /// The same, but empty when the file is missing or empty.
 std::optional<QDomDocument> loadOptionalDataFile(const QString& relativePath);
-/// Parses these files of the application folder on threads of their own: the first loadDataFile() of each takes
-/// what was read then, document or error, instead of reading the file again. For the main thread.
+/// Parses these files of the application folder on threads of their own: the first load of each takes the document
+/// or the error found then, instead of reading the file again; one that was missing or empty is read again.
+/// For the main thread.
 void loadInBackground(const QStringList& relativePaths);
 
 /// The direct child elements of that name, or all of them.
