@@ -1,10 +1,8 @@
 #include "content/Config.h"
 
-#include "content/TextFile.h"
 #include "content/Xml.h"
 #include "platform/device/Log.h"
 #include "platform/device/Settings.h"
-#include "platform/storage/Files.h"
 #include "platform/values/Numbers.h"
 
 #include <QRegularExpression>
@@ -34,12 +32,10 @@ Config::Config()
 
 void Config::load(const QString& relativePath)
 {
-    const QString text = TextFile::load(Files::inApplication(relativePath));
-    if (text.isEmpty())
+    const std::optional<QDomDocument> document = Xml::loadOptionalDataFile(relativePath);
+    if (!document)
         return;
-
-    const QDomDocument document = Xml::parse(text, relativePath);
-    for (const QDomElement& element : Xml::children(document.documentElement()))
+    for (const QDomElement& element : Xml::children(document->documentElement()))
         set(element.tagName().section(u':', -1), Xml::text(element));
     for (double* size : {&debugStageHeight, &debugStageWidth}) {
         if (std::isnan(*size))

@@ -66,7 +66,7 @@ void Contents::setUp(const Callback<>& OnLoaded, bool supportsMultiLanguage,
 {
     config = std::make_shared<Config>();
     if (loadConfigFile)
-        config->load("Data/config.xml");
+        config->load(configFile);
 
     lang = make<Language>();
     langEnabled = supportsMultiLanguage;

@@ -27,6 +27,7 @@ public:
     static constexpr quint32 id_music2 = 1004;
     static constexpr quint32 id_soundEffects = 1002;
     static inline const QString dataFile = "Data/data.xml";
+    static inline const QString configFile = "Data/config.xml";
     static inline QString langFile = "Data/language.xml";
 
     /// Both are made by setUp().

@@ -4,7 +4,23 @@
 #include "platform/storage/Files.h"
 #include "platform/values/Numbers.h"
 
+#include <future>
+#include <map>
+
 namespace orvanta::Xml {
+
+namespace {
+
+/// Empty for a file that was missing or empty.
+using Ahead = std::future<std::optional<QDomDocument>>;
+
+std::map<QString, Ahead>& parsedAhead()
+{
+    static std::map<QString, Ahead> documents;
+    return documents;
+}
+
+} // namespace
 
 QDomDocument parse(const QString& text, const QString& source)
 {
@@ -18,10 +34,31 @@ QDomDocument parse(const QString& text, const QString& source)
 
 QDomDocument loadDataFile(const QString& relativePath)
 {
-    const QString text = TextFile::load(Files::inApplication(relativePath));
-    if (text.isEmpty())
+    std::optional<QDomDocument> document = loadOptionalDataFile(relativePath);
+    if (!document)
         throw DataFileError(relativePath + " is missing or empty");
-    return parse(text, relativePath);
+    return *document;
+}
+
+std::optional<QDomDocument> loadOptionalDataFile(const QString& relativePath)
+{
+    if (auto ahead = parsedAhead().extract(relativePath)) {
+        if (std::optional<QDomDocument> document = ahead.mapped().get())
+            return document;
+    }
+    const QString text = TextFile::load(Files::inApplication(relativePath));
+    return text.isEmpty() ? std::nullopt : std::optional(parse(text, relativePath));
+}
+
+void loadInBackground(const QStringList& relativePaths)
+{
+    for (const QString& relativePath : relativePaths) {
+        const auto read = [relativePath, path = Files::inApplication(relativePath)]() -> std::optional<QDomDocument> {
+            const QString text = QString::fromUtf8(Files::read(path).value_or(QByteArray()));
+            return text.isEmpty() ? std::nullopt : std::optional(parse(text, relativePath));
+        };
+        parsedAhead().insert_or_assign(relativePath, std::async(std::launch::async, read));
+    }
 }
 
 std::vector<QDomElement> children(const QDomElement& parent, const QString& name)

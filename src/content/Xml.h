@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QStringList>
 
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -20,6 +22,12 @@ namespace Xml {
 QDomDocument parse(const QString& text, const QString& source);
 /// The same for a file of the application folder, which must be there.
 QDomDocument loadDataFile(const QString& relativePath);
+/// The same, but empty when the file is missing or empty.
+std::optional<QDomDocument> loadOptionalDataFile(const QString& relativePath);
+/// Parses these files of the application folder on threads of their own: the first load of each takes the document
+/// or the error found then, instead of reading the file again; one that was missing or empty is read again.
+/// For the main thread.
+void loadInBackground(const QStringList& relativePaths);
 
 /// The direct child elements of that name, or all of them.
 std::vector<QDomElement> children(const QDomElement& parent, const QString& name = {});

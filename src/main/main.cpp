@@ -1,3 +1,5 @@
+#include "content/Contents.h"
+#include "content/Xml.h"
 #include "main/Registration.h"
 #include "platform/artwork/Artwork.h"
 #include "platform/device/Application.h"
@@ -6,9 +8,12 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 
 #include <cstdio>
+#include <future>
 
 using namespace orvanta;
 
@@ -22,6 +27,14 @@ QSize windowSize(const QString& option)
     const QSize room = QGuiApplication::primaryScreen()->availableSize() * 0.9;
     return given.isEmpty() ? preferredWindowSize.scaled(preferredWindowSize.boundedTo(room), Qt::KeepAspectRatio)
                            : given;
+}
+
+/// Read as the PNG that it is: a reader left to guess would first load every image plug-in to ask if it is theirs.
+QImage readIcon(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace
@@ -40,13 +53,15 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOptions({size, symbol, firstFrame});
     options.process(application);
+    // What the root and the first frame read is read beside the main thread while it builds them.
+    Application::prepareInBackground();
+    Xml::loadInBackground({Contents::langFile, Contents::dataFile, Contents::configFile});
+    std::future<QImage> icon = std::async(std::launch::async, readIcon, Files::inApplication("Data/icons/orvanta.png"));
 
     Window window(windowSize(options.value(size)));
     if (!options.isSet(size))
         window.rememberPlace();
     window.setWindowTitle("اروانتا");
-    // Named as what it is, the icon is read without asking every image plug-in whether it is theirs.
-    window.setWindowIcon(QPixmap::fromImage(QImage(Files::inApplication("Data/icons/orvanta.png"), "PNG")));
     if (options.isSet(firstFrame)) {
         window.setPaintObserver([] {
             std::puts("painted");
@@ -60,6 +75,7 @@ int main(int argc, char** argv)
         registerAllClasses();
         Clock::runInRealTime();
         Stage::instance().createRoot(options.value(symbol));
+        window.setWindowIcon(QPixmap::fromImage(icon.get()));
         window.show();
         status = QApplication::exec();
     } catch (const std::exception& error) {

@@ -179,6 +179,30 @@ TEST(Contents, AnUnfitFileIsNamedInTheError)
     }
 }
 
+TEST(Contents, AFileParsedAheadIsReadAsWhenAskedAndOnlyOnce)
+{
+    const auto firstTag = [](const QString& file) {
+        return Xml::loadDataFile(file).documentElement().firstChildElement().tagName();
+    };
+    const QString data = "Data/data.xml";
+    replaceDataFile("data.xml", "<app><early/></app>");
+    Xml::loadInBackground({data});
+    EXPECT_EQ(firstTag(data), "early");
+    replaceDataFile("data.xml", "<app><late/></app>");
+    EXPECT_EQ(firstTag(data), "late");
+
+    replaceDataFile("data.xml", "<app>");
+    Xml::loadInBackground({data});
+    EXPECT_THAT([&] { firstTag(data); }, ThrowsMessage<DataFileError>(HasSubstr("data.xml is malformed")));
+
+    const QString config = "Data/config.xml";
+    replaceDataFile("config.xml", std::nullopt);
+    Xml::loadInBackground({config});
+    EXPECT_EQ(Xml::loadOptionalDataFile(config), std::nullopt);
+    Xml::loadInBackground({config});
+    EXPECT_THAT([&] { firstTag(config); }, ThrowsMessage<DataFileError>(HasSubstr("config.xml is missing")));
+}
+
 TEST(Contents, ADamagedFileIsReadOrRefusedWithItsName)
 {
     const auto original = [](const QString& name) { return Files::read(Files::inApplication("Data/" + name)).value(); };

@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/LargeGlyphs.h"
 #include "support/Test.h"
 
 namespace orvanta::test {
@@ -34,6 +35,48 @@ TEST_F(Field, DrawsShapedTextLeftToRightWithoutReordering)
     field.setVisible(false);
     stage().add<Bitmap>(picture);
     EXPECT_TRUE(shows(u"سلام")) << "A capture is still found by its words";
+}
+
+TEST_F(Field, LargeGlyphsLandWhereSmallOnesDoAndAreFilledOnce)
+{
+    field.setText(QString::fromUtf16(u"\uFEE1\uFEFC\uFEB3 Orvanta"));
+    const auto drawnAt = [&](double scale) {
+        const auto picture = BitmapData::create(300 * scale, 100 * scale);
+        picture->draw(field, QTransform::fromScale(scale, scale));
+        return picture->image().scaled(300, 100, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    };
+    const auto inkBox = [](const QImage& picture) {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qAlpha(picture.pixel(x, y)) > 128)
+                    box |= QRect(x, y, 1, 1);
+            }
+        }
+        return box;
+    };
+    // Beyond the size up to which the painter keeps glyphs, and within it.
+    const QImage large = drawnAt(2.5);
+    const qint64 kept = LargeGlyphs::keptBytes();
+    const QImage small = drawnAt(1);
+    const QRect largeInk = inkBox(large);
+    const QRect smallInk = inkBox(small);
+    ASSERT_FALSE(smallInk.isEmpty());
+    for (const auto& [edge, other] : {std::pair(largeInk.left(), smallInk.left()),
+                                      {largeInk.right(), smallInk.right()},
+                                      {largeInk.top(), smallInk.top()},
+                                      {largeInk.bottom(), smallInk.bottom()}})
+        EXPECT_NEAR(edge, other, 1);
+    qint64 differing = 0;
+    for (int y = 0; y < small.height(); ++y) {
+        for (int x = 0; x < small.width(); ++x)
+            differing += std::abs(qAlpha(large.pixel(x, y)) - qAlpha(small.pixel(x, y))) > 128;
+    }
+    EXPECT_LT(differing, 40);
+
+    EXPECT_GT(kept, 0);
+    drawnAt(2.5);
+    EXPECT_EQ(LargeGlyphs::keptBytes(), kept) << "drawn again from what was kept";
 }
 
 TEST_F(Field, ThePersianFaceDrawsDigitsInPersian)

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace orvanta {
 
 ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments) : node_(node), arguments_(arguments)
@@ -11,19 +13,24 @@ ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments) : nod
     for (const auto& [name, value] : node.attributes)
         attributes_.insert(name, value);
     static const QRegularExpression parameter(R"(\$(\w+))");
-    for (QString& value : attributes_) {
+    // Most elements have no parameter, and share their node's attributes.
+    for (auto attribute = node.attributes.cbegin(); attribute != node.attributes.cend(); ++attribute) {
+        if (!attribute->contains(u'$'))
+            continue;
+        QString value = *attribute;
         for (qsizetype at = value.indexOf(u'$'); at >= 0; at = value.indexOf(u'$', at)) {
             const QRegularExpressionMatch match = parameter.match(value, at);
             const QString name = match.captured(1);
             if (match.capturedStart() != at || !arguments.contains(name))
                 node.fail("there is no parameter $" + name);
             // An argument such as "a+b" stays one term of the arithmetic around it.
-            const bool compound =
-                match.capturedLength() < value.size() && arguments[name].contains(QRegularExpression("[-+]"));
+            const bool compound = match.capturedLength() < value.size() &&
+                                  std::ranges::any_of(arguments[name], [](QChar c) { return c == u'-' || c == u'+'; });
             const QString replacement = compound ? u'(' + arguments[name] + u')' : arguments[name];
             value.replace(at, match.capturedLength(), replacement);
             at += replacement.size();
         }
+        attributes_.insert(attribute.key(), value);
     }
 }
 

@@ -5,15 +5,25 @@
 #include "platform/events/Turn.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
+#include "platform/storage/SqlConnection.h"
+#include "platform/text/Fonts.h"
 
 #include <QDomDocument>
 #include <QGuiApplication>
+
+#include <future>
 
 namespace orvanta {
 
 namespace {
 
 bool inBackground = false;
+
+std::vector<std::future<void>>& preparations()
+{
+    static std::vector<std::future<void>> futures;
+    return futures;
+}
 
 QString descriptorEntry(const QString& name)
 {
@@ -62,6 +72,12 @@ void Application::prepare()
     QGuiApplication::setDesktopFileName("org.orvanta.Orvanta");
 }
 
+void Application::prepareInBackground()
+{
+    for (void (*prepare)() : {&prepareQtFonts, &SqlConnection::loadDriver})
+        preparations().push_back(std::async(std::launch::async, prepare));
+}
+
 // Memory is freed as its owners let go; there is no collector to run.
 void Application::collectGarbage() {}
 
@@ -72,6 +88,8 @@ void Application::exit(int status)
 
 void Application::shutDown()
 {
+    for (std::future<void>& preparation : std::exchange(preparations(), {}))
+        preparation.wait();
     runTurn([] { Stage::instance().removeAllChildren(); });
     runTurn([] { events().dispatch(EXITING); });
     runTurn(Clock::stop);

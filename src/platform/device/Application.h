@@ -30,6 +30,9 @@ public:
 
     /// Sets the Qt attributes that must precede the QApplication.
     static void prepare();
+    /// Loads what the first frame and the first page need, on threads of their own, while the main thread builds
+    /// them: Qt's font database and the database driver. Once the QApplication exists; shutDown() waits for them.
+    static void prepareInBackground();
     /// Asks the event loop to end.
     static void exit(int status = 0);
     /// What the screens ask of a runtime with a collector; here it does nothing.

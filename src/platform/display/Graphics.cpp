@@ -288,7 +288,9 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
         kept_.resize(figures_.size());
     KeptPixels& kept = kept_[index];
     if (kept.transform != key || kept.box != box || kept.unitScale != canvas.unitScale) {
-        kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
+        // A capture at another scale, as a pop-up's backdrop or a picture of a text, leaves the screen's pixels be.
+        if (canvas.onScreen)
+            kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
         return false;
     }
     if (kept.pixels.isNull()) {

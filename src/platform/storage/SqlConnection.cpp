@@ -77,6 +77,14 @@ void SqlConnection::remove(const QString& path)
     QFile::remove(journalOf(path));
 }
 
+void SqlConnection::loadDriver()
+{
+    // Qt keeps a driver's plug-in once a connection has used it.
+    const QString name = "orvanta-driver";
+    QSqlDatabase::addDatabase("QSQLITE", name);
+    QSqlDatabase::removeDatabase(name);
+}
+
 SqlConnection::SqlConnection(const QString& path)
 {
     static std::atomic<int> connections = 0;

@@ -29,6 +29,9 @@ public:
     /// Replaces one database by a copy of another; neither may be open. A failure keeps the old one.
     static bool copy(const QString& from, const QString& to);
     static void remove(const QString& path);
+    /// Loads the database driver, which is most of what the first connection costs. Safe on any thread, once Qt's
+    /// application object exists.
+    static void loadDriver();
 
     explicit SqlConnection(const QString& path);
     SqlConnection(const SqlConnection&) = delete;

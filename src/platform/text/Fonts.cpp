@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QResource>
+#include <QTextLayout>
 
 namespace orvanta {
 
@@ -31,6 +32,17 @@ QString persianFont(bool bold)
 QString latinFont(bool bold)
 {
     return bold ? ":/fonts/NotoSans-Bold.ttf" : ":/fonts/NotoSans-Regular.ttf";
+}
+
+void registerWithQt()
+{
+    [[maybe_unused]] static const bool registered = [] {
+        for (const bool bold : {false, true}) {
+            QFontDatabase::addApplicationFontFromData(resourceBytes(persianFont(bold)));
+            QFontDatabase::addApplicationFontFromData(resourceBytes(latinFont(bold)));
+        }
+        return true;
+    }();
 }
 
 struct Library {
@@ -67,13 +79,16 @@ char32_t iconCharacter(const QString& name)
 
 } // namespace
 
-FontFile::FontFile(const QString& resource) : measuring_(resourceBytes(resource), measuringSize, QFont::PreferNoHinting)
+const QRawFont& FontFile::forMeasuring()
 {
+    if (!measuring_)
+        measuring_.emplace(resourceBytes(resource_), measuringSize, QFont::PreferNoHinting);
+    return *measuring_;
 }
 
 const QRawFont& FontFile::atSize(double pixelSize)
 {
-    const auto [entry, isNew] = sized_.try_emplace(pixelSize, measuring_);
+    const auto [entry, isNew] = sized_.try_emplace(pixelSize, forMeasuring());
     if (isNew)
         entry->second.setPixelSize(pixelSize);
     return entry->second;
@@ -139,14 +154,7 @@ Glyph FontFace::lookUp(char16_t character) const
 
 QFont qtFontFor(const TextFormat& format, double scale)
 {
-    [[maybe_unused]] static const bool registered = [] {
-        for (const bool bold : {false, true}) {
-            QFontDatabase::addApplicationFontFromData(resourceBytes(persianFont(bold)));
-            QFontDatabase::addApplicationFontFromData(resourceBytes(latinFont(bold)));
-        }
-        return true;
-    }();
-
+    registerWithQt();
     QStringList families{"Noto Sans Arabic UI", "Noto Sans"};
     if (!format.isPersianFace())
         families.swapItemsAt(0, 1);
@@ -155,6 +163,18 @@ QFont qtFontFor(const TextFormat& format, double scale)
     font.setBold(format.isBoldFace());
     font.setHintingPreference(QFont::PreferNoHinting);
     return font;
+}
+
+void prepareQtFonts()
+{
+    // What a layout of each face finds serves every thread: the faces registered, the system's fonts listed, and
+    // the fonts that each face falls back on. Only the font engines belong to the thread.
+    for (const char* font : {"B Yekan Regular", "Latin"}) {
+        QTextLayout layout(QStringLiteral("فارسی Latin 123"), qtFontFor({.font = font}));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+    }
 }
 
 QString shownDigits(QString text, const TextFormat& format)

@@ -9,22 +9,24 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 namespace orvanta {
 
-/// One embedded font file.
+/// One embedded font file, read when it is first used.
 class FontFile {
 public:
-    explicit FontFile(const QString& resource);
+    explicit FontFile(QString resource) : resource_(std::move(resource)) {}
 
     const QRawFont& atSize(double pixelSize);
     /// At a size of `measuringSize`.
-    const QRawFont& forMeasuring() const { return measuring_; }
+    const QRawFont& forMeasuring();
 
     static constexpr double measuringSize = 1000;
 
 private:
-    QRawFont measuring_;
+    QString resource_;
+    std::optional<QRawFont> measuring_;
     std::map<double, QRawFont> sized_;
 };
 
@@ -63,6 +65,11 @@ private:
 
 /// The same faces for text that Qt lays out itself: labels and native editors.
 QFont qtFontFor(const TextFormat& format, double scale = 1);
+
+/// Has Qt's font database ready for the first label: it registers the faces, reads the system's fonts and finds the
+/// fallbacks of each face, which a label would otherwise do as it is first drawn. Safe on any thread, once Qt's
+/// application object exists.
+void prepareQtFonts();
 
 /// The text with the digits that the format's face shows: a Persian face shows Persian digits for ASCII ones, as
 /// FontFace does for the text it lays out.

@@ -2,6 +2,7 @@
 
 #include "platform/display/Canvas.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/LargeGlyphs.h"
 
 #include <QGlyphRun>
 
@@ -164,6 +165,19 @@ void TextLayout::paintRun(const Canvas& canvas, const TextLine& line, qsizetype 
     if (format.underline) {
         const double left = line.x + advanceOf(line.offset, begin);
         painter.fillRect(QRectF(left, line.descent * 0.7, advanceOf(begin, end), format.size / 18), format.color);
+    }
+    // The painter keeps the pixels of smaller glyphs only, and would fill larger ones from their outlines each time.
+    const QTransform& toPixels = canvas.transform;
+    const double pixelSize = format.size * toPixels.m11();
+    if (!format.italic && toPixels.type() <= QTransform::TxScale && toPixels.m11() > 0 &&
+        toPixels.m22() == toPixels.m11() && pixelSize > LargeGlyphs::beyondPixelSize) {
+        const QPointF baseline(0, line.y + line.ascent);
+        for (auto& [file, glyphs] : byFile) {
+            for (QPointF& position : glyphs.positions)
+                position = toPixels.map(position + baseline);
+            LargeGlyphs::draw(canvas, *file, pixelSize, glyphs.indexes, glyphs.positions, format.color);
+        }
+        return;
     }
     if (format.italic)
         painter.shear(italicSlant, 0);
