@@ -10,14 +10,12 @@ namespace orvanta {
 
 ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments) : node_(node), arguments_(arguments)
 {
-    for (const auto& [name, value] : node.attributes)
-        attributes_.insert(name, value);
     static const QRegularExpression parameter(R"(\$(\w+))");
-    // Most elements have no parameter, and share their node's attributes.
-    for (auto attribute = node.attributes.cbegin(); attribute != node.attributes.cend(); ++attribute) {
-        if (!attribute->contains(u'$'))
+    // Most elements have no parameter, and read their node's attributes as they are.
+    for (const auto& [key, raw] : node.attributes) {
+        if (!raw.contains(u'$'))
             continue;
-        QString value = *attribute;
+        QString value = raw;
         for (qsizetype at = value.indexOf(u'$'); at >= 0; at = value.indexOf(u'$', at)) {
             const QRegularExpressionMatch match = parameter.match(value, at);
             const QString name = match.captured(1);
@@ -30,8 +28,14 @@ ArtElement::ArtElement(const ArtNode& node, const ArtArguments& arguments) : nod
             value.replace(at, match.capturedLength(), replacement);
             at += replacement.size();
         }
-        attributes_.insert(attribute.key(), value);
+        replaced_.insert(key, value);
     }
+}
+
+QString ArtElement::value(const QString& name) const
+{
+    const QString* replaced = replaced_.find(name);
+    return replaced ? *replaced : node_.attributes.value(name);
 }
 
 QString ArtElement::text(const QString& name, const std::optional<QString>& fallback)
@@ -39,7 +43,7 @@ QString ArtElement::text(const QString& name, const std::optional<QString>& fall
     read_.insert(name);
     if (!has(name) && !fallback)
         node_.fail(QString("<%1> needs \"%2\"").arg(node_.tag, name));
-    return has(name) ? attributes_[name] : *fallback;
+    return has(name) ? value(name) : *fallback;
 }
 
 double ArtElement::number(const QString& name, std::optional<double> fallback)
@@ -76,9 +80,9 @@ QPointF ArtElement::corner(QSizeF size)
 
 void ArtElement::finish() const
 {
-    for (auto attribute = attributes_.cbegin(); attribute != attributes_.cend(); ++attribute) {
-        if (!read_.contains(attribute.key()) && !attribute->isEmpty())
-            node_.fail(QString("<%1> has no use for \"%2\"").arg(node_.tag, attribute.key()));
+    for (const auto& [name, raw] : node_.attributes) {
+        if (!read_.contains(name) && !value(name).isEmpty())
+            node_.fail(QString("<%1> has no use for \"%2\"").arg(node_.tag, name));
     }
 }
 

@@ -23,7 +23,7 @@ public:
     const ArtArguments& arguments() const { return arguments_; }
 
     /// An attribute that is empty counts as absent. Without a fallback it is required.
-    bool has(const QString& name) const { return !attributes_.value(name).isEmpty(); }
+    bool has(const QString& name) const { return !value(name).isEmpty(); }
     QString text(const QString& name, const std::optional<QString>& fallback = {});
     double number(const QString& name, std::optional<double> fallback = {});
     bool flag(const QString& name, bool fallback);
@@ -46,9 +46,13 @@ public:
     }
 
 private:
+    /// With the parameters replaced.
+    QString value(const QString& name) const;
+
     const ArtNode& node_;
     const ArtArguments& arguments_;
-    QHash<QString, QString> attributes_;
+    /// The attributes that name parameters, with their values put in.
+    ArtAttributes replaced_;
     QSet<QString> read_;
 };
 

@@ -8,16 +8,21 @@
 
 namespace orvanta {
 
-/// An element of an artwork file.
 /// The attributes of an element in their order. An element has a few, and the artwork thousands of elements, which
 /// stay for the whole run.
 class ArtAttributes {
 public:
+    /// Null when there is none of that name.
+    const QString* find(const QString& name) const
+    {
+        const auto found = std::ranges::find(entries_, name, &Entry::first);
+        return found == entries_.end() ? nullptr : &found->second;
+    }
     /// Empty when there is none of that name.
     QString value(const QString& name) const
     {
-        const auto found = std::ranges::find(entries_, name, &Entry::first);
-        return found == entries_.end() ? QString() : found->second;
+        const QString* found = find(name);
+        return found ? *found : QString();
     }
     QString operator[](const QString& name) const { return value(name); }
     /// Replaces one of the same name.
@@ -32,6 +37,7 @@ private:
     std::vector<Entry> entries_;
 };
 
+/// An element of an artwork file.
 struct ArtNode {
     QString tag;
     ArtAttributes attributes;
