@@ -40,7 +40,7 @@ void setLayersAlpha(double alpha)
     }
 }
 
-std::shared_ptr<Bitmap> snapshot(double unitsPerPixel)
+std::shared_ptr<Bitmap> snapshot(double unitsPerPixel, bool toBlur = false)
 {
     const auto data = BitmapData::create(std::ceil(capturedArea.width() / unitsPerPixel),
                                          std::ceil(capturedArea.height() / unitsPerPixel), false, Qt::white);
@@ -58,7 +58,10 @@ std::shared_ptr<Bitmap> snapshot(double unitsPerPixel)
         }
     }
     setLayersAlpha(0);
-    data->draw(stage, transform);
+    if (toBlur)
+        data->drawToBlur(stage, transform);
+    else
+        data->draw(stage, transform);
     setLayersAlpha(1);
     for (const Weak<PopMenu>& menu : closing) {
         if (menu)
@@ -95,7 +98,7 @@ std::shared_ptr<Bitmap> Capture::fadeStage()
         picture->setHeight(capturedArea.height());
         return picture;
     }
-    auto picture = snapshot(unitsPerBlurredPixel);
+    auto picture = snapshot(unitsPerBlurredPixel, true);
     picture->bitmapData()->blur(blurUnits / unitsPerBlurredPixel, blurUnits / unitsPerBlurredPixel);
     lastBackdrop = {picture->bitmapData(), turnsBegun(), stage.changes(), capturedArea};
     return picture;

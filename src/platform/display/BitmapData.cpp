@@ -74,16 +74,19 @@ QRect BitmapData::visibleRect() const
         image_.format() == QImage::Format_ARGB32_Premultiplied || image_.format() == QImage::Format_ARGB32
             ? image_
             : image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int left = pixels.width(), right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < pixels.height(); ++y) {
+    // Every pixel of a clear row is looked at, so the loop does nothing else.
+    const int width = pixels.width();
+    const int height = pixels.height();
+    const auto clear = [](QRgb pixel) { return (pixel & 0xFF000000U) == 0; };
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        int first = 0;
-        while (first < pixels.width() && qAlpha(row[first]) == 0)
-            ++first;
-        if (first == pixels.width())
+        const QRgb* seen = std::find_if_not(row, row + width, clear);
+        if (seen == row + width)
             continue;
-        int last = pixels.width() - 1;
-        while (qAlpha(row[last]) == 0)
+        const int first = int(seen - row);
+        int last = width - 1;
+        while (clear(row[last]))
             --last;
         left = std::min(left, first);
         right = std::max(right, last);
@@ -108,6 +111,7 @@ SharedBitmapData BitmapData::copy(const QRect& area) const
 QImage& BitmapData::edit()
 {
     reduced_.reset();
+    capturedReduced_.reset();
     // Pixels do not know who shows them.
     if (!lastWanted_.isEmpty())
         Stage::instance().requestRepaint();
@@ -129,6 +133,15 @@ void BitmapData::draw(const DisplayObject& source, const QTransform& transform)
 {
     if (QPainter painter; !image_.isNull())
         Renderer::paint(source, canvasFor(painter, transform));
+}
+
+void BitmapData::drawToBlur(const DisplayObject& source, const QTransform& transform)
+{
+    if (QPainter painter; !image_.isNull()) {
+        Canvas canvas = canvasFor(painter, transform);
+        canvas.toBlur = true;
+        Renderer::paint(source, canvas);
+    }
 }
 
 void BitmapData::draw(const BitmapData& source, const QTransform& transform)
@@ -154,6 +167,7 @@ void BitmapData::dispose()
     texts_.clear();
     texts_.shrink_to_fit();
     reduced_.reset();
+    capturedReduced_.reset();
     lastWanted_ = {};
 }
 
@@ -164,18 +178,19 @@ const BitmapData::Reduced* BitmapData::reducedTo(QSize size, QPoint offset, QSiz
         return onScreen ? std::abs(other.width() - size.width()) <= 1 && std::abs(other.height() - size.height()) <= 1
                         : other == size;
     };
+    std::optional<Reduced>& kept = onScreen ? reduced_ : capturedReduced_;
     const QRect placed(offset, frame);
-    if (reduced_ && reduced_->frame == placed && near(reduced_->shownSize))
-        return &*reduced_;
+    if (kept && kept->frame == placed && near(kept->shownSize))
+        return &*kept;
 
     const bool large = qint64(frame.width()) * frame.height() > quickToReducePixels;
-    if (onScreen && large && reduced_ && !near(lastWanted_)) {
+    if (onScreen && large && kept && !near(lastWanted_)) {
         after(0, [] { Stage::instance().requestRepaint(); });
         return nullptr;
     }
     if (offset.isNull() && frame == image_.size()) {
-        reduced_ = {image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}, size, placed};
-        return &*reduced_;
+        kept = {image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}, size, placed};
+        return &*kept;
     }
     // The filter weighs each pixel by where it falls in the whole frame, which is therefore filled out for it. What
     // lies beyond a pixel around the part that these pixels reach stays clear, and is not kept.
@@ -193,9 +208,9 @@ const BitmapData::Reduced* BitmapData::reducedTo(QSize size, QPoint offset, QSiz
             QPoint(int(std::floor(offset.x() * scaleX)) - 1, int(std::floor(offset.y() * scaleY)) - 1),
             QPoint(int(std::ceil((offset.x() + width()) * scaleX)), int(std::ceil((offset.y() + height()) * scaleY)))) &
         QRect(QPoint(), size);
-    reduced_ = {whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(reached), reached.topLeft(),
-                size, placed};
-    return &*reduced_;
+    kept = {whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(reached), reached.topLeft(), size,
+            placed};
+    return &*kept;
 }
 
 void BitmapData::paint(const Canvas& canvas, QPoint offset, QSize frame) const
@@ -222,7 +237,8 @@ void BitmapData::paint(const Canvas& canvas, QPoint offset, QSize frame) const
         own.inLocalUnits().drawImage(0, 0, image_);
     } else if (target.size() == frame || target.width() > frame.width() || target.height() > frame.height()) {
         canvas.inPixels().drawImage(within(frame, offset, image_.size()), image_);
-    } else if (const Reduced* reduced = reducedTo(target.size().toSize(), offset, frame, canvas.onScreen)) {
+    } else if (const Reduced* reduced =
+                   canvas.toBlur ? nullptr : reducedTo(target.size().toSize(), offset, frame, canvas.onScreen)) {
         // The painter's own filter reads only four pixels, which frays captured text when it is reduced.
         canvas.inPixels().drawImage(within(reduced->shownSize, reduced->offset, reduced->pixels.size()),
                                     reduced->pixels);

@@ -42,6 +42,8 @@ public:
 
     /// Captures a subtree, on the stage or off it, without its root's own transform, alpha or visibility.
     void draw(const DisplayObject& source, const QTransform& transform = {});
+    /// The same for a picture that is to be blurred, which needs no careful reduction of the pictures within it.
+    void drawToBlur(const DisplayObject& source, const QTransform& transform);
     /// Draws another bitmap, smoothed.
     void draw(const BitmapData& source, const QTransform& transform = {});
     /// Averages each pixel with a box of this size around it, `passes` times.
@@ -71,6 +73,8 @@ private:
     QImage image_;
     std::vector<DrawnText> texts_;
     mutable std::optional<Reduced> reduced_;
+    /// The same for captures, which are made at other sizes, so that one never takes the place of the screen's.
+    mutable std::optional<Reduced> capturedReduced_;
     mutable QSize lastWanted_;
 };
 
