@@ -40,7 +40,7 @@ void setLayersAlpha(double alpha)
     }
 }
 
-std::shared_ptr<Bitmap> snapshot(double unitsPerPixel, bool toBlur = false)
+std::shared_ptr<Bitmap> snapshot(double unitsPerPixel)
 {
     const auto data = BitmapData::create(std::ceil(capturedArea.width() / unitsPerPixel),
                                          std::ceil(capturedArea.height() / unitsPerPixel), false, Qt::white);
@@ -58,10 +58,7 @@ std::shared_ptr<Bitmap> snapshot(double unitsPerPixel, bool toBlur = false)
         }
     }
     setLayersAlpha(0);
-    if (toBlur)
-        data->drawToBlur(stage, transform);
-    else
-        data->draw(stage, transform);
+    data->draw(stage, transform);
     setLayersAlpha(1);
     for (const Weak<PopMenu>& menu : closing) {
         if (menu)
@@ -98,7 +95,7 @@ std::shared_ptr<Bitmap> Capture::fadeStage()
         picture->setHeight(capturedArea.height());
         return picture;
     }
-    auto picture = snapshot(unitsPerBlurredPixel, true);
+    auto picture = snapshot(unitsPerBlurredPixel);
     picture->bitmapData()->blur(blurUnits / unitsPerBlurredPixel, blurUnits / unitsPerBlurredPixel);
     lastBackdrop = {picture->bitmapData(), turnsBegun(), stage.changes(), capturedArea};
     return picture;

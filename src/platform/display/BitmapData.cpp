@@ -135,15 +135,6 @@ void BitmapData::draw(const DisplayObject& source, const QTransform& transform)
         Renderer::paint(source, canvasFor(painter, transform));
 }
 
-void BitmapData::drawToBlur(const DisplayObject& source, const QTransform& transform)
-{
-    if (QPainter painter; !image_.isNull()) {
-        Canvas canvas = canvasFor(painter, transform);
-        canvas.toBlur = true;
-        Renderer::paint(source, canvas);
-    }
-}
-
 void BitmapData::draw(const BitmapData& source, const QTransform& transform)
 {
     // A copy, which shares the pixels, so that the source does not keep a reduction that nobody shows.
@@ -237,8 +228,7 @@ void BitmapData::paint(const Canvas& canvas, QPoint offset, QSize frame) const
         own.inLocalUnits().drawImage(0, 0, image_);
     } else if (target.size() == frame || target.width() > frame.width() || target.height() > frame.height()) {
         canvas.inPixels().drawImage(within(frame, offset, image_.size()), image_);
-    } else if (const Reduced* reduced =
-                   canvas.toBlur ? nullptr : reducedTo(target.size().toSize(), offset, frame, canvas.onScreen)) {
+    } else if (const Reduced* reduced = reducedTo(target.size().toSize(), offset, frame, canvas.onScreen)) {
         // The painter's own filter reads only four pixels, which frays captured text when it is reduced.
         canvas.inPixels().drawImage(within(reduced->shownSize, reduced->offset, reduced->pixels.size()),
                                     reduced->pixels);

@@ -42,8 +42,6 @@ public:
 
     /// Captures a subtree, on the stage or off it, without its root's own transform, alpha or visibility.
     void draw(const DisplayObject& source, const QTransform& transform = {});
-    /// The same for a picture that is to be blurred, which needs no careful reduction of the pictures within it.
-    void drawToBlur(const DisplayObject& source, const QTransform& transform);
     /// Draws another bitmap, smoothed.
     void draw(const BitmapData& source, const QTransform& transform = {});
     /// Averages each pixel with a box of this size around it, `passes` times.

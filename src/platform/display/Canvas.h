@@ -32,8 +32,6 @@ struct Canvas {
     std::vector<DrawnText>* texts = nullptr;
     /// What objects painted later cover with opaque pixels, when known.
     Occlusion* occlusion = nullptr;
-    /// For a picture that is blurred afterwards, in which pictures are reduced with the painter's own quick filter.
-    bool toBlur = false;
 
     QPainter& inLocalUnits() const { return prepared(transform); }
     QPainter& inPixels() const { return prepared({}); }
