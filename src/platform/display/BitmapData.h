@@ -62,6 +62,7 @@ private:
         QPoint offset;
         QSize shownSize;
         QRect frame;
+        bool onScreen = false;
     };
 
     Canvas canvasFor(QPainter& painter, const QTransform& transform);
@@ -71,8 +72,6 @@ private:
     QImage image_;
     std::vector<DrawnText> texts_;
     mutable std::optional<Reduced> reduced_;
-    /// The same for captures, which are made at other sizes, so that one never takes the place of the screen's.
-    mutable std::optional<Reduced> capturedReduced_;
     mutable QSize lastWanted_;
 };
 
