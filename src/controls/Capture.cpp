@@ -51,8 +51,9 @@ std::shared_ptr<Bitmap> snapshot(double unitsPerPixel)
     Stage& stage = capturedStageOrMain();
     // A menu that is closing, as when its answer opens a dialog, is gone before the dialog is.
     std::vector<Weak<PopMenu>> closing;
-    for (PopMenu* menu : Obj::findAllClass<PopMenu>(&stage)) {
-        if (!menu->show && menu->visible() && menu != PopMenu1::ME1 && menu != PopMenu2::ME2) {
+    for (PopMenu* menu : std::vector(PopMenu::all())) {
+        if (!menu->show && menu->visible() && menu->stage() == &stage && menu != PopMenu1::ME1 &&
+            menu != PopMenu2::ME2) {
             menu->setVisible(false);
             closing.emplace_back(menu);
         }

@@ -17,6 +17,12 @@ OptionalText backLabel;
 QStringList cancelTitles;
 Weak<PopMenu> lastBuilt;
 
+std::vector<PopMenu*>& everyPopUp()
+{
+    static std::vector<PopMenu*> popUps;
+    return popUps;
+}
+
 /// An entry as the back key and the cancel button see it.
 struct EntryNames {
     QString title;
@@ -36,6 +42,21 @@ PopMenuEvent choiceOf(const OptionalText& id, const QString& title)
 }
 
 } // namespace
+
+PopMenu::PopMenu()
+{
+    everyPopUp().push_back(this);
+}
+
+PopMenu::~PopMenu()
+{
+    std::erase(everyPopUp(), this);
+}
+
+const std::vector<PopMenu*>& PopMenu::all()
+{
+    return everyPopUp();
+}
 
 void PopMenu::backEnable(const QString& title)
 {

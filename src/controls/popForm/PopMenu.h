@@ -14,6 +14,14 @@ class TextField;
 /// replaces it, and the replaced one never answers. A dialog answers at most once.
 class PopMenu : public Clip {
 public:
+    PopMenu();
+    ~PopMenu() override;
+    PopMenu(const PopMenu&) = delete;
+    PopMenu& operator=(const PopMenu&) = delete;
+
+    /// Every pop-up there is, on the stage or off it, in no particular order: cheaper to go through than the tree.
+    static const std::vector<PopMenu*>& all();
+
     /// The title, or id, of the button that the back key and a tap beside the dialog choose.
     static void backEnable(const QString& title);
     /// A dialog with a button of one of these titles shows its cancel button, which chooses that button.
