@@ -111,6 +111,7 @@ SharedBitmapData BitmapData::copy(const QRect& area) const
 QImage& BitmapData::edit()
 {
     reduced_.reset();
+    capturedReduced_.reset();
     // Pixels do not know who shows them.
     if (!lastWanted_.isEmpty())
         Stage::instance().requestRepaint();
@@ -157,6 +158,7 @@ void BitmapData::dispose()
     texts_.clear();
     texts_.shrink_to_fit();
     reduced_.reset();
+    capturedReduced_.reset();
     lastWanted_ = {};
 }
 
@@ -168,11 +170,9 @@ const BitmapData::Reduced* BitmapData::reducedTo(QSize size, QPoint offset, QSiz
                         : other == size;
     };
     const QRect placed(offset, frame);
-    if (reduced_ && reduced_->frame == placed && near(reduced_->shownSize))
-        return &*reduced_;
-    // A capture at another size, as a pop-up's backdrop, passes its copy on and leaves the one that the screen shows.
-    static std::optional<Reduced> passing;
-    std::optional<Reduced>& kept = !onScreen && reduced_ && reduced_->onScreen ? passing : reduced_;
+    std::optional<Reduced>& kept = onScreen ? reduced_ : capturedReduced_;
+    if (kept && kept->frame == placed && near(kept->shownSize))
+        return &*kept;
 
     const bool large = qint64(frame.width()) * frame.height() > quickToReducePixels;
     if (onScreen && large && kept && !near(lastWanted_)) {
@@ -180,7 +180,7 @@ const BitmapData::Reduced* BitmapData::reducedTo(QSize size, QPoint offset, QSiz
         return nullptr;
     }
     if (offset.isNull() && frame == image_.size()) {
-        kept = {image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}, size, placed, onScreen};
+        kept = {image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), {}, size, placed};
         return &*kept;
     }
     // The filter weighs each pixel by where it falls in the whole frame, which is therefore filled out for it. What
@@ -200,7 +200,7 @@ const BitmapData::Reduced* BitmapData::reducedTo(QSize size, QPoint offset, QSiz
             QPoint(int(std::ceil((offset.x() + width()) * scaleX)), int(std::ceil((offset.y() + height()) * scaleY)))) &
         QRect(QPoint(), size);
     kept = {whole.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).copy(reached), reached.topLeft(), size,
-            placed, onScreen};
+            placed};
     return &*kept;
 }
 

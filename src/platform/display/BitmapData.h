@@ -62,7 +62,6 @@ private:
         QPoint offset;
         QSize shownSize;
         QRect frame;
-        bool onScreen = false;
     };
 
     Canvas canvasFor(QPainter& painter, const QTransform& transform);
@@ -72,6 +71,8 @@ private:
     QImage image_;
     std::vector<DrawnText> texts_;
     mutable std::optional<Reduced> reduced_;
+    /// The same for captures, which are made at other sizes, so that one never takes the place of the screen's.
+    mutable std::optional<Reduced> capturedReduced_;
     mutable QSize lastWanted_;
 };
 
