@@ -78,6 +78,14 @@ protected:
                                      [](const server::Call& call) { return call.arguments["pageSize"] == 100; });
     }
 
+    /// Signs in and opens the to-do list at the row of the supervisor's call, whose reminder's number it gives.
+    std::pair<RemindItem&, qint32> openAtTheSupervisorsCall()
+    {
+        signIn();
+        openToDoList();
+        RemindItem& row = rowOf(callTheSupervisor);
+        return {row, RemindManager::getNotify(row.myLinkData)->NotifyId};
+    }
     static RemindItem& rowOf(const QString& words)
     {
         for (RemindItem* row : findAll<RemindItem>()) {
@@ -249,10 +257,7 @@ TEST_F(Reminders, ADeletedRowFoldsAwayInSixteenFrames)
 
 TEST_F(Reminders, ChangesRepeatAfterALostConnectionUntilANewerOneTakesTheirPlace)
 {
-    signIn();
-    openToDoList();
-    RemindItem& row = rowOf(callTheSupervisor);
-    const qint32 id = RemindManager::getNotify(row.myLinkData)->NotifyId;
+    const auto [row, id] = openAtTheSupervisorsCall();
     const QString status = "ChangeReminderStatus";
 
     server.stop();
@@ -279,10 +284,7 @@ TEST_F(Reminders, ChangesRepeatAfterALostConnectionUntilANewerOneTakesTheirPlace
 
 TEST_F(Reminders, AChangeWhoseAnswerIsLostIsSentAgainOnlyIfTheRemindersShowItDidNotTakeEffect)
 {
-    signIn();
-    openToDoList();
-    RemindItem& row = rowOf(callTheSupervisor);
-    const qint32 id = RemindManager::getNotify(row.myLinkData)->NotifyId;
+    const auto [row, id] = openAtTheSupervisorsCall();
     const QString status = "ChangeReminderStatus";
     const QString delay = "ChangeReminderFireDateTime";
 
