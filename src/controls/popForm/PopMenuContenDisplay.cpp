@@ -11,6 +11,8 @@
 #include "platform/artwork/Artwork.h"
 #include "text/UnicodeStatic.h"
 
+#include <ranges>
+
 namespace orvanta {
 
 namespace {
@@ -22,6 +24,8 @@ constexpr double phoneFontIncrease = 10;
 constexpr double scrollTolerance = 10;
 /// After a layout the marker is this much lower than drawn, so that short content counts as lower than the area.
 constexpr double markerInset = 5;
+/// How much of the last row a view shows when the list goes on below it.
+constexpr double shownPartOfTheLastRow = 0.45;
 
 double sharedExtraHeight = 0;
 
@@ -142,7 +146,7 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
         top = placeFields(*content.fieldDatas, top) + spacing;
     contentHeight_ = placeButtons(content, top);
 
-    viewHeight_ = betweenRows(fixedViewHeight_.value_or(area_.height() + addedHeight()));
+    viewHeight_ = viewFor(fixedViewHeight_.value_or(area_.height() + addedHeight()));
     marker_->setHeight(area_.height() - markerInset);
     startScroller(content.resetScroll);
 }
@@ -276,21 +280,26 @@ void PopMenuContenDisplay::startScroller(bool resetScroll)
     lockWhenShort();
 }
 
-double PopMenuContenDisplay::betweenRows(double view) const
+double PopMenuContenDisplay::viewFor(double view) const
 {
     if (contentHeight_ <= view + scrollTolerance)
         return view;
-    // Half a gap above the first button that the view would cut, unless that took away more than a third of it.
-    const auto cut = std::ranges::find_if(buttonSpans_, [view](const auto& span) { return span.second > view; });
-    if (cut == buttonSpans_.end() || cut->first >= view)
+    view = std::min(contentHeight_, view + room_);
+    if (contentHeight_ <= view + scrollTolerance)
         return view;
-    const double end = cut->first - spacing / 2;
-    return end >= view * 2 / 3 ? end : view;
+    // A view that ended between two rows would look like the end of the list: it ends in the last row whose upper
+    // part it can show, unless that took away more than a third of it.
+    for (const auto& [top, bottom] : buttonSpans_ | std::views::reverse) {
+        const double end = top + (bottom - top) * shownPartOfTheLastRow;
+        if (end <= view)
+            return end >= view * 2 / 3 ? end : view;
+    }
+    return view;
 }
 
 void PopMenuContenDisplay::updateScrollheight()
 {
-    viewHeight_ = betweenRows(marker_->height() + addedHeight());
+    viewHeight_ = viewFor(marker_->height() + addedHeight());
     // Content that now shows whole needs no free room below it.
     if (contentHeight_ <= viewHeight_ + scrollTolerance)
         drawExtent(contentHeight_);
