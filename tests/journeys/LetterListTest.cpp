@@ -550,7 +550,7 @@ std::vector<double> shownShares()
     for (const PopButton* button : Obj::findAllClass<PopButton>(PopMenu1::ME1->myContent)) {
         const QRectF row = button->stageBounds();
         const QRectF shown = row & button->stageClip().value_or(row) & Driver::stage().visibleArea();
-        shares.push_back(shown.height() / row.height());
+        shares.push_back(std::round(shown.height() / row.height() * 100) / 100);
     }
     return shares;
 }

@@ -70,6 +70,11 @@ void PopMenu::staticCanselEnabled(const QStringList& titles)
     cancelTitles = titles;
 }
 
+bool PopMenu::leavesDialog(const QString& title)
+{
+    return cancelTitles.contains(title);
+}
+
 PopMenu* PopMenu::last()
 {
     return lastBuilt;

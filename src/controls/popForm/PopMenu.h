@@ -28,6 +28,8 @@ public:
     /// A dialog with a button of one of these titles shows its cancel button, which chooses that button. So does a
     /// dialog whose inner object holds a shown button of such a title, which it then taps.
     static void staticCanselEnabled(const QStringList& titles);
+    /// Whether a button of that title leaves its dialog, as back does.
+    static bool leavesDialog(const QString& title);
 
     /// The pop-up that was built last, and the operations on it.
     static PopMenu* last();

@@ -7,6 +7,7 @@
 #include "controls/popForm/PopField.h"
 #include "controls/popForm/PopFieldDate.h"
 #include "controls/popForm/PopFieldTime.h"
+#include "controls/popForm/PopMenu.h"
 #include "controls/popForm/PopMenuEvent.h"
 #include "platform/artwork/Artwork.h"
 #include "text/UnicodeStatic.h"
@@ -25,7 +26,7 @@ constexpr double scrollTolerance = 10;
 /// After a layout the marker is this much lower than drawn, so that short content counts as lower than the area.
 constexpr double markerInset = 5;
 /// How much of the last row a view shows when the list goes on below it.
-constexpr double shownPartOfTheLastRow = 0.45;
+constexpr double shownPartOfTheLastRow = 0.55;
 
 double sharedExtraHeight = 0;
 
@@ -38,15 +39,21 @@ struct Lining {
 };
 
 /// Buttons that stand side by side, spread from the column's left edge to its right. A button of the ordinary looks
-/// that stands alone is as wide as the column, so that every dialog's buttons span it.
+/// that stands alone is as wide as the column, so that every dialog's buttons span it, except the way back, which
+/// keeps its size at the right as it has in a row.
 class ButtonRow {
 public:
     explicit ButtonRow(double width) : width_(width) {}
 
     void close()
     {
-        if (buttons_.size() == 1)
-            buttons_.front()->widen(width_);
+        if (buttons_.size() == 1) {
+            PopButton& alone = *buttons_.front();
+            if (PopMenu::leavesDialog(alone.title))
+                alone.setX((width_ - alone.width()) / 2);
+            else
+                alone.widen(width_);
+        }
         buttons_.clear();
     }
 
@@ -67,9 +74,15 @@ public:
 private:
     void spread(double span)
     {
-        const double step = span / double(buttons_.size() - 1);
-        for (std::size_t place = 0; place < buttons_.size(); ++place)
-            buttons_[place]->setPosition({-span / 2 + double(place) * step, buttons_.front()->y()});
+        // Described buttons keep their order; of plain titles, whose pairing is the skin's own, the way back goes
+        // to the right.
+        std::vector<PopButton*> order = buttons_;
+        if (plain_)
+            std::ranges::stable_partition(
+                order, [](const PopButton* button) { return !PopMenu::leavesDialog(button->title); });
+        const double step = span / double(order.size() - 1);
+        for (std::size_t place = 0; place < order.size(); ++place)
+            order[place]->setPosition({-span / 2 + double(place) * step, buttons_.front()->y()});
     }
 
     double width_;
