@@ -73,6 +73,7 @@ private:
     QRectF area_;
     double localHeight_ = 0;
     std::optional<double> fixedViewHeight_;
+    bool fillRoom_ = false;
 
     double viewHeight_ = 0;
     double contentHeight_ = 0;
