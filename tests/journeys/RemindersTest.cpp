@@ -150,10 +150,16 @@ TEST_F(Reminders, EachDelayOfADueReminderPutsItOffByWhatItsLabelSaysAndTheListSh
     for (const auto& [key, hours] : {std::pair("delay_one_houre", 1), {"delay_four_houre", 4}, {"delay_one_day", 24}}) {
         SCOPED_TRACE(key);
         openPage(Constants::link_mizKar);
-        const QDateTime due = Clock::now().addSecs(-60);
+        // Overdue when the reminders are read, or due a minute later, when the device's notification of it falls due.
+        const bool overdue = hours == 1;
+        const QDateTime due = Clock::now().addSecs(overdue ? -60 : 60);
         server.addReminder(server::sample::demoPosition, words, due);
         WebManager::updateReminderNotification();
         tick(30);
+        if (!overdue) {
+            EXPECT_FALSE(shows(words));
+            wait(61'000);
+        }
         ASSERT_TRUE(shows(words));
         choose(text(key));
         tick(30);
@@ -161,7 +167,7 @@ TEST_F(Reminders, EachDelayOfADueReminderPutsItOffByWhatItsLabelSaysAndTheListSh
         openToDoList();
         const SharedNotify delayed = RemindManager::getNotify(rowOf(words).myLinkData);
         ASSERT_TRUE(delayed->FireDate);
-        EXPECT_NEAR(double(due.secsTo(*delayed->FireDate)), hours * 3600.0 + 60, 60);
+        EXPECT_NEAR(double(std::max(due, Clock::now()).secsTo(*delayed->FireDate)), hours * 3600.0, 60);
         TextField newTime;
         TextPutter::OnButton(&newTime, Constants::dateToShamsiString(*delayed->FireDate, true, true));
         EXPECT_EQ(rowOf(words).part<TextField>("date_txt/text_txt").text(), newTime.text());
