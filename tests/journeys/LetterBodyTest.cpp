@@ -288,6 +288,7 @@ TEST_F(LetterBodyEditor, ScreensOfAPictureThatIsPickedShownAndDeleted)
     EXPECT_TRUE(shows(text("del"))) << "a body that holds a picture shows it";
     choose(text("del"));
     ASSERT_TRUE(shows(text("are_you_sure_delete_picture"))) << "a picture is not deleted unasked";
+    savePicture("body-file-delete-question");
     choose(text("no"));
     tick(30);
     EXPECT_EQ(writtenBytes(), picture);

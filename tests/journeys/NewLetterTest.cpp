@@ -381,6 +381,8 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
         bar("refresh_mc");
         tick(30);
         ASSERT_TRUE(shows(text("are_you_sure_to_discard_letter")));
+        if (name == works.front().first)
+            savePicture("new-letter-refresh-question");
         choose(text("no"));
         tick(30);
         EXPECT_TRUE(view().hasUnsavedWork()) << "no keeps the letter";
