@@ -361,12 +361,39 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
 {
     signIn();
     startLetter();
-    typeSubject(u"نیمه‌کاره");
-    writeNote(note);
+    // With nothing to lose, at once.
+    const NewMailPage::Letter untouched = view().letter();
     bar("refresh_mc");
     tick(30);
-    EXPECT_EQ(row("mozu_mc").text(), "");
-    EXPECT_TRUE(NewMailPage::NewYaddashts.isEmpty());
+    EXPECT_FALSE(Hints::isOpen());
+    EXPECT_NE(view().letter(), untouched) << "a new letter was started";
+
+    // Each of these is work that starting again would lose.
+    const std::vector<std::pair<const char*, std::function<void()>>> works{
+        {"subject", [&] { typeSubject(u"نیمه‌کاره"); }},
+        {"body", [&] { typeBody(u"متن نامه"); }},
+        {"note", [&] { writeNote(note); }},
+        {"follow-up", [&] { tap("flag_mc"); }},
+    };
+    for (const auto& [name, work] : works) {
+        SCOPED_TRACE(name);
+        work();
+        bar("refresh_mc");
+        tick(30);
+        ASSERT_TRUE(shows(text("are_you_sure_to_discard_letter")));
+        if (name == works.front().first)
+            savePicture("new-letter-refresh-question");
+        choose(text("no"));
+        tick(30);
+        EXPECT_TRUE(view().hasUnsavedWork()) << "no keeps the letter";
+        bar("refresh_mc");
+        choose(text("yes"));
+        tick(30);
+        EXPECT_EQ(row("mozu_mc").text(), "");
+        EXPECT_TRUE(NewMailPage::NewYaddashts.isEmpty());
+        EXPECT_FALSE(NewMailPage::followUpFlag);
+        EXPECT_FALSE(view().hasUnsavedWork());
+    }
 
     typeSubject(u"برای کاربر بعدی نیست");
     tap("flag_mc");
