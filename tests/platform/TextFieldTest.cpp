@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/LargeGlyphs.h"
+#include "platform/text/OpenElements.h"
 #include "support/Test.h"
 
 namespace orvanta::test {
@@ -117,6 +118,32 @@ TEST_F(Field, MarkupReadsBackAsItWasSet)
     field.setHtmlText(markup);
     EXPECT_EQ(field.text(), "abc\n1 < 2 & س\n\nd\n");
     EXPECT_EQ(field.htmlText(), markup);
+}
+
+TEST(OpenElements, AClosingTagFindsItsElementWithoutSearching)
+{
+    // The shapes that cost a search of every open element: closings of a name that is not open, or only far down.
+    constexpr std::size_t depth = 20'000;
+    for (const QString closing : {"I", "B"}) {
+        OpenElements open({});
+        open.open("B", {.bold = true});
+        for (std::size_t index = 0; index < depth; ++index)
+            open.open("FONT", {.size = double(index + 1)});
+        for (std::size_t index = 0; index < depth; ++index)
+            open.close(closing);
+        EXPECT_LE(open.steps(), 4 * depth) << qPrintable(closing);
+        EXPECT_EQ(open.innermost().format.size, closing == "I" ? double(depth) : 12);
+    }
+
+    OpenElements nested({});
+    nested.open("B", {.bold = true});
+    nested.open("I", {.italic = true});
+    nested.open("B", {.underline = true});
+    EXPECT_TRUE(nested.close("B")->format.underline);
+    EXPECT_FALSE(nested.close("U"));
+    EXPECT_TRUE(nested.close("B")->format.bold) << "and the I inside it";
+    EXPECT_FALSE(nested.close("I"));
+    EXPECT_EQ(nested.innermost().format, TextFormat{});
 }
 
 TEST_F(Field, OnlySafeLinksOpen)
