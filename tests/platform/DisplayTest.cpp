@@ -4,6 +4,7 @@
 #include "support/Test.h"
 
 #include <QScreen>
+#include <QTextEdit>
 
 namespace orvanta::test {
 namespace {
@@ -426,6 +427,34 @@ TEST_F(Display, AnEditorKeepsItsKeysAndCommitsBeforeAClick)
     tap("button");
     pressKey(Qt::Key_Backspace);
     EXPECT_THAT(heard, ElementsAre("13", "سلام\nدو", "press", "8"));
+}
+
+TEST_F(Display, AnEditorReadsALatinTextLeftToRight)
+{
+    for (const bool multiline : {false, true}) {
+        const auto editor = make<NativeEditor>(multiline);
+        editor->setViewport({0, 0, 1024, 400}, QRectF(0, 0, 1024, 400));
+        editor->setAttached(true);
+        editor->assignFocus();
+        QWidget* widget = window().focusWidget();
+        ASSERT_TRUE(widget);
+        const auto direction = [&] {
+            if (const auto* area = qobject_cast<QTextEdit*>(widget)) {
+                EXPECT_EQ(area->document()->defaultTextOption().textDirection(), widget->layoutDirection());
+            }
+            return widget->layoutDirection();
+        };
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        type(u"chart_Q3-2025.png");
+        EXPECT_EQ(direction(), Qt::LeftToRight);
+        editor->setText("پیوست chart.png");
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        editor->setText("12:30");
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        editor->setFormat({.font = "Latin"});
+        EXPECT_EQ(direction(), Qt::LeftToRight);
+        editor->setAttached(false);
+    }
 }
 
 TEST_F(Display, ResizingIsReportedOncePausedAndHidingIsBackground)
