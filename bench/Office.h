@@ -46,12 +46,21 @@ public:
         inServer([&](std::optional<server::StandInServer>& server) { work(*server); });
     }
 
-    /// Signs in through the form, in a window of that size.
-    test::AppDriver& signIn(QSize window = {1280, 800})
+    /// Starts the application in a window of that size, on its sign-in form.
+    test::AppDriver& start(QSize window = {1280, 800})
     {
         driver_.emplace();
         driver_->serverAddress = address_;
         driver_->resize(window.width(), window.height());
+        driver_->start();
+        return *driver_;
+    }
+
+    /// Signs in through the form, in a window of that size unless the application has started already.
+    test::AppDriver& signIn(QSize window = {1280, 800})
+    {
+        if (!driver_)
+            start(window);
         driver_->signIn();
         return *driver_;
     }

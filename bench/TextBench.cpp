@@ -37,9 +37,18 @@ int main(int argc, char** argv)
         "خواهشمند است تا 1402/05/17 اعتبار مورد نیاز برای تکمیل شبکه (VPN) شهرستان را هرچه زودتر "
         "تخصیص و نتیجه اعلام شود. ";
 
+    // The whole way from logical text to placed glyphs on both sides: Qt shapes, places and breaks; here the text is
+    // shaped, and a field places its glyphs and finds its line.
     const QString line = twentyWords.left(60);
     const double lineReference = millisecondsPerCall([&] { layOutWithQt(line, font, 10'000, Qt::AlignRight); });
-    const double shaping = millisecondsPerCall([&] { UnicodeStatic::convert(line); });
+    const auto lineField = make<TextField>();
+    lineField->setDefaultTextFormat(format);
+    lineField->setWidth(10'000);
+    const double shaping = millisecondsPerCall([&] {
+        lineField->setText(UnicodeStatic::convert(line));
+        if (lineField->numLines() != 1)
+            qFatal("The line was broken");
+    });
     report("shape_reference_us", lineReference * 1000);
     report("shape_us", shaping * 1000);
     report("shape_ratio", shaping / lineReference);

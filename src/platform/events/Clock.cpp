@@ -47,6 +47,7 @@ double currentMs()
 }
 
 qint64 ticksSoFar = 0;
+std::function<void()> wakeUpObserver;
 
 bool ticksAreWanted()
 {
@@ -120,6 +121,8 @@ void ringAlarm()
         runNext();
     }
     setAlarm();
+    if (wakeUpObserver)
+        wakeUpObserver();
 }
 
 } // namespace
@@ -147,6 +150,16 @@ void Clock::runInRealTime()
     alarm->setTimerType(Qt::PreciseTimer);
     QObject::connect(alarm.get(), &QTimer::timeout, ringAlarm);
     setAlarm();
+}
+
+void Clock::standStill()
+{
+    Schedule& state = schedule();
+    if (state.virtualMs)
+        return;
+    state.virtualMs = currentMs();
+    state.realFromMs.reset();
+    state.alarm.reset();
 }
 
 void Clock::runInVirtualTime(const QDateTime& now)
@@ -197,6 +210,11 @@ void Clock::resumeTicks()
 qint64 Clock::ticksRun()
 {
     return ticksSoFar;
+}
+
+void Clock::observeWakeUps(std::function<void()> observer)
+{
+    wakeUpObserver = std::move(observer);
 }
 
 void after(qint64 delayMs, Callback<> callback)
