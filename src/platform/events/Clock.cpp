@@ -73,7 +73,11 @@ std::optional<double> nextTickMs()
 
 bool timerComesFirst()
 {
-    if (schedule().timers.empty())
+    // A stopped timer's entry stays behind; it must not wake anything.
+    auto& timers = schedule().timers;
+    while (!timers.empty() && !timers.begin()->second)
+        timers.erase(timers.begin());
+    if (timers.empty())
         return false;
     const std::optional<double> tick = nextTickMs();
     return !tick || schedule().timers.begin()->first <= *tick;
