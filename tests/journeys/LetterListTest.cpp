@@ -134,6 +134,21 @@ TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
     EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something moves, or waits for the ticks, on a still in-tray";
 }
 
+TEST_F(LetterList, AnOpenedLetterAndANewLetterAtRestTakeNoTicks)
+{
+    openInTray();
+    tap(row(0));
+    for (const char* screen : {"opened letter", "new letter"}) {
+        // Its body or its pad arrives and settles.
+        tick(300);
+        const qint64 before = Clock::ticksRun();
+        wait(5000);
+        EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something follows the ticks on a still " << screen;
+        pressKey(Qt::Key_Escape);
+        openPage("newMail");
+    }
+}
+
 TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
 {
     signIn();

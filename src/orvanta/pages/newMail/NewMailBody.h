@@ -45,6 +45,7 @@ private:
 
     void buildTextPage();
     void onTextChanged();
+    void wake();
     void followPopUps();
     bool writeText();
 

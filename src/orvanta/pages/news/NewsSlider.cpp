@@ -10,8 +10,8 @@ namespace {
 constexpr double widestSpacing = 50;
 constexpr double unselectedScale = 0.5;
 constexpr double easingDivisor = 5;
-/// Nearer than this to its target, a dot's scale shows no difference, and it takes the target and rests.
-constexpr double arrivedWithin = 1e-4;
+/// Nearer than this to its target, a dot's next steps would not show: it takes the target and rests.
+constexpr double arrivedWithin = 2.5e-4;
 
 } // namespace
 
