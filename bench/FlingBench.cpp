@@ -5,13 +5,15 @@
 //
 // The bare blit runs in a process of its own, which this one starts again with the pictures of the rows and which runs
 // each time on the processor that this one has just used, over the part of the window that the application painted
-// last: its window and its copies of the pictures are no part of the application's memory.
+// last: its window and its copies of the pictures are no part of the application's memory. So does the stand-in
+// server, whose 10,000 letters would be.
 
 #include "Measure.h"
 #include "Office.h"
 
 #include <QApplication>
 #include <QDataStream>
+#include <QGuiApplication>
 #include <QPaintEvent>
 #include <QProcess>
 #include <QTemporaryFile>
@@ -21,6 +23,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <numeric>
@@ -74,6 +77,48 @@ private:
 };
 
 constexpr auto bareRowsOption = "--bare-rows";
+constexpr auto serveOption = "--serve";
+
+/// The serving process: the stand-in server with an in-tray of that many letters, until it is ended.
+int serve(int argc, char** argv, int letters)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    server::StandInServer office;
+    if (!office.start())
+        qFatal("%s", qPrintable(office.error()));
+    office.fillInbox(server::sample::demoPosition, letters);
+    std::cout << qPrintable(office.address()) << std::endl;
+    return QGuiApplication::exec();
+}
+
+/// Starts the serving process, and ends it when it goes.
+class ServerProcess {
+public:
+    explicit ServerProcess(int letters)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QCoreApplication::applicationFilePath(), {serveOption, QString::number(letters)});
+        while (!process_.canReadLine()) {
+            if (!process_.waitForReadyRead(120'000))
+                qFatal("The server did not start");
+        }
+        address_ = QString::fromUtf8(process_.readLine()).trimmed();
+    }
+    ~ServerProcess()
+    {
+        process_.kill();
+        process_.waitForFinished();
+    }
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    const QString& address() const { return address_; }
+
+private:
+    QProcess process_;
+    QString address_;
+};
 
 /// Moves the process to a processor, where it finds the caches and the pace that the one that waits for it left.
 void runOn(int processor)
@@ -204,9 +249,11 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && argv[1] == std::string_view(bareRowsOption))
         return blitRows(argc, argv, QString::fromLocal8Bit(argv[2]));
+    if (argc == 3 && argv[1] == std::string_view(serveOption))
+        return serve(argc, argv, std::atoi(argv[2]));
 
-    Office office(argc, argv);
-    office.inServer([](server::StandInServer& server) { server.fillInbox(server::sample::demoPosition, letterCount); });
+    const ServerProcess server(letterCount);
+    Office office(argc, argv, server.address());
     test::AppDriver& driver = office.signIn(windowSize);
     driver.openFolder("kartabl");
     // The reference is taken between the flings, so that both meet the machine in the same state. The first frame of

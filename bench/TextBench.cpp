@@ -2,6 +2,7 @@
 
 #include "Measure.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/TextLayout.h"
 #include "text/UnicodeStatic.h"
 
 #include <QGuiApplication>
@@ -38,15 +39,12 @@ int main(int argc, char** argv)
         "تخصیص و نتیجه اعلام شود. ";
 
     // The whole way from logical text to placed glyphs on both sides: Qt shapes, places and breaks; here the text is
-    // shaped, and a field places its glyphs and finds its line.
+    // shaped, and laid out as a field lays out its text: glyphs placed and the line found.
     const QString line = twentyWords.left(60);
     const double lineReference = millisecondsPerCall([&] { layOutWithQt(line, font, 10'000, Qt::AlignRight); });
-    const auto lineField = make<TextField>();
-    lineField->setDefaultTextFormat(format);
-    lineField->setWidth(10'000);
     const double shaping = millisecondsPerCall([&] {
-        lineField->setText(UnicodeStatic::convert(line));
-        if (lineField->numLines() != 1)
+        const TextLayout layout(RichText(UnicodeStatic::convert(line), format), format, 10'000, false);
+        if (layout.lines().size() != 1)
             qFatal("The line was broken");
     });
     report("shape_reference_us", lineReference * 1000);
