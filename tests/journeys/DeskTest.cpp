@@ -254,6 +254,16 @@ TEST_F(Desk, ALongAnnouncementScrollsToItsLastLineAboveTheDate)
     EXPECT_NEAR(paragraph.stageBounds().bottom(), find("date_mc").stageBounds().top() - 24, 2);
 }
 
+TEST_F(Desk, BetweenItsTurnsTheDeskTakesNoTicks)
+{
+    openDesk();
+    wait(2'000);
+    // Tips and announcements each turn every ten seconds, and their fades and dots take a second at most.
+    const qint64 before = Clock::ticksRun();
+    wait(30'000);
+    EXPECT_LT(Clock::ticksRun() - before, 6 * Clock::ticksPerSecond);
+}
+
 TEST_F(Desk, NothingRepaintsAtRestFromTheFormToTheDesk)
 {
     start();
