@@ -444,6 +444,39 @@ TEST_F(Referral, ScreensOfAFastReferThatRepeatsUntilItIsDoneOrGivenUp)
     closeMessage("no_fast_refer");
 }
 
+TEST_F(Referral, AFastReferWhoseWaitWasLeftIsStillToldOf)
+{
+    openInTray();
+    const auto leaveItsWait = [&](int index) {
+        chooseFromRowMenu(index, "ارجاع سریع");
+        choose(u"به امور مالی برای بررسی");
+        pressKey(Qt::Key_Escape);
+        EXPECT_FALSE(Hints::isOpen());
+    };
+    server.hold(fastRefer);
+    leaveItsWait(0);
+    server.release();
+    tick(30);
+    closeMessage("refer_success");
+
+    server.fault(fastRefer);
+    server.hold(fastRefer);
+    leaveItsWait(1);
+    server.release();
+    tick(30);
+    EXPECT_TRUE(shows(u"خطای آزمایشی سرور"));
+    pressKey(Qt::Key_Escape);
+
+    server.cutShort(fastRefer);
+    server.hold(fastRefer);
+    leaveItsWait(1);
+    server.release();
+    tick(30);
+    closeMessage("change_outcome_unknown");
+    wait(10'000);
+    EXPECT_THAT(server.calls(fastRefer), SizeIs(3)) << "Nothing is sent again";
+}
+
 TEST_F(Referral, TheOpenedLetterRefersRepliesAndFastRefers)
 {
     const auto fromMenu = [&](const QString& entry) {

@@ -111,6 +111,14 @@ void WebServiceCaller::cansel()
     letGo(*this);
 }
 
+bool WebServiceCaller::stopUnlessSent()
+{
+    if (token_ != CallToken::None)
+        return false;
+    cansel();
+    return true;
+}
+
 bool WebServiceCaller::sessionHasEnded() const
 {
     return session_ != myWebService::sessionNumber();

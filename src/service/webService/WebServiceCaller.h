@@ -57,6 +57,9 @@ public:
     void sendAgainChecked();
     /// No event follows.
     void cansel();
+    /// Stops the call unless it has gone out. One that has gone out cannot be called back: it goes on, and its answer,
+    /// or the loss of it, is still heard. Gives whether nothing of the call is still out.
+    bool stopUnlessSent();
 
     bool justLoadOffline() const { return justLoadOffline_; }
     /// Switching on keeps a limit that is present and else sets the default one; switching off removes the limit.
