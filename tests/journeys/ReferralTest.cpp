@@ -214,6 +214,38 @@ TEST_F(Referral, WithTheServerDownThePageAndItsNoteStay)
     EXPECT_EQ(sent().at(0)["ReferText"].toString(), note);
 }
 
+TEST_F(Referral, AReferralLeftUnsentIsTakenUpWithItsNoteAfterTheBackKeyOrASignOut)
+{
+    startReferral();
+    addReceiver(narges);
+    switchNoteKind();
+    typeNote(note);
+    pressKey(Qt::Key_Escape);
+    ASSERT_NE(pageId(), referralPage);
+    referRow(0);
+    EXPECT_EQ(find<TextPad>().text(), note);
+    EXPECT_THAT(codesOf(ErjaManager::refers), ElementsAre("P402"));
+
+    // The ticket expires on the page: the user signs in again and finds the referral as it was.
+    server.expireTickets();
+    send();
+    EXPECT_FALSE(WebManager::isLogedIn());
+    signIn();
+    openInTray();
+    referRow(0);
+    EXPECT_EQ(find<TextPad>().text(), note);
+    send();
+    closeMessage("refer_success");
+    EXPECT_EQ(sent().at(0)["ReferText"].toString(), note);
+
+    // Once sent, or for another letter, a referral starts empty.
+    referRow(0);
+    EXPECT_THAT(codesOf(ErjaManager::refers), IsEmpty());
+    pressKey(Qt::Key_Escape);
+    referRow(1);
+    EXPECT_THAT(codesOf(ErjaManager::refers), IsEmpty());
+}
+
 TEST_F(Referral, ReceiversAreAddedOnceAndRemovedOneByOneOrWithTheirGroup)
 {
     startReferral();

@@ -81,8 +81,21 @@ void announceReferral()
     Hints::show(Lang::t("refer_success"));
 }
 
+/// The referral on the page that was left unsent: of which letter, and of which user on which server.
+struct LeftUnsent {
+    OptionalText letterCode;
+    QString account;
+};
+std::optional<LeftUnsent> leftUnsent;
+
+QString account()
+{
+    return WebManager::user() + u'@' + WebManager::ip();
+}
+
 void finishReferral()
 {
+    leftUnsent.reset();
     announceReferral();
     PopMenu1::close();
     onDone();
@@ -192,7 +205,14 @@ void ErjaManager::erja(const SharedMail& mail, const Receivers& cashedRefers, bo
     currentMail = mail;
 
     if (erjaPageLoaderFunction) {
-        refers = cashedRefers;
+        // The referral of this letter that was left unsent, its notes among it, is taken up where it was left, as
+        // after a sign-out for an expired ticket; a reply brings its own receivers.
+        const LeftUnsent now{mail ? mail->letterGlobalCode() : std::nullopt, account()};
+        const bool takenUp = cashedRefers.empty() && leftUnsent && leftUnsent->letterCode == now.letterCode &&
+                             leftUnsent->account == now.account;
+        if (!takenUp)
+            refers = cashedRefers;
+        leftUnsent = now;
         erjaPageLoaderFunction();
     } else if (instantsEdit) {
         showPicker(cashedRefers, Lang::t("refer_send"));
