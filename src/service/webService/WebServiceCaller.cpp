@@ -50,6 +50,11 @@ WebServiceCaller::WebServiceCaller(QString className, QString webServiceName, Po
     myWebService::setOperation(serviceName_);
 }
 
+std::size_t WebServiceCaller::underWay()
+{
+    return busyRequests.size();
+}
+
 QDateTime WebServiceCaller::minutesAgo(int minutes)
 {
     return Clock::now().addSecs(-60LL * minutes);
