@@ -545,6 +545,59 @@ TEST_F(LetterList, FastSignatureSaysHowItWent)
     EXPECT_TRUE(shows(text("no_fast_sign")));
 }
 
+TEST_F(LetterList, AFastCommandWhoseWaitWasLeftIsStillToldOf)
+{
+    struct Case {
+        QString operation;
+        double fromEnd;
+        QString entry;
+        QString done;
+    };
+    const std::vector<Case> cases{
+        {"EmployeePositionFastSignatures", 100, u"امضای دبیر کمیسیون معاملات"_qs, "sign_done"},
+        {"EmployeePositionFastArchive", 300, u"بایگانی در مکاتبات اداری"_qs, "letter_archived"},
+    };
+    openInTray();
+    for (const Case& command : cases) {
+        SCOPED_TRACE(command.operation.toStdString());
+        const auto leaveItsWait = [&] {
+            if (slideOf(0) == 0)
+                swipe(row(0), -300);
+            tapRow(0, row(0).width() - command.fromEnd);
+            choose(command.entry);
+            pressKey(Qt::Key_Escape);
+            EXPECT_FALSE(Hints::isOpen());
+        };
+
+        // The office did it while the user was elsewhere.
+        server.hold(command.operation);
+        leaveItsWait();
+        server.release();
+        tick(30);
+        EXPECT_TRUE(shows(text(command.done)));
+        pressKey(Qt::Key_Escape);
+
+        server.fault(command.operation);
+        server.hold(command.operation);
+        leaveItsWait();
+        server.release();
+        tick(30);
+        EXPECT_TRUE(shows(refusal));
+        pressKey(Qt::Key_Escape);
+
+        // Its answer never came.
+        server.delay(command.operation, std::chrono::milliseconds(HttpTransfer::stallLimitMs + 30'000));
+        leaveItsWait();
+        wait(HttpTransfer::stallLimitMs + 5000);
+        EXPECT_TRUE(shows(text("change_outcome_unknown")));
+        EXPECT_FALSE(shows(text(command.done)));
+        pressKey(Qt::Key_Escape);
+        server.release();
+        tick(30);
+        EXPECT_EQ(server.calls(command.operation).size(), 3u) << "Nothing is sent again";
+    }
+}
+
 TEST_F(LetterList, FollowUpIsRepeatedAfterALostConnectionButNotAfterARefusal)
 {
     const QString operation = "SetLetterReferFlag";

@@ -148,13 +148,18 @@ TEST_F(Attachments, UploadIsRepeatedOnlyAfterALostConnectionAndClosesNothingButI
     wait(45'000);
     EXPECT_EQ(count(upload), 2);
 
+    // Leaving the wait does not call back a file that has gone out: its arrival is told, and the tab shows it.
     server.clear();
     server.hold(upload);
-    uploadPicture("cancelled");
+    uploadPicture("left");
     pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Hints::isOpen());
     server.release();
     tick(30);
-    EXPECT_FALSE(Hints::isOpen());
+    EXPECT_TRUE(shows(text("attach_sent")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_EQ(count(upload), 3);
 }
 
 TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStoredListHidesIt)
