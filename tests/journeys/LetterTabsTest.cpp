@@ -154,7 +154,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     server.release();
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
     EXPECT_FALSE(shows(u"Something else"));
     EXPECT_EQ(rows(), 0u);
     pressKey(Qt::Key_Escape);
@@ -169,7 +169,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     openFolder("kartabl");
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
 }
 
 TEST_F(Attachments, TheTabTellsAFailureInPlaceAndAsksAgainOnlyWhileItShows)

@@ -179,6 +179,7 @@ void WebServiceCaller::fail(WebEvent error)
     cansel();
     error.token = CallToken::None;
     error.inBackground = inBackground_;
+    error.operation = serviceName_;
     connectinError = error;
 
     if (sessionHasEnded()) {
