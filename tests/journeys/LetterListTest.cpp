@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "base/Constants.h"
 #include "base/Obj.h"
+#include "content/Contents.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
@@ -260,6 +261,29 @@ TEST_F(LetterList, TheStoredFirstPageServesUntilALetterIsOpenedOrItGrowsOld)
     comeBack();
     wait(6000);
     EXPECT_TRUE(shows(u"نامه تازه")) << "Without the server, a page of any age is shown";
+}
+
+TEST_F(LetterList, TheStoredFirstPageGivesWayToTheUsersOwnChange)
+{
+    server.deliverLetter(server::sample::demoPosition, "نامه تازه");
+    openInTray();
+    const QString code = *row(0).mail()->LetterCode;
+    ASSERT_FALSE(row(0).mail()->isRed);
+
+    // Read from elsewhere, as from a reminder: by its code alone.
+    const SharedPage page = Contents::getPage("single_mails");
+    page->content = code;
+    Contents::addSinglePageData(page);
+    openPage("single_mails");
+    tick(60);
+    ASSERT_EQ(server.calls("SetReadFlag").size(), 1);
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u);
+    EXPECT_TRUE(row(0).mail()->isRed);
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u) << "Otherwise the stored page still stands in";
 }
 
 TEST_F(LetterList, RowsSlideOpenPastAThirdAndTheirZonesNameTheAction)

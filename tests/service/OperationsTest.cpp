@@ -413,6 +413,45 @@ TEST_F(Operations, ListsStayFreshForFiveOrTenMinutes)
     EXPECT_EQ(callsAfter(2), 6);
 }
 
+TEST_F(Operations, AStoredFirstPageOfLettersGivesWayOnceAChangeOfTheUsersMayHaveTakenEffect)
+{
+    const auto asksServer = [&] {
+        wait(1000);
+        server.forgetCalls();
+        const auto page = make<GetSentInboxByFolderReq>(CacheFirst);
+        EXPECT_TRUE(completes(*page, [&] { page->load(std::nullopt, 0, 10); }));
+        return !server.calls().isEmpty();
+    };
+    const QString code = newLetter();
+    LetterDetailModel draft;
+    draft.Letter->Subject = "پیش‌نویس";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"read flag", [&] { ask<SetReadFlagReq>(code); }},
+        {"follow-up", [&] { ask<SetLetterReferFlag>(code); }},
+        {"reply note", [&] { ask<AddLetterResponseReq>(code, "دیدم"); }},
+        {"saved draft", [&] { ask<SaveLetterReq>(draft, false, false); }},
+        {"fast signature", [&] { ask<EmployeePositionFastSignatures>(2, QStringList{code}); }},
+        {"delete whose answer was lost",
+         [&] {
+             server.cutShort("DeleteLetterRefer");
+             make<DeleteLetterReferReq>()->load("Inbox-0", code);
+             settle();
+         }},
+    };
+    EXPECT_TRUE(asksServer());
+    EXPECT_FALSE(asksServer()) << "A page stored a second ago stands in";
+    ask<GetInboxModel>(code);
+    const QStringList self{ask<ReminderEmployeePosition>()->data.at(0)->Code.value()};
+    ask<AddReminder>(self, code, "تماس", Clock::now());
+    EXPECT_FALSE(asksServer()) << "Neither a read nor a reminder alters a letter";
+
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(asksServer()) << change;
+        EXPECT_FALSE(asksServer()) << change;
+    }
+}
+
 TEST_F(Operations, ADraftComesBackIdenticalAndIsDelivered)
 {
     const QString subject = "<a>&\"ی";

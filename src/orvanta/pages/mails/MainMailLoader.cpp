@@ -93,17 +93,10 @@ void MainMailLoader::setUp(const SharedPage& pageData)
     startToLoad();
 }
 
-void MainMailLoader::lettersChanged()
-{
-    useOldDatas = false;
-    lastChange_ = Clock::now();
-}
-
 void MainMailLoader::startToLoad()
 {
+    // A page stored before the user's last change to letters never stands in: the request sees to that.
     request_->setJustLoadOffline(mailIndex_ == 0 && useOldDatas);
-    if (lastChange_ > Clock::now().addSecs(-60LL * Constants::max_available_service_data))
-        request_->changeOfflineDate(lastChange_);
     const std::optional<quint32> folderId = cashedFolder->Id == 0 ? std::nullopt : std::optional(cashedFolder->Id);
     request_->load(folderId, mailIndex_, Constants::mails_per_request);
     useOldDatas = true;
