@@ -130,6 +130,36 @@ TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
     EXPECT_FALSE(shows(text("no_internet")));
 }
 
+TEST_F(LetterList, ARefusedPageEndsTheListWithWhatItHasOrWithWhyItHasNothing)
+{
+    const auto spinning = [] { return !findAll<PreLoaderQV>("preloader_mc").empty(); };
+    const QString closed = "کارتابل بسته است";
+    signIn();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_TRUE(shows(closed));
+    wait(30'000);
+    EXPECT_TRUE(shows(closed)) << "The empty in-tray still says why";
+    EXPECT_FALSE(Hints::isOpen()) << "It is said once, in place";
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(pagesAsked(), (std::vector{0}));
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    EXPECT_FALSE(shows(closed));
+    ASSERT_GT(rowCount(), 0);
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    for (int time = 0; time < 8 && pagesAsked().size() < 3; ++time)
+        fling();
+    tick(30);
+    EXPECT_TRUE(Hints::isOpen() && shows(closed)) << "The rows stay, and the session says it";
+    wait(30'000);
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(rowCount(), 10);
+    EXPECT_EQ(pagesAsked(), (std::vector{0, 0, 1}));
+}
+
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
 {
     const struct {
@@ -665,7 +695,7 @@ TEST_F(ReferralTable, AFailedPageIsNotAskedForUntilTheNextShowing)
     server.cutShort(operation);
     MailReffers& table = showTable();
     wait(30'000);
-    EXPECT_TRUE(has("list_mc/preloader_mc"));
+    EXPECT_FALSE(has("list_mc/preloader_mc")) << "Nothing is under way";
     table.setVisible(false);
     tick(10);
     EXPECT_THAT(pagesAsked(operation), ElementsAre(0));

@@ -39,6 +39,7 @@ private:
     void noInternetConnection();
     void onErrorActSelected(const PopMenuEvent& answer);
     void singleMailSelects(const MailEvent& event);
+    void showHint(const QString& text);
     /// False for a letter that cannot be opened.
     bool openLetter(const SharedMail& mail);
     void refreshTheMailList();
