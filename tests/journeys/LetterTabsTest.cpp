@@ -1,5 +1,6 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/popForm/PopField.h"
 #include "journeys/LetterJourney.h"
 #include "media/darkBox/DarkBox.h"
@@ -339,6 +340,19 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
     tapTab("view_mc");
     wait(21'000);
     EXPECT_EQ(count(operation), 4);
+}
+
+TEST_F(ReferralHistory, ARefusedPageIsToldOnceAndLeavesNoSpinner)
+{
+    const QString operation = "GetLetterRefer";
+    signInAndOpen(route);
+    server.fault(operation, Times::UntilCleared, server::Fault::refusal("تاریخچه در دسترس نیست"));
+    tapTab("erjaat_mc");
+    tick(30);
+    EXPECT_TRUE(shows(u"تاریخچه در دسترس نیست"));
+    wait(45'000);
+    EXPECT_EQ(count(operation), 1);
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
 }
 
 class ReplyNotes : public LetterJourney {
