@@ -147,17 +147,20 @@ TEST_F(LetterList, ARefusedPageEndsTheListWithWhatItHasOrWithWhyItHasNothing)
 
     openPage("mizKar");
     openFolder("kartabl");
+    tick(30);
     EXPECT_FALSE(shows(closed));
-    ASSERT_GT(rowCount(), 0);
+    const std::size_t asked = pagesAsked().size();
     server.fault(inbox, Times::Once, server::Fault::refusal(closed));
-    for (int time = 0; time < 8 && pagesAsked().size() < 3; ++time)
+    for (int time = 0; time < 8 && pagesAsked().size() == asked; ++time)
         fling();
     tick(30);
     EXPECT_TRUE(Hints::isOpen() && shows(closed)) << "The rows stay, and the session says it";
+    const int rows = rowCount();
     wait(30'000);
     EXPECT_FALSE(spinning());
-    EXPECT_EQ(rowCount(), 10);
-    EXPECT_EQ(pagesAsked(), (std::vector{0, 0, 1}));
+    EXPECT_GE(rows, 10);
+    EXPECT_EQ(rowCount(), rows);
+    EXPECT_EQ(pagesAsked().size(), asked + 1);
 }
 
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)

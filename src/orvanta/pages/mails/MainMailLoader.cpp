@@ -125,10 +125,14 @@ void MainMailLoader::noInternetConnection()
         return;
     if (failure->failure != Failure::connection) {
         trace(QString("Page %1 of the letter list was refused").arg(mailIndex_));
-        if (mailIndex_ == 0)
-            showHint(wordsFor(*failure));
-        else
+        if (mailIndex_ == 0) {
+            // The server's words may take more than a line.
+            TextPutter::onTextArea(&hint_->part<TextField>("hint_txt"), wordsFor(*failure),
+                                   {.arabic = true, .align = false});
+            hint_->setVisible(true);
+        } else {
             list_->addMailList({}, 0);
+        }
         return;
     }
     PopMenu2::popUp(Lang::t("error"), PopMenuTypes::CAUTION(),
