@@ -121,6 +121,14 @@ protected:
     std::shared_ptr<InboxModel> newestLetter() { return ask<GetInboxByFolderReq>(std::nullopt, 0, 1)->data.at(0); }
     QString newLetter() { return server.deliverLetter(demoPosition, "نامهٔ تازه"); }
 
+    /// The code of the first that is no heading: the caller.
+    template <class M>
+    static QString firstPerson(const Models<M>& people)
+    {
+        const auto found = std::ranges::find_if(people, [](const auto& person) { return person->Code.has_value(); });
+        return found == people.end() ? QString() : *(*found)->Code;
+    }
+
     static std::shared_ptr<LetterReceiverModel> receiver(const char* code)
     {
         auto receiver = std::make_shared<LetterReceiverModel>();
@@ -336,8 +344,7 @@ TEST_F(Operations, FastCommands)
 
 TEST_F(Operations, Reminders)
 {
-    const QStringList self{
-        check<ReminderEmployeePosition>(Fallback, "ReminderEmployeePosition()")->data.at(0)->Code.value()};
+    const QStringList self{firstPerson(check<ReminderEmployeePosition>(Fallback, "ReminderEmployeePosition()")->data)};
     const QString code = newLetter();
     const QDateTime wallClock(QDate(2026, 12, 26), QTime(11, 0), Qt::UTC);
     check<AddReminder>(Live, "AddReminder(" + code + ", تماس, 2026-12-26T11:00:00.000Z, [P101])", self, code, "تماس",
@@ -441,7 +448,7 @@ TEST_F(Operations, AStoredFirstPageOfLettersGivesWayOnceAChangeOfTheUsersMayHave
     EXPECT_TRUE(asksServer());
     EXPECT_FALSE(asksServer()) << "A page stored a second ago stands in";
     ask<GetInboxModel>(code);
-    const QStringList self{ask<ReminderEmployeePosition>()->data.at(0)->Code.value()};
+    const QStringList self{firstPerson(ask<ReminderEmployeePosition>()->data)};
     ask<AddReminder>(self, code, "تماس", Clock::now());
     EXPECT_FALSE(asksServer()) << "Neither a read nor a reminder alters a letter";
 
