@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "base/Constants.h"
 #include "base/Obj.h"
+#include "content/Contents.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
@@ -158,6 +159,39 @@ TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
     openFolder("kartabl");
     EXPECT_TRUE(shows(text("server_activity_problem")));
     EXPECT_FALSE(shows(text("no_internet")));
+}
+
+TEST_F(LetterList, ARefusedPageEndsTheListWithWhatItHasOrWithWhyItHasNothing)
+{
+    const auto spinning = [] { return !findAll<PreLoaderQV>("preloader_mc").empty(); };
+    const QString closed = "کارتابل بسته است";
+    signIn();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_TRUE(shows(closed));
+    wait(30'000);
+    EXPECT_TRUE(shows(closed)) << "The empty in-tray still says why";
+    EXPECT_FALSE(Hints::isOpen()) << "It is said once, in place";
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(pagesAsked(), (std::vector{0}));
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_FALSE(shows(closed));
+    const std::size_t asked = pagesAsked().size();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    for (int time = 0; time < 8 && pagesAsked().size() == asked; ++time)
+        fling();
+    tick(30);
+    EXPECT_TRUE(Hints::isOpen() && shows(closed)) << "The rows stay, and the session says it";
+    const int rows = rowCount();
+    wait(30'000);
+    EXPECT_FALSE(spinning());
+    EXPECT_GE(rows, 10);
+    EXPECT_EQ(rowCount(), rows);
+    EXPECT_EQ(pagesAsked().size(), asked + 1);
 }
 
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
@@ -319,6 +353,29 @@ TEST_F(LetterList, TheStoredFirstPageServesUntilALetterIsOpenedOrItGrowsOld)
     comeBack();
     wait(6000);
     EXPECT_TRUE(shows(u"نامه تازه")) << "Without the server, a page of any age is shown";
+}
+
+TEST_F(LetterList, TheStoredFirstPageGivesWayToTheUsersOwnChange)
+{
+    server.deliverLetter(server::sample::demoPosition, "نامه تازه");
+    openInTray();
+    const QString code = *row(0).mail()->LetterCode;
+    ASSERT_FALSE(row(0).mail()->isRed);
+
+    // Read from elsewhere, as from a reminder: by its code alone.
+    const SharedPage page = Contents::getPage("single_mails");
+    page->content = code;
+    Contents::addSinglePageData(page);
+    openPage("single_mails");
+    tick(60);
+    ASSERT_EQ(server.calls("SetReadFlag").size(), 1);
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u);
+    EXPECT_TRUE(row(0).mail()->isRed);
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u) << "Otherwise the stored page still stands in";
 }
 
 TEST_F(LetterList, RowsSlideOpenPastAThirdAndTheirZonesNameTheAction)
@@ -789,7 +846,7 @@ TEST_F(ReferralTable, AFailedPageIsNotAskedForUntilTheNextShowing)
     server.cutShort(operation);
     MailReffers& table = showTable();
     wait(30'000);
-    EXPECT_TRUE(has("list_mc/preloader_mc"));
+    EXPECT_FALSE(has("list_mc/preloader_mc")) << "Nothing is under way";
     table.setVisible(false);
     tick(10);
     EXPECT_THAT(pagesAsked(operation), ElementsAre(0));

@@ -1,5 +1,6 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/popForm/PopField.h"
 #include "journeys/LetterJourney.h"
 #include "media/darkBox/DarkBox.h"
@@ -177,7 +178,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     server.release();
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
     EXPECT_FALSE(shows(u"Something else"));
     EXPECT_EQ(rows(), 0u);
     pressKey(Qt::Key_Escape);
@@ -192,7 +193,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     openFolder("kartabl");
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
 }
 
 TEST_F(Attachments, TheTabTellsAFailureInPlaceAndAsksAgainOnlyWhileItShows)
@@ -362,6 +363,19 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
     tapTab("view_mc");
     wait(21'000);
     EXPECT_EQ(count(operation), 4);
+}
+
+TEST_F(ReferralHistory, ARefusedPageIsToldOnceAndLeavesNoSpinner)
+{
+    const QString operation = "GetLetterRefer";
+    signInAndOpen(route);
+    server.fault(operation, Times::UntilCleared, server::Fault::refusal("تاریخچه در دسترس نیست"));
+    tapTab("erjaat_mc");
+    tick(30);
+    EXPECT_TRUE(shows(u"تاریخچه در دسترس نیست"));
+    wait(45'000);
+    EXPECT_EQ(count(operation), 1);
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
 }
 
 class ReplyNotes : public LetterJourney {

@@ -197,6 +197,25 @@ TEST_F(SigningIn, ARestartWithTheServerDownReachesTheStoredDesk)
     EXPECT_FALSE(Hints::isOpen());
 }
 
+TEST_F(SigningIn, ARestartThatTheServerRefusesEndsAtTheFormInTheServersWords)
+{
+    inEarlierRun([&] { signIn(); });
+    server.forgetCalls();
+    server.fault("SignIn", Times::Once, server::Fault::refusal("سامانه در دست تعمیر است"));
+    start();
+    waitUntil(showsForm);
+    waitUntil(Hints::isOpen);
+    tick(20);
+    EXPECT_TRUE(shows(u"سامانه در دست تعمیر است"));
+    EXPECT_FALSE(has("enter_mc")) << "The stored ticket let the user in";
+    EXPECT_TRUE(server.calls("GetUserEmployeePosition").empty());
+    pressKey(Qt::Key_Escape);
+
+    tap("login_mc");
+    waitUntil([] { return has("enter_mc"); });
+    EXPECT_EQ(headline(), gist("سارا احمدی"));
+}
+
 TEST_F(SigningIn, ThePopUpOffersTheDefaultPositionFirstAndOnlyAChoiceSelects)
 {
     offerPositions({"علی-مالی-بازنشسته", "نیما-اداری", "زهرا"}, 102);
