@@ -123,6 +123,21 @@ TEST(Http, AnAnswerOverItsLimitIsGivenUpAndADownloadReplacesItsFileOnlyWhenWhole
     }
 }
 
+TEST(Http, TheStallLimitRunsFromTheLastByteSentThoughTheServerHoldsTheAnswerBeforeTheBodyIsIn)
+{
+    LocalWeb web;
+    web.stall("/held");
+    HttpTransfer transfer;
+    std::optional<HttpResult> result;
+    transfer.post(web.url("/held"), {{"Content-Type", "application/octet-stream"}},
+                  QByteArray(16 * HttpTransfer::megabyte, 'b'),
+                  {&transfer, [&](const HttpResult& answer) { result = answer; }});
+    wait(HttpTransfer::stallLimitMs - 1000);
+    EXPECT_FALSE(result);
+    wait(2000);
+    EXPECT_TRUE(result) << "The body's progress, reported late, moved the limit on";
+}
+
 TEST(Http, ACallThatTricklesEndsWhenItsSizeIsTakingTooLong)
 {
     LocalWeb web;

@@ -59,15 +59,23 @@ void LocalWeb::stall(const QString& path)
 {
     responses_[path] = {};
     holdStalledTransfers();
+    startDueCheck();
+}
+
+void LocalWeb::startDueCheck()
+{
+    // Virtual time follows no timer, so what has come due is looked for this often.
+    if (!dueCheck_.isActive()) {
+        dueCheck_.callOnTimeout([this] { sendDueBytes(); });
+        dueCheck_.start(2);
+    }
 }
 
 void LocalWeb::trickle(const QString& path, const QByteArray& body, qint64 intervalMs)
 {
     trickles_[path] = {body, intervalMs};
     holdStalledTransfers();
-    // Virtual time follows no timer, so the bytes that have come due are looked for this often.
-    dueCheck_.callOnTimeout([this] { sendDueBytes(); });
-    dueCheck_.start(2);
+    startDueCheck();
 }
 
 void LocalWeb::holdStalledTransfers()
@@ -83,7 +91,10 @@ void LocalWeb::holdStalledTransfers()
 
 void LocalWeb::sendDueBytes()
 {
+    constexpr qint64 drainedBytes = 64 * 1024;
     for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) {
+        if (socket->property("stalled").toBool())
+            socket->read(drainedBytes);
         const QVariant due = socket->property("due");
         if (!due.isValid() || due.toDateTime() > Clock::now() || socket->state() != QTcpSocket::ConnectedState)
             continue;
@@ -108,6 +119,9 @@ void LocalWeb::setReachable(bool reachable)
 
 void LocalWeb::answer(QTcpSocket& socket)
 {
+    // What follows the head is a body, which is dropped so that the sender can go on: slowly, on a stalled request.
+    if (socket.property("read").toBool() && !socket.property("stalled").toBool())
+        socket.readAll();
     if (socket.property("read").toBool() || !socket.peek(socket.bytesAvailable()).contains("\r\n\r\n"))
         return;
     socket.setProperty("read", true);
@@ -124,6 +138,7 @@ void LocalWeb::answer(QTcpSocket& socket)
     }
     const QByteArray bytes = responses_.value(requests.back().section(u'?', 0, 0), response("Not found", 404, {}));
     socket.setProperty("stalled", bytes.isEmpty());
+    socket.setReadBufferSize(64 * 1024);
     if (!bytes.isEmpty()) {
         socket.write(bytes);
         socket.disconnectFromHost();

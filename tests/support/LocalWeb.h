@@ -20,7 +20,8 @@ public:
     void serveUnannounced(const QString& path, const QByteArray& body);
     /// Announces the whole body but sends only half of it.
     void serveCutShort(const QString& path, const QByteArray& body);
-    /// Takes requests for the path and never answers; virtual time does not wait for them.
+    /// Takes requests for the path and never answers, and takes their bodies slowly in real time; virtual time does
+    /// not wait for them.
     void stall(const QString& path);
     /// Announces the body, and then sends a byte of it each time virtual time has advanced by `intervalMs`. Virtual
     /// time waits only for the bytes that are due.
@@ -34,6 +35,7 @@ public:
 private:
     void answer(QTcpSocket& socket);
     void holdStalledTransfers();
+    void startDueCheck();
     void sendDueBytes();
 
     QTcpServer server_;
