@@ -285,7 +285,8 @@ TEST_F(Attachments, AHugeFileIsGivenUpWhereItStartsAndNoPathLeadsToAnotherHost)
     for (const QString& folder : {Files::inStorage("offlines"), Files::inDocuments("offlines"), Files::inDocuments()})
         for (const Files::Entry& entry : Files::list(folder))
             EXPECT_LT(QFileInfo(entry.path).size(), URLSaver::pictureLimit()) << qPrintable(entry.path);
-    EXPECT_LT(peakMemory() - peakBefore, 100 * HttpTransfer::megabyte);
+    // Far below the answer's size, with room for what a sanitizer keeps of freed memory.
+    EXPECT_LT(peakMemory() - peakBefore, huge / 3) << "Some of the answer was held in memory";
 }
 
 TEST_F(Attachments, FailedRemovalIsReportedAndTheRowComesBack)
