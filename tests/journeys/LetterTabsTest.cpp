@@ -271,6 +271,7 @@ TEST_F(Attachments, AHugeFileIsGivenUpWhereItStartsAndNoPathLeadsToAnotherHost)
 
     tap(row(2));
     EXPECT_TRUE(shows(text("file_too_large"))) << "The file that was asked for is said to be too large";
+    savePicture("attachment-too-large");
     pressKey(Qt::Key_Escape);
     ASSERT_FALSE(shows(text("file_too_large")));
     tap(row(0));
