@@ -174,6 +174,15 @@ void AppWithContent::liftUpdateGate()
     finishIntro();
 }
 
+void AppWithContent::controllBackButton(KeyboardEvent& key)
+{
+    if (!isBackKey(key) || !SliderManager::isOpen())
+        return App::controllBackButton(key);
+    key.preventDefault();
+    key.stopImmediatePropagation();
+    SliderManager::hide();
+}
+
 bool AppWithContent::managePages(AppEvent& request)
 {
     SliderManager::hide();

@@ -1,6 +1,7 @@
 #include "base/netManager/URLSaver.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/popForm/PopField.h"
 #include "journeys/LetterJourney.h"
 #include "media/darkBox/DarkBox.h"
@@ -87,6 +88,24 @@ TEST_F(Attachments, AVeryLongNameIsCutToWhatCanBeRead)
     EXPECT_TRUE(shows(name.left(20)));
 }
 
+TEST_F(Attachments, ANameShowsWithoutWhatWouldMakeItReadAsAnother)
+{
+    const std::pair<QString, QString> names[] = {{"two\nlines.txt", "twolines.txt"},
+                                                 {u"invoice\u202Efdp.exe"_qs, "invoicefdp.exe"},
+                                                 {u"tab\there\u2066.pdf"_qs, "tabhere.pdf"}};
+    QVariantList attachments;
+    for (const auto& name : names)
+        attachments << QVariantMap{{"LetterAttachmentId", attachments.size() + 1},
+                                   {"FileName", name.first},
+                                   {"FileExtension", ".txt"},
+                                   {"CreateTimeStandard", "1405/01/05"}};
+    server.answerWith("GetLetterAttach", attachments, server::Times::UntilCleared);
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), std::size(names));
+    for (std::size_t index = 0; index < rows(); ++index)
+        EXPECT_EQ(row(index).part<TextField>("values_mc/name_mc/text_txt").text(), names[index].second);
+}
+
 TEST_F(Attachments, ScreensUploadAndRemoveUntilNoneIsLeft)
 {
     signInAndOpen(route, "attaches_mc");
@@ -135,13 +154,18 @@ TEST_F(Attachments, UploadIsRepeatedOnlyAfterALostConnectionAndClosesNothingButI
     wait(45'000);
     EXPECT_EQ(count(upload), 2);
 
+    // Leaving the wait does not call back a file that has gone out: its arrival is told, and the tab shows it.
     server.clear();
     server.hold(upload);
-    uploadPicture("cancelled");
+    uploadPicture("left");
     pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Hints::isOpen());
     server.release();
     tick(30);
-    EXPECT_FALSE(Hints::isOpen());
+    EXPECT_TRUE(shows(text("attach_sent")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_EQ(count(upload), 3);
 }
 
 TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStoredListHidesIt)
@@ -159,7 +183,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     server.release();
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
     EXPECT_FALSE(shows(u"Something else"));
     EXPECT_EQ(rows(), 0u);
     pressKey(Qt::Key_Escape);
@@ -174,7 +198,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     openFolder("kartabl");
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
 }
 
 TEST_F(Attachments, TheTabTellsAFailureInPlaceAndAsksAgainOnlyWhileItShows)
@@ -406,6 +430,19 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
     EXPECT_EQ(count(operation), 4);
 }
 
+TEST_F(ReferralHistory, ARefusedPageIsToldOnceAndLeavesNoSpinner)
+{
+    const QString operation = "GetLetterRefer";
+    signInAndOpen(route);
+    server.fault(operation, Times::UntilCleared, server::Fault::refusal("تاریخچه در دسترس نیست"));
+    tapTab("erjaat_mc");
+    tick(30);
+    EXPECT_TRUE(shows(u"تاریخچه در دسترس نیست"));
+    wait(45'000);
+    EXPECT_EQ(count(operation), 1);
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
+}
+
 class ReplyNotes : public LetterJourney {
 protected:
     void writeNote(const QString& note)
@@ -439,6 +476,8 @@ TEST_F(ReplyNotes, ScreensReadAndAddThemAndAFailedSendKeepsTheText)
     open(letter(budget));
     tapTab("yaddasht_mc");
     savePicture("letter-notes-empty");
+    EXPECT_TRUE(shows(text("no_yaddasht")));
+    EXPECT_FALSE(shows(u"نویسنده"));
 }
 
 TEST_F(ReplyNotes, LongListIsDrawnAsItComesIntoView)
