@@ -126,6 +126,21 @@ TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
     EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
 }
 
+TEST_F(LetterList, AnInTrayThatTricklesEndsAsALostConnection)
+{
+    signIn();
+    server.trickle(inbox, std::chrono::seconds(1));
+    openFolder("kartabl");
+    const qint64 startMs = Clock::elapsedMs();
+    waitUntil([] { return PopMenu2::isOpen(); }, 10 * 60'000);
+    EXPECT_LE(Clock::elapsedMs() - startMs, HttpTransfer::wholeCallLimitMs(0, 64 * HttpTransfer::megabyte));
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(findAll<PreLoaderQV>("preloader_mc").empty());
+
+    choose(text("retry"));
+    EXPECT_GT(rowCount(), 0);
+}
+
 TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
 {
     signIn();
