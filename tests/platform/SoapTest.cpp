@@ -344,7 +344,7 @@ TEST_P(Soap, RefusesBrokenAndHostileAnswers)
     for (qsizetype length = 0; length < good.size(); ++length)
         documents.push_back(good.left(length));
     for (const QByteArray& document : documents)
-        EXPECT_TRUE(std::holds_alternative<NoAnswer>(read("Shelve", document))) << document.right(120).toStdString();
+        EXPECT_TRUE(std::holds_alternative<Unreadable>(read("Shelve", document))) << document.right(120).toStdString();
 }
 
 TEST(SoapClient, RefusesAnAnswerBeyondTheLimitAndTellsWhyACallWasNotSent)
@@ -369,12 +369,19 @@ TEST(SoapClient, RefusesAnAnswerBeyondTheLimitAndTellsWhyACallWasNotSent)
     const qsizetype megabyte = 1 << 20;
     web.serve("/app/Library.svc/basic", counted(megabyte - 1000));
     EXPECT_TRUE(std::holds_alternative<Value>(outcome("Count", {})));
+    const auto unreadable = [&](const Outcome& ended) {
+        return std::holds_alternative<Unreadable>(ended) ? std::get<Unreadable>(ended).limitBytes : -1;
+    };
     web.serve("/app/Library.svc/basic", counted(megabyte));
-    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
+    EXPECT_EQ(unreadable(outcome("Count", {})), megabyte);
     web.serveUnannounced("/app/Library.svc/basic", counted(3 * megabyte));
-    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
+    EXPECT_EQ(unreadable(outcome("Count", {})), megabyte);
     web.serve("/app/Library.svc/basic", counted(0), 500);
-    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {}))) << "Only a fault counts with HTTP 500";
+    EXPECT_EQ(unreadable(outcome("Count", {})), 0) << "Only a fault counts with HTTP 500";
+    web.serve("/app/Library.svc/basic", "<html>Bad gateway</html>", 502);
+    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {}))) << "A gateway that reached no server";
+    web.serveCutShort("/app/Library.svc/basic", counted(0));
+    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
 
     const std::vector<std::pair<QString, List>> unsendable{
         {"Burn", {}}, {"Count", {1, 2, 3, 4, 5}}, {"Shelve", {1, Record{{"titel", "misspelt"}}}}, {"Shelve", {"five"}}};

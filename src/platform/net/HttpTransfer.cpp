@@ -28,6 +28,7 @@ bool madeNoConnection(QNetworkReply::NetworkError error)
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
         return true;
     default:
         return false;
@@ -109,9 +110,11 @@ void HttpTransfer::readReply()
     // Qt numbers the failures of the connection itself, a cut-off body among them, below those of the content.
     const bool complete = reply->error() >= QNetworkReply::ContentAccessDenied;
     result.unreached = madeNoConnection(reply->error());
+    result.untrusted = reply->error() == QNetworkReply::SslHandshakeFailedError;
+    result.complete = result.ok || (result.status >= 400 && complete && reply->isOpen());
     if (result.ok)
         result.body = reply->readAll();
-    else if (result.status >= 400 && complete && reply->isOpen())
+    else if (result.complete)
         result.errorBody = reply->readAll();
     finish(result);
 }

@@ -303,7 +303,7 @@ Outcome readAnswer(const Schema& schema, const Operation& operation, const QByte
         return Reader(schema, document).answer(operation);
     } catch (const Malformed& error) {
         trace(QString("An answer was refused: ") + error.what());
-        return NoAnswer();
+        return Unreadable();
     }
 }
 
