@@ -50,6 +50,11 @@ WebServiceCaller::WebServiceCaller(QString className, QString webServiceName, Po
     myWebService::setOperation(serviceName_);
 }
 
+std::size_t WebServiceCaller::underWay()
+{
+    return busyRequests.size();
+}
+
 QDateTime WebServiceCaller::minutesAgo(int minutes)
 {
     return Clock::now().addSecs(-60LL * minutes);
@@ -109,6 +114,14 @@ void WebServiceCaller::cansel()
     myWebService::Disconnect({this, &WebServiceCaller::send}, {this, &WebServiceCaller::takeNoConnection});
     myWebService::CanselThisToken(std::exchange(token_, CallToken::None));
     letGo(*this);
+}
+
+bool WebServiceCaller::stopUnlessSent()
+{
+    if (token_ != CallToken::None)
+        return false;
+    cansel();
+    return true;
 }
 
 bool WebServiceCaller::sessionHasEnded() const
