@@ -1,3 +1,4 @@
+#include "platform/device/Settings.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
@@ -25,6 +26,16 @@ TEST(Storage, AStoreSurvivesARestartAndIsPrivate)
     EXPECT_LT(file.size(), 20'000) << "The journal is compacted";
     for (const QString& path : {file.filePath(), file.path(), Files::inStorage()})
         EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(path);
+}
+
+TEST(Storage, TheMachinesSettingsLieBetweenTheShippedOnesAndTheUsers)
+{
+    ASSERT_TRUE(Files::write(Files::inMachineSettings("settings.ini"),
+                             "# for the whole office\nservice.applicationId = MACHINE\nupdate.host = updates:81\n"));
+    ASSERT_TRUE(Files::write(Files::inStorage("settings.ini"), "update.host = mine:82\n"));
+    EXPECT_EQ(Settings::text("service.applicationId"), "MACHINE");
+    EXPECT_EQ(Settings::text("update.host"), "mine:82");
+    EXPECT_EQ(Settings::text("service.answerLimitMegabytes"), "64") << "What neither names comes with the program";
 }
 
 TEST(Storage, ACutFlushIsIgnoredAndADamagedStoreOpensEmpty)

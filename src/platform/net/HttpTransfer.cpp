@@ -34,6 +34,7 @@ bool madeNoConnection(QNetworkReply::NetworkError error)
     case QNetworkReply::HostNotFoundError:
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::SslHandshakeFailedError:
         return true;
     default:
         return false;
@@ -206,13 +207,15 @@ void HttpTransfer::readReply()
     // Qt numbers the failures of the connection itself, a cut-off body among them, below those of the content.
     const bool complete = reply->error() >= QNetworkReply::ContentAccessDenied;
     result.unreached = madeNoConnection(reply->error());
+    result.untrusted = reply->error() == QNetworkReply::SslHandshakeFailedError;
+    result.complete = result.ok || (result.status >= 400 && complete && reply->isOpen());
     if (result.ok && !path_.isEmpty()) {
         if (file_ && !file_->commit())
             trace("A download could not be written: " + file_->errorString());
         result.ok = file_ && file_->error() == QFileDevice::NoError;
     } else if (result.ok) {
         result.body = std::exchange(received_, {});
-    } else if (result.status >= 400 && complete) {
+    } else if (result.complete) {
         result.errorBody = std::exchange(received_, {});
     }
     finish(result);

@@ -22,10 +22,14 @@ struct HttpResult {
     QByteArray body;
     /// The body of a complete answer with a status of 400 or more.
     QByteArray errorBody;
+    /// The whole answer arrived, whatever its status.
+    bool complete = false;
     /// No connection could be made, so that nothing of the request reached the server.
     bool unreached = false;
     /// The answer announced or brought more bytes than the transfer's limit, and was given up there.
     bool tooLarge = false;
+    /// The host answered, but its identity could not be checked: its certificate is not trusted, or names another.
+    bool untrusted = false;
 };
 
 /// One HTTP request at a time. Starting another, cancelling or destroying the transfer abandons the running one in

@@ -6,16 +6,28 @@ namespace orvanta::soap {
 
 namespace {
 
+/// A gateway that reached no server, or a server that is out of service for a while: the service itself said nothing.
+bool saysNothingOfTheService(int status)
+{
+    return status == 502 || status == 503 || status == 504;
+}
+
 Outcome outcomeOf(const HttpResult& result, const Schema& schema, const Operation& operation)
 {
     if (result.ok)
         return readAnswer(schema, operation, result.body);
-    if (result.errorBody.isEmpty())
-        return NoAnswer{.unreached = result.unreached};
-    Outcome outcome = readAnswer(schema, operation, result.errorBody);
-    if (!std::holds_alternative<Fault>(outcome))
-        return NoAnswer();
-    return outcome;
+    if (result.tooLarge)
+        return Unreadable{.limitBytes = SoapClient::answerLimit()};
+    if (result.complete) {
+        // A fault comes with HTTP 500; any other page with an error status holds nothing that the service meant.
+        if (Outcome outcome = readAnswer(schema, operation, result.errorBody); std::holds_alternative<Fault>(outcome))
+            return outcome;
+        if (!saysNothingOfTheService(result.status)) {
+            trace(QString("An answer with the HTTP status %1 and no fault was refused").arg(result.status));
+            return Unreadable();
+        }
+    }
+    return NoAnswer{.unreached = result.unreached};
 }
 
 } // namespace
@@ -40,20 +52,20 @@ void SoapClient::forgetDescription()
 {
     attempts_.clear();
     description_.reset();
-    foundNoService_ = false;
+    forgetFindings();
 }
 
 void SoapClient::takeDescription(const HttpResult& result, const Callback<>& loaded)
 {
     if (!result.ok) {
-        foundNoService_ |= result.status > 0;
+        found_ = result.untrusted ? Found::untrustedHost : result.status > 0 ? Found::noService : Found::nothing;
         return;
     }
     try {
         description_ = std::make_shared<const ServiceDescription>(result.body, address_);
     } catch (const Malformed& error) {
         trace(QString("The service description was refused: ") + error.what());
-        foundNoService_ = true;
+        found_ = Found::noService;
         return;
     }
     attempts_.clear();

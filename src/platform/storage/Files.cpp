@@ -41,6 +41,12 @@ QString Files::inApplication(const QString& relativePath)
     return joined(qEnvironmentVariable("ORVANTA_APP_DIR", installed), relativePath);
 }
 
+QString Files::inMachineSettings(const QString& relativePath)
+{
+    const QString otherHome = qEnvironmentVariable("ORVANTA_HOME");
+    return joined(otherHome.isEmpty() ? "/etc/orvanta" : QDir(otherHome).absolutePath() + "/etc", relativePath);
+}
+
 QString Files::inStorage(const QString& relativePath)
 {
     makeFolder(storageFolder());

@@ -13,12 +13,14 @@ namespace orvanta {
 
 /// The application's folders, and whole-file access.
 ///
-/// ORVANTA_HOME moves the private folder and the user's folders under one other folder;
-/// ORVANTA_APP_DIR names another application folder.
+/// ORVANTA_HOME moves the private folder, the user's folders and the machine's settings folder under one other
+/// folder; ORVANTA_APP_DIR names another application folder.
 class Files {
 public:
     /// Read-only; holds Data/.
     static QString inApplication(const QString& relativePath = {});
+    /// What the machine's administrator sets for every user: /etc/orvanta.
+    static QString inMachineSettings(const QString& relativePath = {});
     /// Private to the application and its user; created on first use.
     static QString inStorage(const QString& relativePath = {});
     static QString inHome(const QString& relativePath = {});
