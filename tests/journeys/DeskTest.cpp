@@ -291,7 +291,7 @@ TEST_F(Desk, Screens)
     savePicture("desk-loading");
     server.release();
     tick(30);
-    EXPECT_TRUE(has("no_link_mc") && has("no_news_mc") && !has("preLoader_mc"));
+    EXPECT_TRUE(has("no_link_mc") && has("no_news_mc") && has("no_tip_mc") && !has("preLoader_mc"));
     savePicture("desk-empty");
 }
 

@@ -5,6 +5,8 @@
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
+#include "controls/popForm/PopButton.h"
+#include "controls/popForm/PopMenuContenDisplay.h"
 #include "orvanta/pages/mails/LetterFlows.h"
 #include "orvanta/pages/mails/MailManager.h"
 #include "orvanta/pages/mails/MailsList.h"
@@ -539,6 +541,42 @@ TEST_F(LetterList, TheMenuStartsTheOtherFlows)
     const SharedMail mail = row(1).mail();
     chooseFromMenu(1, "یادداشت جوابیه");
     EXPECT_EQ(MailManager::getLastSelectedMail(), mail);
+}
+
+/// How much of each row of the open first-layer pop-up shows, from 0 to 1, in the order of the rows.
+std::vector<double> shownShares()
+{
+    std::vector<double> shares;
+    for (const PopButton* button : Obj::findAllClass<PopButton>(PopMenu1::ME1->myContent)) {
+        const QRectF row = button->stageBounds();
+        const QRectF shown = row & button->stageClip().value_or(row) & Driver::stage().visibleArea();
+        shares.push_back(std::round(shown.height() / row.height() * 100) / 100);
+    }
+    return shares;
+}
+
+TEST_F(LetterList, TheMoreMenuShowsThatItGoesOnAndATallWindowHoldsAllOfIt)
+{
+    openInTray();
+    openMenu(0);
+    // Part of the row below the last whole one shows; nobody would guess that a list which ends on a rule goes on.
+    const std::vector<double> shares = shownShares();
+    const auto cut = std::ranges::find_if(shares, [](double share) { return share > 0 && share < 1; });
+    ASSERT_NE(cut, shares.end());
+    EXPECT_GT(*cut, 0.3);
+    EXPECT_LT(*cut, 0.6);
+    EXPECT_TRUE(std::all_of(cut + 1, shares.end(), [](double share) { return share == 0; }));
+    for (int turn = 0; turn < 5 && shownShares().back() < 1; ++turn)
+        wheel({512, 683}, -5);
+    EXPECT_EQ(shownShares().back(), 1) << "the last action can be scrolled to";
+
+    pressKey(Qt::Key_Escape);
+    resize(390, 844);
+    openMenu(0);
+    EXPECT_THAT(shownShares(), testing::Each(1.0)) << "the window has room for every action";
+    choose(u"حذف");
+    EXPECT_TRUE(PopMenu2::isOpen()) << "the question whether to delete";
+    EXPECT_TRUE(shows(text("no")));
 }
 
 TEST_F(LetterList, Screens)

@@ -392,6 +392,8 @@ TEST_F(ReplyNotes, ScreensReadAndAddThemAndAFailedSendKeepsTheText)
     open(letter(budget));
     tapTab("yaddasht_mc");
     savePicture("letter-notes-empty");
+    EXPECT_TRUE(shows(text("no_yaddasht")));
+    EXPECT_FALSE(shows(u"نویسنده"));
 }
 
 TEST_F(ReplyNotes, LongListIsDrawnAsItComesIntoView)

@@ -562,6 +562,18 @@ TEST_F(NewLetter, Screens)
     savePicture("new-letter-confidentiality");
     chooseFromList("محرمانه");
     savePicture("new-letter-all-rows");
+    // One column of titles, each ending where the others end, and one of texts, each starting where the others start.
+    const LetterModel& letter = *record().Letter;
+    std::set<int> titleEnds;
+    for (const char* key :
+         {"mozu", "girande", "runevesht", "runevesht_penhan", "ferestande", "emza", "dabirkhane_title", "parvande_"})
+        titleEnds.insert(qRound(areaOf(text(key)).right()));
+    EXPECT_THAT(titleEnds, SizeIs(1));
+    std::set<int> textStarts;
+    for (const OptionalText& value : {letter.Subject, letter.ContactNameSender, letter.EmployeePositionSignerName,
+                                      letter.SecretariatToSecretariatFormatName, letter.LetterFolderName})
+        textStarts.insert(qRound(areaOf(value.value()).right()));
+    EXPECT_THAT(textStarts, SizeIs(1));
     // Dragged by the empty end of the strip, which the body's pad never covers.
     const auto dragStrip = [this](double by) {
         const QRectF strip = find("r_buttons_mc").stageBounds();

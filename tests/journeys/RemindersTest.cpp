@@ -435,7 +435,9 @@ TEST_F(Reminders, ScreensOfAFreeReminderWhoseFirstReceiverHasACode)
     EXPECT_THAT(codes(), ElementsAre("P103", "P202"));
     tap("remove_mc");
     savePicture("reminder-remove");
-    choose(ali);
+    EXPECT_TRUE(shows(ali + " - برنامه‌ریزی")) << "two of one name are told apart by their group";
+    EXPECT_TRUE(shows(ali + " - امور مالی"));
+    choose(ali + " - امور مالی");
     EXPECT_THAT(codes(), ElementsAre("P103")) << "the one tapped goes";
 
     tap(form().part("add_mc"));

@@ -260,6 +260,26 @@ TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
     }
 }
 
+TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
+{
+    Clip& root = showArt("");
+    const double pixel = 1 / window().stageToWindow().m11();
+    // A rule a little thicker than a pixel, at places that fall differently between pixels.
+    std::set<int> thicknesses;
+    for (int rule = 0; rule < 8; ++rule) {
+        const double top = 100 + rule * 37.3 * pixel;
+        root.add<Shape>()->graphics().fillRect({100, top, 400, 1.2 * pixel}, Qt::black);
+        const QImage shown = picture();
+        const int column = window().stageToWindow().map(QPointF(300, 0)).toPoint().x();
+        const int from = window().stageToWindow().map(QPointF(0, top)).toPoint().y() - 3;
+        int dark = 0;
+        for (int row = from; row < from + 6; ++row)
+            dark += qGray(shown.pixel(column, row)) < 128;
+        thicknesses.insert(dark);
+    }
+    EXPECT_THAT(thicknesses, ElementsAre(1));
+}
+
 TEST_F(Display, CapturesEraseTintAndBlur)
 {
     Clip& root = showArt(R"(
