@@ -2,6 +2,7 @@
 #include "base/Obj.h"
 #include "content/Contents.h"
 #include "controls/Hints.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
@@ -194,6 +195,17 @@ TEST_F(Desk, ARefusedDashboardIsNeitherShownNorAskedForAgain)
     EXPECT_EQ(server.calls("GetDashboard").size(), asked) << "Only the drawer's refresh asks again, at its pace";
 }
 
+TEST_F(Desk, RefusedAnnouncementsLeaveNoSpinner)
+{
+    server.fault("GetAnnouncement", Times::Once,
+                 server::Fault::refusal("اطلاعیه‌ها در دسترس نیست"));
+    openDesk();
+    wait(30'000);
+    EXPECT_TRUE(has("no_news_mc"));
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
+    EXPECT_EQ(server.calls("GetAnnouncement").size(), 1);
+}
+
 TEST_F(Desk, TipsChangeEveryTenSecondsAndALeftPageIsFreed)
 {
     openDesk();
@@ -252,6 +264,16 @@ TEST_F(Desk, ALongAnnouncementScrollsToItsLastLineAboveTheDate)
     wheel(stage().visibleArea().center(), -80);
     tick(60);
     EXPECT_NEAR(paragraph.stageBounds().bottom(), find("date_mc").stageBounds().top() - 24, 2);
+}
+
+TEST_F(Desk, BetweenItsTurnsTheDeskTakesNoTicks)
+{
+    openDesk();
+    wait(2'000);
+    // Tips and announcements each turn every ten seconds, and their fades and dots take a second at most.
+    const qint64 before = Clock::ticksRun();
+    wait(30'000);
+    EXPECT_LT(Clock::ticksRun() - before, 6 * Clock::ticksPerSecond);
 }
 
 TEST_F(Desk, NothingRepaintsAtRestFromTheFormToTheDesk)

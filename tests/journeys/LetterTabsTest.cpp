@@ -1,5 +1,6 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/popForm/PopField.h"
 #include "journeys/LetterJourney.h"
 #include "media/darkBox/DarkBox.h"
@@ -148,13 +149,18 @@ TEST_F(Attachments, UploadIsRepeatedOnlyAfterALostConnectionAndClosesNothingButI
     wait(45'000);
     EXPECT_EQ(count(upload), 2);
 
+    // Leaving the wait does not call back a file that has gone out: its arrival is told, and the tab shows it.
     server.clear();
     server.hold(upload);
-    uploadPicture("cancelled");
+    uploadPicture("left");
     pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Hints::isOpen());
     server.release();
     tick(30);
-    EXPECT_FALSE(Hints::isOpen());
+    EXPECT_TRUE(shows(text("attach_sent")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_EQ(count(upload), 3);
 }
 
 TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStoredListHidesIt)
@@ -172,7 +178,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     server.release();
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
     EXPECT_FALSE(shows(u"Something else"));
     EXPECT_EQ(rows(), 0u);
     pressKey(Qt::Key_Escape);
@@ -187,7 +193,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     openFolder("kartabl");
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
 }
 
 TEST_F(Attachments, TheTabTellsAFailureInPlaceAndAsksAgainOnlyWhileItShows)
@@ -357,6 +363,19 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
     tapTab("view_mc");
     wait(21'000);
     EXPECT_EQ(count(operation), 4);
+}
+
+TEST_F(ReferralHistory, ARefusedPageIsToldOnceAndLeavesNoSpinner)
+{
+    const QString operation = "GetLetterRefer";
+    signInAndOpen(route);
+    server.fault(operation, Times::UntilCleared, server::Fault::refusal("تاریخچه در دسترس نیست"));
+    tapTab("erjaat_mc");
+    tick(30);
+    EXPECT_TRUE(shows(u"تاریخچه در دسترس نیست"));
+    wait(45'000);
+    EXPECT_EQ(count(operation), 1);
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
 }
 
 class ReplyNotes : public LetterJourney {

@@ -328,6 +328,44 @@ TEST_F(NewLetter, SubjectAndBodySurviveLeavingAResizeAndAFailedSendAfterWhichSen
     EXPECT_EQ(firstBody(lastLetter("SendLetter"))["FileImage"].toByteArray().mid(2), "دو دستگاه چاپگر");
 }
 
+TEST_F(NewLetter, ABodyTypedBeforeALostConnectionIsKeptWholeThroughARebuiltPageAndSavedLater)
+{
+    const QString words = "با سلام گزارش هفتگی پیوست است و نتیجه را اعلام کنید";
+    const auto savedBody = [&] { return firstBody(lastLetter("SaveLetter"))["FileImage"].toByteArray().mid(2); };
+    signIn();
+    startLetter();
+    typeSubject(u"قطع ارتباط");
+    typeBody(u"");
+    for (const QString& word : words.split(' ')) {
+        type(word + ' ');
+        tick();
+    }
+    server.stop();
+    bar("save_mc");
+    wait(10'000);
+    EXPECT_TRUE(Hints::isOpen());
+    pressKey(Qt::Key_Escape);
+    tick(30);
+    EXPECT_EQ(find<TextPad>().text().trimmed(), words);
+
+    // The connection is lost half-way through the answer, so that nobody knows whether the draft was saved.
+    ASSERT_TRUE(server.restart());
+    server.cutShort("SaveLetter");
+    bar("save_mc");
+    wait(10'000);
+    EXPECT_EQ(savedBody(), (words + ' ').toUtf8());
+    pressKey(Qt::Key_Escape);
+    tick(30);
+
+    find<Clip>("page_manager_css").dispatch(AppEventContent(LinkData("newMail", 2), false, true));
+    tick(60);
+    EXPECT_EQ(find<TextPad>().text().trimmed(), words);
+    bar("save_mc");
+    wait(5'000);
+    EXPECT_TRUE(shows(text("mail_saved")));
+    EXPECT_EQ(savedBody(), (words + ' ').toUtf8());
+}
+
 TEST_F(NewLetter, ACommandWhileTheLetterLoadsIsIgnoredAndARebuiltPageActsOnce)
 {
     signIn();

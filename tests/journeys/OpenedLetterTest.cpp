@@ -110,6 +110,28 @@ TEST_F(OpenedLetter, ARefusedReadFlagGoesUnsaid)
     EXPECT_FALSE(Hints::isOpen()) << "The user only opened the letter";
 }
 
+TEST_F(OpenedLetter, ALetterOpenedWithoutAConnectionIsMarkedReadOnceItsBodyShows)
+{
+    signIn();
+    const Mail mail = letter(budget);
+    ASSERT_FALSE(mail->isRed);
+    server.stop();
+    open(mail);
+    wait(10'000);
+    ASSERT_TRUE(shows(text("no_internet")));
+    ASSERT_TRUE(server.restart());
+    EXPECT_EQ(count("SetReadFlag"), 0);
+
+    tap("reLoad_mc");
+    waitForBody();
+    tick(30);
+    EXPECT_EQ(count("SetReadFlag"), 1);
+    EXPECT_TRUE(letter(budget)->isRed);
+    tap("reLoad_mc");
+    waitForBody();
+    EXPECT_EQ(count("SetReadFlag"), 1) << "Once the server has it, the flag is not sent again";
+}
+
 TEST_F(OpenedLetter, ViewKeepsItsTabForTheNextLetterAndReloadsNothingForTheSameOne)
 {
     signInAndOpen(budget, "attaches_mc");

@@ -399,6 +399,44 @@ TEST_F(Reminders, ScreensOfAReminderForTwoOClockAboutALetterWhichIsListedAndNoti
     EXPECT_EQ(std::ranges::count_if(DynamicMainMenu::ME->notifications().pending(), notified), 1);
 }
 
+TEST_F(Reminders, ANewReminderWhoseAnswerIsLostIsLookedForBeforeItIsSentAgain)
+{
+    const QString created = "AddReminder";
+    openInTray();
+    const SharedMail mail = row(0).mail();
+    const auto fillForm = [&] {
+        act([&] { LetterFlows::remind(mail); });
+        tap(form().part("add_mc"));
+        tap("next_month_mc");
+        tapLastDay();
+    };
+
+    // Made, though its answer was lost: the open reminders show it.
+    fillForm();
+    server.cutShort(created);
+    tap(form().part("add_mc"));
+    EXPECT_TRUE(shows(text("remind_sent")));
+    EXPECT_FALSE(PopMenu1::isOpen());
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(server.calls(created).size(), 1);
+
+    // Lost before it was made: the form stays, and a second press looks again before it offers to send it.
+    fillForm();
+    server.answerWith(created, QVariant());
+    server.cutShort(created);
+    tap(form().part("add_mc"));
+    EXPECT_TRUE(shows(text("change_outcome_unknown")));
+    EXPECT_TRUE(PopMenu1::isOpen());
+    pressKey(Qt::Key_Escape);
+    tap(form().part("add_mc"));
+    EXPECT_TRUE(shows(text("remind_may_exist")));
+    EXPECT_EQ(server.calls(created).size(), 2) << "Not sent again without a question";
+    choose(text("yes"));
+    EXPECT_TRUE(shows(text("remind_sent")));
+    EXPECT_EQ(server.calls(created).size(), 3);
+    EXPECT_EQ(server.calls(created).at(1).arguments, server.calls(created).at(2).arguments);
+}
+
 TEST_F(Reminders, ARefusedDateOfTheServerIsToldInTheServersWords)
 {
     signIn();

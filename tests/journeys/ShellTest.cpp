@@ -211,7 +211,7 @@ TEST_F(Shell, ALoginProblemOnAnyPageLeadsHomeWithAHint)
     make<ReminderEmployeePosition>()->load();
     tick(45);
     EXPECT_EQ(state(), "home: -");
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
 }
 
 TEST_F(Shell, ALogOutClosesTheFormsAndFullScreenViewsOfTheEndedSession)

@@ -47,6 +47,7 @@ private:
 
     void buildTextPage();
     void onTextChanged();
+    void wake();
     void followPopUps();
     bool writeText();
 

@@ -7,10 +7,12 @@
 #include "controls/PreLoaderQV.h"
 #include "controls/ScrollZK.h"
 #include "orvanta/TellFailure.h"
+#include "orvanta/displayElements/InsertText.h"
 #include "orvanta/pages/newMail/LetterSubmission.h"
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailHeader.h"
 #include "orvanta/pages/newMail/NewMailManagerInstance.h"
+#include "platform/display/Stage.h"
 #include "platform/storage/LocalStore.h"
 #include "service/webService/webCallers/DraftRequests.h"
 #include "service/webService/webCallers/LetterListRequests.h"
@@ -139,18 +141,32 @@ void NewMailPage::setUp(const QRectF& rect)
     const QSizeF inside(card.width() - 2 * bodyInset_.x(), card.height() - 2 * bodyInset_.y());
     body_->setUp(QRectF(QPointF(), inside.expandedTo(QSizeF(0, 0))));
     scrollMC = make<ScrollZK>(container_, area_, ScrollOptions{.freeScrollOnTarget_TD = true});
-    on(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
+    // A row that folds says so before its first step; anything else that may move them changes the screen first.
+    following_ = true;
+    Stage::instance().followChanges({this, &NewMailPage::followRows});
+    on(InsertText::FOLDS, this, &NewMailPage::followRows);
+    followRows();
+}
+
+void NewMailPage::followRows()
+{
+    if (following_)
+        on(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
 }
 
 void NewMailPage::layOutRows()
 {
+    const quint64 changesBefore = Stage::instance().repaintRequests();
     bodyBack_->setY(header_->layOut());
     body_->setPosition(bodyBack_->position() + bodyInset_);
     end_->setY(bodyBack_->y() + bodyBack_->height());
+    if (Stage::instance().repaintRequests() == changesBefore)
+        off(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
 }
 
 void NewMailPage::leave()
 {
+    following_ = false;
     off(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
     header_->leave();
     NewMailManagerInstance::cansel();

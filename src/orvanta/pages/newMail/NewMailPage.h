@@ -106,6 +106,8 @@ private:
     void controllLoaders(quint64 start);
     void cancelStart();
     void updateButtonsInterfaceAndInputInterface(const OptionalText& kind = {});
+    /// Lays the rows out on the ticks until nothing moves.
+    void followRows();
     void layOutRows();
     void leave();
 
@@ -119,6 +121,8 @@ private:
     /// Loads still awaited by the current start.
     int pendingLoads_ = 0;
     bool shown_ = false;
+    /// From the set-up until the page is left.
+    bool following_ = false;
 
     QRectF area_;
     Clip* preLoader_ = nullptr;
