@@ -8,12 +8,12 @@
 
 namespace orvanta {
 
-bool PrivateCopies::write(const QString& path, const QByteArray& content)
+bool PrivateCopies::write(const QString& path, const QByteArray& content, QString* error)
 {
     const QString folder = QFileInfo(path).path();
     Files::makeFolder(folder);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return Files::write(path, content);
+    return Files::write(path, content, error);
 }
 
 OptionalText PrivateCopies::takeOutOf(const QString& oldFolder, const QString& path, const QString& folder)

@@ -35,14 +35,14 @@ bool forAReader()
     return DevicePrefrence::isAndroid() && Obj::generateClass(PdfReaderExtension::className) != nullptr;
 }
 
-QString folder()
+QString bodyFolder()
 {
     return forAReader() ? documentsFolder() : Files::inStorage("contents");
 }
 
 QString freeFileName()
 {
-    const QString folder = orvanta::folder();
+    const QString folder = bodyFolder();
     QString file;
     do
         file = folder + "/contents" + QString::number(toInt32(Device::random() * fileNumbers)) + ".pdf";
@@ -55,8 +55,9 @@ QString freeFileName()
 OptionalText BodyStorageManager::saveTheseBytes(const QByteArray& bytes, const QString& letterCode)
 {
     const QString file = freeFileName();
-    if (!(forAReader() ? Files::write(file, bytes) : PrivateCopies::write(file, bytes))) {
-        trace("A letter's body could not be stored: " + file);
+    QString error;
+    if (!(forAReader() ? Files::write(file, bytes, &error) : PrivateCopies::write(file, bytes, &error))) {
+        trace("A letter's body could not be stored: " + error);
         return {};
     }
     saveThisFileForThisRefer(file, letterCode);
@@ -78,7 +79,7 @@ OptionalText BodyStorageManager::loadThisRefer(const QString& letterCode)
     QString file = entry[u"url"].toText();
     if (!file.isEmpty() && !forAReader()) {
         // Earlier versions kept bodies in the documents folder also where no reader application opens them.
-        const QString kept = PrivateCopies::takeOutOf(documentsFolder(), file, folder()).value_or(QString());
+        const QString kept = PrivateCopies::takeOutOf(documentsFolder(), file, bodyFolder()).value_or(QString());
         if (kept != file) {
             file = kept;
             index().set(letterCode, Record{{"url", file}, {"date", entry[u"date"]}});
