@@ -54,9 +54,17 @@ class Session:
             self.close()
             raise
 
+    # The display's size, in pixels.
+    screen_size = (WIDTH, HEIGHT)
+
     def start_all(self, server, client):
         self.display = self.start_display()
         self.environment = self.client_environment()
+        self.start_server(server)
+        self.client = self.start([client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
+        self.window = self.find_window()
+
+    def start_server(self, server):
         self.server = self.start(
             [server, "--port", "0", "--calls"], stdout=subprocess.PIPE, text=True, env=self.environment
         )
@@ -65,8 +73,6 @@ class Session:
             raise Failure("the server did not start")
         self.address = greeting[-1]
         threading.Thread(target=self.record_calls, daemon=True).start()
-        self.client = self.start([client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
-        self.window = self.find_window()
 
     def start(self, command, **options):
         process = subprocess.Popen(command, **options)
@@ -75,8 +81,9 @@ class Session:
 
     def start_display(self):
         reading, writing = os.pipe()
+        width, height = self.screen_size
         self.start(
-            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
             pass_fds=[writing],
             stderr=subprocess.DEVNULL,
         )
