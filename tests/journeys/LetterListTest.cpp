@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "base/Constants.h"
 #include "base/Obj.h"
+#include "content/Contents.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
@@ -14,6 +15,7 @@
 #include "orvanta/pages/mails/OpenedMail.h"
 #include "orvanta/pages/mails/SingleMailInterFace.h"
 #include "orvanta/pages/mails/reffers/MailReffers.h"
+#include "platform/events/Turn.h"
 #include "platform/net/HttpTransfer.h"
 #include "service/webService/types/InboxModel.h"
 #include "text/UnicodeStatic.h"
@@ -41,7 +43,20 @@ protected:
         openFolder("kartabl");
     }
 
-    static int rowCount() { return int(findAll<SingleMailItem>().size()); }
+    /// The rows laid out, whether or not they have a display object now.
+    static int rowCount()
+    {
+        int count = 0;
+        for (const SingleMailItem* row : findAll<SingleMailItem>())
+            count = std::max(count, row->I + 1);
+        return count;
+    }
+    /// Whether the row has a display object now.
+    static bool isBuilt(int index)
+    {
+        return std::ranges::any_of(findAll<SingleMailItem>(),
+                                   [index](const SingleMailItem* row) { return row->I == index; });
+    }
     static QString subjectOf(int index) { return *row(index).mail()->Subject; }
     static double slideOf(int index) { return row(index).childAt(row(index).numChildren() - 1)->x(); }
 
@@ -111,6 +126,21 @@ TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
     EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
 }
 
+TEST_F(LetterList, AnInTrayThatTricklesEndsAsALostConnection)
+{
+    signIn();
+    server.trickle(inbox, std::chrono::seconds(1));
+    openFolder("kartabl");
+    const qint64 startMs = Clock::elapsedMs();
+    waitUntil([] { return PopMenu2::isOpen(); }, 10 * 60'000);
+    EXPECT_LE(Clock::elapsedMs() - startMs, HttpTransfer::wholeCallLimitMs(0, 64 * HttpTransfer::megabyte));
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(findAll<PreLoaderQV>("preloader_mc").empty());
+
+    choose(text("retry"));
+    EXPECT_GT(rowCount(), 0);
+}
+
 TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
 {
     signIn();
@@ -122,13 +152,81 @@ TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
     EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something moves, or waits for the ticks, on a still in-tray";
 }
 
-TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
+TEST_F(LetterList, AnOpenedLetterAndANewLetterAtRestTakeNoTicks)
+{
+    openInTray();
+    tap(row(0));
+    for (const char* screen : {"opened letter", "new letter"}) {
+        // Its body or its pad arrives and settles.
+        tick(300);
+        const qint64 before = Clock::ticksRun();
+        wait(5000);
+        EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something follows the ticks on a still " << screen;
+        pressKey(Qt::Key_Escape);
+        openPage("newMail");
+    }
+}
+
+TEST_F(LetterList, AnInTrayRefusedWithoutAWordOrWithAnUnreadableAnswerIsNoLostConnection)
 {
     signIn();
-    server.fault(inbox, server::Times::Once, server::Fault{});
+    const std::pair<std::function<void()>, QString> refusals[] = {
+        {[&] { server.fault(inbox, server::Times::UntilCleared, server::Fault{}); }, text("server_activity_problem")},
+        {[&] {
+             server.rewrite(
+                 inbox,
+                 [](server::Answer& sent) {
+                     sent = {"<html>Internal Server Error</html>", 500, "text/html"};
+                 },
+                 server::Times::UntilCleared);
+         },
+         text("answer_unreadable")},
+    };
+    for (const auto& [refuse, words] : refusals) {
+        refuse();
+        openFolder("kartabl");
+        EXPECT_TRUE(shows(words)) << (words == text("answer_unreadable") ? "unreadable" : "no word");
+        EXPECT_FALSE(shows(text("no_internet")) || shows(text("retry")));
+        const std::size_t asked = pagesAsked().size();
+        wait(60'000);
+        EXPECT_EQ(pagesAsked().size(), asked) << "A refusal is not asked for again by itself";
+        Hints::hide();
+        server.clear();
+        openPage(Constants::link_mizKar);
+    }
+}
+
+TEST_F(LetterList, ARefusedPageEndsTheListWithWhatItHasOrWithWhyItHasNothing)
+{
+    const auto spinning = [] { return !findAll<PreLoaderQV>("preloader_mc").empty(); };
+    const QString closed = "کارتابل بسته است";
+    signIn();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
     openFolder("kartabl");
-    EXPECT_TRUE(shows(text("server_activity_problem")));
-    EXPECT_FALSE(shows(text("no_internet")));
+    tick(30);
+    EXPECT_TRUE(shows(closed));
+    wait(30'000);
+    EXPECT_TRUE(shows(closed)) << "The empty in-tray still says why";
+    EXPECT_FALSE(Hints::isOpen()) << "It is said once, in place";
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(pagesAsked(), (std::vector{0}));
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_FALSE(shows(closed));
+    const std::size_t asked = pagesAsked().size();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    for (int time = 0; time < 8 && pagesAsked().size() == asked; ++time)
+        fling();
+    tick(30);
+    EXPECT_TRUE(Hints::isOpen() && shows(closed)) << "The rows stay, and the session says it";
+    const int rows = rowCount();
+    wait(30'000);
+    EXPECT_FALSE(spinning());
+    EXPECT_GE(rows, 10);
+    EXPECT_EQ(rowCount(), rows);
+    EXPECT_EQ(pagesAsked().size(), asked + 1);
 }
 
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
@@ -191,16 +289,44 @@ TEST_F(LetterList, RowsFarAwayGiveUpTheirPicturesAndComeBackTheSame)
     // Back up a screen: none of the rows that have gone out of sight below holds pixels, beyond a row or two.
     fling(+1);
     tick(200);
-    const double reach = 2 * row(0).height();
+    const double reach = 2 * findAll<SingleMailItem>().front()->height();
     const QRectF near = stage().visibleArea().adjusted(0, -reach, 0, reach);
     for (const SingleMailItem* built : findAll<SingleMailItem>())
         EXPECT_TRUE(built->stageBounds().intersects(near) || !built->hasPicture()) << built->I;
 
-    for (int time = 0; time < 8 && row(0).localToGlobal().y() < 0; ++time)
+    for (int time = 0; time < 8 && !(isBuilt(0) && row(0).localToGlobal().y() >= 0); ++time)
         fling(+1);
     tick(200);
     EXPECT_EQ(picture(), before);
     EXPECT_THAT(pagesAsked(), ElementsAre(0, 1, 2, 3)) << "A fling against the top is no pull refresh";
+}
+
+TEST_F(LetterList, RowsFarAwayGiveUpTheirObjectsAndComeBackAsTheyLeft)
+{
+    server.fillInbox(server::sample::demoPosition, 400);
+    openInTray();
+    runTurn([] {
+        row(0).imSelected2();
+        row(1).imSelected2();
+    });
+    swipe(row(2), 300);
+    tick(60);
+    const QImage before = picture();
+
+    std::size_t mostAlive = 0;
+    for (int time = 0; time < 16; ++time) {
+        fling();
+        mostAlive = std::max(mostAlive, findAll<SingleMailItem>().size());
+    }
+    ASSERT_GT(rowCount(), 150);
+    EXPECT_LT(mostAlive, 70u) << "Rows far behind keep their display objects";
+    EXPECT_FALSE(isBuilt(0)) << "A row at rest far behind is kept";
+    EXPECT_TRUE(isBuilt(1) && isBuilt(2)) << "A selected or open row is let go";
+
+    for (int time = 0; time < 60 && !(isBuilt(0) && row(0).localToGlobal().y() >= 0); ++time)
+        fling(+1);
+    tick(200);
+    EXPECT_EQ(picture(), before) << "A row comes back otherwise than it left";
 }
 
 TEST_F(LetterList, EmptyPagesAndFoldersEndTheList)
@@ -262,6 +388,29 @@ TEST_F(LetterList, TheStoredFirstPageServesUntilALetterIsOpenedOrItGrowsOld)
     comeBack();
     wait(6000);
     EXPECT_TRUE(shows(u"نامه تازه")) << "Without the server, a page of any age is shown";
+}
+
+TEST_F(LetterList, TheStoredFirstPageGivesWayToTheUsersOwnChange)
+{
+    server.deliverLetter(server::sample::demoPosition, "نامه تازه");
+    openInTray();
+    const QString code = *row(0).mail()->LetterCode;
+    ASSERT_FALSE(row(0).mail()->isRed);
+
+    // Read from elsewhere, as from a reminder: by its code alone.
+    const SharedPage page = Contents::getPage("single_mails");
+    page->content = code;
+    Contents::addSinglePageData(page);
+    openPage("single_mails");
+    tick(60);
+    ASSERT_EQ(server.calls("SetReadFlag").size(), 1);
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u);
+    EXPECT_TRUE(row(0).mail()->isRed);
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u) << "Otherwise the stored page still stands in";
 }
 
 TEST_F(LetterList, RowsSlideOpenPastAThirdAndTheirZonesNameTheAction)
@@ -488,6 +637,59 @@ TEST_F(LetterList, FastSignatureSaysHowItWent)
     EXPECT_TRUE(shows(text("no_fast_sign")));
 }
 
+TEST_F(LetterList, AFastCommandWhoseWaitWasLeftIsStillToldOf)
+{
+    struct Case {
+        QString operation;
+        double fromEnd;
+        QString entry;
+        QString done;
+    };
+    const std::vector<Case> cases{
+        {"EmployeePositionFastSignatures", 100, u"امضای دبیر کمیسیون معاملات"_qs, "sign_done"},
+        {"EmployeePositionFastArchive", 300, u"بایگانی در مکاتبات اداری"_qs, "letter_archived"},
+    };
+    openInTray();
+    for (const Case& command : cases) {
+        SCOPED_TRACE(command.operation.toStdString());
+        const auto leaveItsWait = [&] {
+            if (slideOf(0) == 0)
+                swipe(row(0), -300);
+            tapRow(0, row(0).width() - command.fromEnd);
+            choose(command.entry);
+            pressKey(Qt::Key_Escape);
+            EXPECT_FALSE(Hints::isOpen());
+        };
+
+        // The office did it while the user was elsewhere.
+        server.hold(command.operation);
+        leaveItsWait();
+        server.release();
+        tick(30);
+        EXPECT_TRUE(shows(text(command.done)));
+        pressKey(Qt::Key_Escape);
+
+        server.fault(command.operation);
+        server.hold(command.operation);
+        leaveItsWait();
+        server.release();
+        tick(30);
+        EXPECT_TRUE(shows(refusal));
+        pressKey(Qt::Key_Escape);
+
+        // Its answer never came.
+        server.delay(command.operation, std::chrono::milliseconds(HttpTransfer::stallLimitMs + 30'000));
+        leaveItsWait();
+        wait(HttpTransfer::stallLimitMs + 5000);
+        EXPECT_TRUE(shows(text("change_outcome_unknown")));
+        EXPECT_FALSE(shows(text(command.done)));
+        pressKey(Qt::Key_Escape);
+        server.release();
+        tick(30);
+        EXPECT_EQ(server.calls(command.operation).size(), 3u) << "Nothing is sent again";
+    }
+}
+
 TEST_F(LetterList, FollowUpIsRepeatedAfterALostConnectionButNotAfterARefusal)
 {
     const QString operation = "SetLetterReferFlag";
@@ -679,7 +881,7 @@ TEST_F(ReferralTable, AFailedPageIsNotAskedForUntilTheNextShowing)
     server.cutShort(operation);
     MailReffers& table = showTable();
     wait(30'000);
-    EXPECT_TRUE(has("list_mc/preloader_mc"));
+    EXPECT_FALSE(has("list_mc/preloader_mc")) << "Nothing is under way";
     table.setVisible(false);
     tick(10);
     EXPECT_THAT(pagesAsked(operation), ElementsAre(0));

@@ -157,6 +157,7 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
     // Whether a button is in view is judged from where the column will be.
     setY(area_.y() + (content.resetScroll ? 0 : offset));
 
+    fillRoom_ = content.fillRoom;
     double top = placeText(content);
     if (content.displayObject)
         top = placeInnerObject(content.displayObject, top);
@@ -272,6 +273,8 @@ double PopMenuContenDisplay::addedHeight() const
 
 double PopMenuContenDisplay::unusedHeight() const
 {
+    if (fillRoom_)
+        return 0;
     return area_.height() + addedHeight() - std::min(contentHeight_, viewHeight_);
 }
 

@@ -81,6 +81,7 @@ private:
     double localHeight_ = 0;
     double room_ = 0;
     std::optional<double> fixedViewHeight_;
+    bool fillRoom_ = false;
 
     double viewHeight_ = 0;
     double contentHeight_ = 0;

@@ -32,8 +32,25 @@ void InsertText::init()
     contentField_->setText("-");
     oneLineHeight_ = contentField_->textHeight();
 
+    wake();
+    on(Event::REMOVED_FROM_STAGE, this, [this] {
+        unloaded_ = true;
+        off(Event::ENTER_FRAME, this, &InsertText::stepFold);
+    });
+}
+
+void InsertText::setHidden(bool hidden)
+{
+    isHidden_ = hidden;
+    wake();
+}
+
+void InsertText::wake()
+{
+    if (unloaded_ || hasListener(Event::ENTER_FRAME))
+        return;
     on(Event::ENTER_FRAME, this, &InsertText::stepFold);
-    on(Event::REMOVED_FROM_STAGE, this, [this] { off(Event::ENTER_FRAME, this, &InsertText::stepFold); });
+    dispatch(FOLDS, true);
 }
 
 void InsertText::acitavateMargine(double margineValue)
@@ -59,6 +76,7 @@ void InsertText::setUp(const OptionalText& title, const OptionalText& content, d
         setAlpha(0);
     }
     stepFold();
+    wake();
     if (divider_) {
         divider_->setX(0);
         divider_->setWidth(W);
@@ -201,6 +219,8 @@ void InsertText::stepFold()
     setVisible(alpha() > 0);
     setMouseEnabled(!isHidden_);
     setMouseChildren(!isHidden_);
+    if (foldStep_ == (isHidden_ ? 0 : foldSteps) && alpha() == (isHidden_ ? 0 : 1))
+        off(Event::ENTER_FRAME, this, &InsertText::stepFold);
 }
 
 void InsertText::addListener(EventType type, const Listener& listener, ListenOptions options)

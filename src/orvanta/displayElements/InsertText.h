@@ -41,9 +41,12 @@ public:
     /// Opens the input of an editable row.
     void activeKeyBoard();
 
-    void hide() { isHidden_ = true; }
-    void show() { isHidden_ = false; }
-    void switchView() { isHidden_ = !isHidden_; }
+    /// Bubbles from a row that begins to fold or unfold, before its first step.
+    static constexpr EventType FOLDS = "FOLDS";
+
+    void hide() { setHidden(true); }
+    void show() { setHidden(false); }
+    void switchView() { setHidden(!isHidden_); }
     /// Folded or folding.
     bool isHide() const { return isHidden_; }
     /// Follows the folding; forms stack their rows by it on every tick.
@@ -68,6 +71,9 @@ private:
     void restartScroller();
     void fitToHeight();
     void takeTypedText();
+    void setHidden(bool hidden);
+    /// Folds on the ticks until the row has arrived.
+    void wake();
     void stepFold();
 
     TextField* contentField_ = nullptr;
@@ -89,6 +95,8 @@ private:
     double margin_ = 0;
     /// 0 when folded.
     int foldStep_ = foldSteps;
+    /// Once off the stage, it folds no more.
+    bool unloaded_ = false;
     bool isHidden_ = false;
     bool input_ = false;
     bool contentScroll_ = true;

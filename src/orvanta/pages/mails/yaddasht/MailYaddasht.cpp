@@ -80,9 +80,11 @@ void MailYaddasht::setUp2(const std::optional<List>& notes, const OptionalText& 
 
 void MailYaddasht::drawNotesInView()
 {
-    // A letter opens sooner when the notes of a tab that may never be chosen are not drawn.
-    if (!visible())
+    // A letter opens sooner when the notes of a tab that may never be chosen are not drawn; showing the tab wakes this.
+    if (!visible()) {
+        off(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
         return;
+    }
     while (drawn_ < notes_.size() && list_->y() + endDetector_->y() < listArea_.bottom()) {
         Bitmap* picture = list_->addChild(template_->setUp(notes_[drawn_++]));
         picture->setY(endDetector_->y());
@@ -97,8 +99,12 @@ void MailYaddasht::drawNotesInView()
 void MailYaddasht::setVisible(bool visible)
 {
     Clip::setVisible(visible);
-    if (visible)
+    if (visible) {
+        // Until its notes are all drawn, and the end detector gone.
+        if (endDetector_->parent())
+            on(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
         load();
+    }
 }
 
 void MailYaddasht::load()
