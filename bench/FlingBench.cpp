@@ -27,6 +27,7 @@
 #include <iostream>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -252,8 +253,8 @@ int main(int argc, char** argv)
     if (argc == 3 && argv[1] == std::string_view(serveOption))
         return serve(argc, argv, std::atoi(argv[2]));
 
-    const ServerProcess server(letterCount);
-    Office office(argc, argv, server.address());
+    std::optional<ServerProcess> server;
+    Office office(argc, argv, [&] { return server.emplace(letterCount).address(); });
     test::AppDriver& driver = office.signIn(windowSize);
     driver.openFolder("kartabl");
     // The reference is taken between the flings, so that both meet the machine in the same state. The first frame of
