@@ -78,8 +78,13 @@ void Hints::hide()
 
 void Hints::hideIfShown(DialogId dialog)
 {
-    if (isOpen() && dialog == PopMenu2::dialogsOpened())
+    if (isShown(dialog))
         hide();
+}
+
+bool Hints::isShown(DialogId dialog)
+{
+    return isOpen() && dialog == PopMenu2::dialogsOpened();
 }
 
 bool Hints::isOpen()

@@ -30,6 +30,8 @@ public:
     static void hide();
     /// Leaves alone a dialog that has taken this one's place.
     static void hideIfShown(DialogId dialog);
+    /// Whether that dialog still shows: it has been neither left, nor closed, nor replaced.
+    static bool isShown(DialogId dialog);
     static bool isOpen();
 
     /// An entry that takes no taps, but lets the back key close its dialog.

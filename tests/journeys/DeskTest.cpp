@@ -2,6 +2,7 @@
 #include "base/Obj.h"
 #include "content/Contents.h"
 #include "controls/Hints.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
@@ -45,6 +46,12 @@ protected:
     void scrollToEnd() { wheel(find("background_mc").stageBounds().center(), -12); }
     static QRectF countersBox() { return find("background_mc").stageBounds(); }
     static QString tip() { return Obj::findThisClass<TextField>(&find<SokhanRooz>(), true)->text(); }
+    /// The value of the desk's counter of that row, as it reads.
+    static QString deskCount(std::size_t index)
+    {
+        return Obj::findThisClass<TextField>(&findAll<UnreadElement2>().at(index)->part<Clip>("total_mc"), true)
+            ->text();
+    }
 };
 
 TEST_F(Desk, ShowsLogoPositionAndCountersAndTheBoxesFollowTheCounters)
@@ -73,10 +80,14 @@ TEST_F(Desk, ShowsLogoPositionAndCountersAndTheBoxesFollowTheCounters)
     tap(*rows[4]);
     EXPECT_EQ(pageId(), "mizKar");
 
+    // Other counters than those shown take their place.
     server.clear();
     WebManager::data_dashboardLoader->load();
     tick(5);
-    EXPECT_EQ(findAll<UnreadElement2>(), rows);
+    EXPECT_EQ(findAll<UnreadElement2>().size(), 5u);
+    EXPECT_FALSE(shows("705"));
+    EXPECT_NEAR(countersBox().bottom(), findAll<UnreadElement2>().back()->stageBounds().bottom(), 1);
+    EXPECT_NEAR(find<SokhanRooz>().stageBounds().top(), countersBox().bottom() + 24, 1);
 }
 
 TEST_F(Desk, TheDrawerButtonCarriesTheUnreadCountAsItChanges)
@@ -92,9 +103,15 @@ TEST_F(Desk, TheDrawerButtonCarriesTheUnreadCountAsItChanges)
     EXPECT_EQ(shown(), QString::number(unread));
     EXPECT_TRUE(find("drawer_mc").stageBounds().intersects(badge.stageBounds()));
 
+    const QString inTray = deskCount(1);
+    const auto rows = findAll<UnreadElement2>();
     server.deliverLetter(server::sample::demoPosition, "نامه تازه");
     wait(Constants::refresh_delay);
     EXPECT_EQ(shown(), QString::number(unread + 1));
+    EXPECT_EQ(findAll<UnreadElement2>(), rows) << "the same counters keep their rows";
+    // The desk, open all the while, says the same as the badge.
+    EXPECT_EQ(deskCount(0), QString::number(unread + 1));
+    EXPECT_EQ(deskCount(1), QString::number(inTray.toInt() + 1));
 
     tap(badge.stageBounds().center());
     EXPECT_TRUE(SliderManager::isOpen());
@@ -176,6 +193,17 @@ TEST_F(Desk, ARefusedDashboardIsNeitherShownNorAskedForAgain)
     const auto asked = server.calls("GetDashboard").size();
     wait(10'000);
     EXPECT_EQ(server.calls("GetDashboard").size(), asked) << "Only the drawer's refresh asks again, at its pace";
+}
+
+TEST_F(Desk, RefusedAnnouncementsLeaveNoSpinner)
+{
+    server.fault("GetAnnouncement", Times::Once,
+                 server::Fault::refusal("اطلاعیه‌ها در دسترس نیست"));
+    openDesk();
+    wait(30'000);
+    EXPECT_TRUE(has("no_news_mc"));
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
+    EXPECT_EQ(server.calls("GetAnnouncement").size(), 1);
 }
 
 TEST_F(Desk, TipsChangeEveryTenSecondsAndALeftPageIsFreed)
@@ -285,7 +313,7 @@ TEST_F(Desk, Screens)
     savePicture("desk-loading");
     server.release();
     tick(30);
-    EXPECT_TRUE(has("no_link_mc") && has("no_news_mc") && !has("preLoader_mc"));
+    EXPECT_TRUE(has("no_link_mc") && has("no_news_mc") && has("no_tip_mc") && !has("preLoader_mc"));
     savePicture("desk-empty");
 }
 

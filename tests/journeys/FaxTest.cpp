@@ -82,4 +82,36 @@ TEST_F(Fax, AFailureOrARefusalShowsTheFormAgainAsItWasSent)
     }
 }
 
+TEST_F(Fax, AFaxWhoseWaitWasLeftIsToldOfAndNotSentTwice)
+{
+    signIn();
+    const Mail mail = letter(budget);
+    startFax(mail, [&] { FaxManager::fax(mail, false, "0211"); });
+    server.hold(operation);
+    send();
+    pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(PopMenu2::isOpen());
+    send();
+    EXPECT_TRUE(shows(text("please_wait"))) << "The fax on its way is waited for again";
+    pressKey(Qt::Key_Escape);
+    server.release();
+    tick(30);
+    EXPECT_TRUE(shows(text("fax_sent")));
+    EXPECT_EQ(count(operation), 1);
+    pressKey(Qt::Key_Escape);
+
+    // Its answer lost after the form was closed.
+    server.hold(operation);
+    server.cutShort(operation);
+    send();
+    pressKey(Qt::Key_Escape);
+    tap(form().part("cansel_mc"));
+    EXPECT_FALSE(PopMenu1::isOpen());
+    server.release();
+    tick(30);
+    EXPECT_TRUE(shows(text("change_outcome_unknown")));
+    EXPECT_FALSE(PopMenu1::isOpen()) << "The closed form does not come back";
+    EXPECT_EQ(count(operation), 2);
+}
+
 } // namespace orvanta::test

@@ -1,10 +1,13 @@
 #include "Journey.h"
 #include "base/Constants.h"
 #include "base/Obj.h"
+#include "content/Contents.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
+#include "controls/popForm/PopButton.h"
+#include "controls/popForm/PopMenuContenDisplay.h"
 #include "orvanta/pages/mails/LetterFlows.h"
 #include "orvanta/pages/mails/MailManager.h"
 #include "orvanta/pages/mails/MailsList.h"
@@ -123,6 +126,21 @@ TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
     EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
 }
 
+TEST_F(LetterList, AnInTrayThatTricklesEndsAsALostConnection)
+{
+    signIn();
+    server.trickle(inbox, std::chrono::seconds(1));
+    openFolder("kartabl");
+    const qint64 startMs = Clock::elapsedMs();
+    waitUntil([] { return PopMenu2::isOpen(); }, 10 * 60'000);
+    EXPECT_LE(Clock::elapsedMs() - startMs, HttpTransfer::wholeCallLimitMs(0, 64 * HttpTransfer::megabyte));
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(findAll<PreLoaderQV>("preloader_mc").empty());
+
+    choose(text("retry"));
+    EXPECT_GT(rowCount(), 0);
+}
+
 TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
 {
     signIn();
@@ -156,6 +174,39 @@ TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
     openFolder("kartabl");
     EXPECT_TRUE(shows(text("server_activity_problem")));
     EXPECT_FALSE(shows(text("no_internet")));
+}
+
+TEST_F(LetterList, ARefusedPageEndsTheListWithWhatItHasOrWithWhyItHasNothing)
+{
+    const auto spinning = [] { return !findAll<PreLoaderQV>("preloader_mc").empty(); };
+    const QString closed = "کارتابل بسته است";
+    signIn();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_TRUE(shows(closed));
+    wait(30'000);
+    EXPECT_TRUE(shows(closed)) << "The empty in-tray still says why";
+    EXPECT_FALSE(Hints::isOpen()) << "It is said once, in place";
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(pagesAsked(), (std::vector{0}));
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_FALSE(shows(closed));
+    const std::size_t asked = pagesAsked().size();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    for (int time = 0; time < 8 && pagesAsked().size() == asked; ++time)
+        fling();
+    tick(30);
+    EXPECT_TRUE(Hints::isOpen() && shows(closed)) << "The rows stay, and the session says it";
+    const int rows = rowCount();
+    wait(30'000);
+    EXPECT_FALSE(spinning());
+    EXPECT_GE(rows, 10);
+    EXPECT_EQ(rowCount(), rows);
+    EXPECT_EQ(pagesAsked().size(), asked + 1);
 }
 
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
@@ -317,6 +368,29 @@ TEST_F(LetterList, TheStoredFirstPageServesUntilALetterIsOpenedOrItGrowsOld)
     comeBack();
     wait(6000);
     EXPECT_TRUE(shows(u"نامه تازه")) << "Without the server, a page of any age is shown";
+}
+
+TEST_F(LetterList, TheStoredFirstPageGivesWayToTheUsersOwnChange)
+{
+    server.deliverLetter(server::sample::demoPosition, "نامه تازه");
+    openInTray();
+    const QString code = *row(0).mail()->LetterCode;
+    ASSERT_FALSE(row(0).mail()->isRed);
+
+    // Read from elsewhere, as from a reminder: by its code alone.
+    const SharedPage page = Contents::getPage("single_mails");
+    page->content = code;
+    Contents::addSinglePageData(page);
+    openPage("single_mails");
+    tick(60);
+    ASSERT_EQ(server.calls("SetReadFlag").size(), 1);
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u);
+    EXPECT_TRUE(row(0).mail()->isRed);
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u) << "Otherwise the stored page still stands in";
 }
 
 TEST_F(LetterList, RowsSlideOpenPastAThirdAndTheirZonesNameTheAction)
@@ -543,6 +617,59 @@ TEST_F(LetterList, FastSignatureSaysHowItWent)
     EXPECT_TRUE(shows(text("no_fast_sign")));
 }
 
+TEST_F(LetterList, AFastCommandWhoseWaitWasLeftIsStillToldOf)
+{
+    struct Case {
+        QString operation;
+        double fromEnd;
+        QString entry;
+        QString done;
+    };
+    const std::vector<Case> cases{
+        {"EmployeePositionFastSignatures", 100, u"امضای دبیر کمیسیون معاملات"_qs, "sign_done"},
+        {"EmployeePositionFastArchive", 300, u"بایگانی در مکاتبات اداری"_qs, "letter_archived"},
+    };
+    openInTray();
+    for (const Case& command : cases) {
+        SCOPED_TRACE(command.operation.toStdString());
+        const auto leaveItsWait = [&] {
+            if (slideOf(0) == 0)
+                swipe(row(0), -300);
+            tapRow(0, row(0).width() - command.fromEnd);
+            choose(command.entry);
+            pressKey(Qt::Key_Escape);
+            EXPECT_FALSE(Hints::isOpen());
+        };
+
+        // The office did it while the user was elsewhere.
+        server.hold(command.operation);
+        leaveItsWait();
+        server.release();
+        tick(30);
+        EXPECT_TRUE(shows(text(command.done)));
+        pressKey(Qt::Key_Escape);
+
+        server.fault(command.operation);
+        server.hold(command.operation);
+        leaveItsWait();
+        server.release();
+        tick(30);
+        EXPECT_TRUE(shows(refusal));
+        pressKey(Qt::Key_Escape);
+
+        // Its answer never came.
+        server.delay(command.operation, std::chrono::milliseconds(HttpTransfer::stallLimitMs + 30'000));
+        leaveItsWait();
+        wait(HttpTransfer::stallLimitMs + 5000);
+        EXPECT_TRUE(shows(text("change_outcome_unknown")));
+        EXPECT_FALSE(shows(text(command.done)));
+        pressKey(Qt::Key_Escape);
+        server.release();
+        tick(30);
+        EXPECT_EQ(server.calls(command.operation).size(), 3u) << "Nothing is sent again";
+    }
+}
+
 TEST_F(LetterList, FollowUpIsRepeatedAfterALostConnectionButNotAfterARefusal)
 {
     const QString operation = "SetLetterReferFlag";
@@ -596,6 +723,42 @@ TEST_F(LetterList, TheMenuStartsTheOtherFlows)
     const SharedMail mail = row(1).mail();
     chooseFromMenu(1, "یادداشت جوابیه");
     EXPECT_EQ(MailManager::getLastSelectedMail(), mail);
+}
+
+/// How much of each row of the open first-layer pop-up shows, from 0 to 1, in the order of the rows.
+std::vector<double> shownShares()
+{
+    std::vector<double> shares;
+    for (const PopButton* button : Obj::findAllClass<PopButton>(PopMenu1::ME1->myContent)) {
+        const QRectF row = button->stageBounds();
+        const QRectF shown = row & button->stageClip().value_or(row) & Driver::stage().visibleArea();
+        shares.push_back(std::round(shown.height() / row.height() * 100) / 100);
+    }
+    return shares;
+}
+
+TEST_F(LetterList, TheMoreMenuShowsThatItGoesOnAndATallWindowHoldsAllOfIt)
+{
+    openInTray();
+    openMenu(0);
+    // Part of the row below the last whole one shows; nobody would guess that a list which ends on a rule goes on.
+    const std::vector<double> shares = shownShares();
+    const auto cut = std::ranges::find_if(shares, [](double share) { return share > 0 && share < 1; });
+    ASSERT_NE(cut, shares.end());
+    EXPECT_GT(*cut, 0.3);
+    EXPECT_LT(*cut, 0.6);
+    EXPECT_TRUE(std::all_of(cut + 1, shares.end(), [](double share) { return share == 0; }));
+    for (int turn = 0; turn < 5 && shownShares().back() < 1; ++turn)
+        wheel({512, 683}, -5);
+    EXPECT_EQ(shownShares().back(), 1) << "the last action can be scrolled to";
+
+    pressKey(Qt::Key_Escape);
+    resize(390, 844);
+    openMenu(0);
+    EXPECT_THAT(shownShares(), testing::Each(1.0)) << "the window has room for every action";
+    choose(u"حذف");
+    EXPECT_TRUE(PopMenu2::isOpen()) << "the question whether to delete";
+    EXPECT_TRUE(shows(text("no")));
 }
 
 TEST_F(LetterList, Screens)
@@ -698,7 +861,7 @@ TEST_F(ReferralTable, AFailedPageIsNotAskedForUntilTheNextShowing)
     server.cutShort(operation);
     MailReffers& table = showTable();
     wait(30'000);
-    EXPECT_TRUE(has("list_mc/preloader_mc"));
+    EXPECT_FALSE(has("list_mc/preloader_mc")) << "Nothing is under way";
     table.setVisible(false);
     tick(10);
     EXPECT_THAT(pagesAsked(operation), ElementsAre(0));

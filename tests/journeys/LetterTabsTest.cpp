@@ -1,5 +1,7 @@
+#include "base/netManager/URLSaver.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/popForm/PopField.h"
 #include "journeys/LetterJourney.h"
 #include "media/darkBox/DarkBox.h"
@@ -9,8 +11,11 @@
 #include "orvanta/pages/mails/reffers2/RefersLinkItem2.h"
 #include "orvanta/pages/mails/yaddasht/MailYaddasht.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtManager.h"
+#include "platform/device/Settings.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
 #include "service/webServiceManager/WebManager.h"
+#include "support/LocalWeb.h"
 #include "support/Samples.h"
 
 namespace orvanta::test {
@@ -19,6 +24,7 @@ namespace {
 
 using server::Times;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const QString upload = "AddLetterAttach";
 
@@ -82,6 +88,24 @@ TEST_F(Attachments, AVeryLongNameIsCutToWhatCanBeRead)
     EXPECT_TRUE(shows(name.left(20)));
 }
 
+TEST_F(Attachments, ANameShowsWithoutWhatWouldMakeItReadAsAnother)
+{
+    const std::pair<QString, QString> names[] = {{"two\nlines.txt", "twolines.txt"},
+                                                 {u"invoice\u202Efdp.exe"_qs, "invoicefdp.exe"},
+                                                 {u"tab\there\u2066.pdf"_qs, "tabhere.pdf"}};
+    QVariantList attachments;
+    for (const auto& name : names)
+        attachments << QVariantMap{{"LetterAttachmentId", attachments.size() + 1},
+                                   {"FileName", name.first},
+                                   {"FileExtension", ".txt"},
+                                   {"CreateTimeStandard", "1405/01/05"}};
+    server.answerWith("GetLetterAttach", attachments, server::Times::UntilCleared);
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), std::size(names));
+    for (std::size_t index = 0; index < rows(); ++index)
+        EXPECT_EQ(row(index).part<TextField>("values_mc/name_mc/text_txt").text(), names[index].second);
+}
+
 TEST_F(Attachments, ScreensUploadAndRemoveUntilNoneIsLeft)
 {
     signInAndOpen(route, "attaches_mc");
@@ -130,13 +154,18 @@ TEST_F(Attachments, UploadIsRepeatedOnlyAfterALostConnectionAndClosesNothingButI
     wait(45'000);
     EXPECT_EQ(count(upload), 2);
 
+    // Leaving the wait does not call back a file that has gone out: its arrival is told, and the tab shows it.
     server.clear();
     server.hold(upload);
-    uploadPicture("cancelled");
+    uploadPicture("left");
     pressKey(Qt::Key_Escape);
+    EXPECT_FALSE(Hints::isOpen());
     server.release();
     tick(30);
-    EXPECT_FALSE(Hints::isOpen());
+    EXPECT_TRUE(shows(text("attach_sent")));
+    pressKey(Qt::Key_Escape);
+    EXPECT_EQ(rows(), 2u);
+    EXPECT_EQ(count(upload), 3);
 }
 
 TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStoredListHidesIt)
@@ -154,7 +183,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     server.release();
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
     EXPECT_FALSE(shows(u"Something else"));
     EXPECT_EQ(rows(), 0u);
     pressKey(Qt::Key_Escape);
@@ -169,7 +198,7 @@ TEST_F(Attachments, AnExpiredTicketEndsAtTheSignInFormEvenOverAMessageAndNoStore
     openFolder("kartabl");
     tick(30);
     EXPECT_TRUE(atSignInForm());
-    EXPECT_TRUE(shows(text("login_values_are_wrong")));
+    EXPECT_TRUE(shows(text("please_login_again")));
 }
 
 TEST_F(Attachments, TheTabTellsAFailureInPlaceAndAsksAgainOnlyWhileItShows)
@@ -223,6 +252,66 @@ TEST_F(Attachments, AnUploadWhoseAnswerIsLostIsFoundOutAndNeverStoredTwice)
     EXPECT_EQ(rows(), 2u);
     wait(45'000);
     EXPECT_EQ(count(upload), 3);
+}
+
+/// The most memory that the process has held so far, in bytes.
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').at(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+TEST_F(Attachments, AHugeFileIsGivenUpWhereItStartsAndNoPathLeadsToAnotherHost)
+{
+    constexpr qint64 huge = 1536 * HttpTransfer::megabyte;
+    LocalWeb elsewhere;
+    const QString otherHost = QUrl(elsewhere.url({})).authority();
+    server.swell("/huge.png", huge, false);
+    server.swell("/huge.csv", huge, true);
+    Settings::set("download.attachmentLimitMegabytes", "8");
+    const auto attachment = [](int id, const QString& name, const QString& file, const QString& thumbnail) {
+        return QVariantMap{{"LetterAttachmentId", id},
+                           {"FileName", name + file.section(u'.', -1)},
+                           {"FileExtension", "." + file.section(u'.', -1)},
+                           {"DownloadUrl", file},
+                           {"ThumbnailDownloadUrl", thumbnail},
+                           {"FileLength", 2000}};
+    };
+    server.answerWith("GetLetterAttach",
+                      QVariantList{attachment(9, "نقشه.", "/huge.png", "/huge.png"),
+                                   attachment(10, "عکس.", '@' + otherHost + "/stolen.png", '@' + otherHost + "/x.png"),
+                                   attachment(11, "جدول.", "/huge.csv", {})},
+                      server::Times::UntilCleared);
+    const qint64 peakBefore = peakMemory();
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), 3u);
+    waitUntil([&] { return server.calls(server::download).size() >= 2; });
+    tick(60);
+
+    tap(row(2));
+    EXPECT_TRUE(shows(text("file_too_large"))) << "The file that was asked for is said to be too large";
+    savePicture("attachment-too-large");
+    pressKey(Qt::Key_Escape);
+    ASSERT_FALSE(shows(text("file_too_large")));
+    tap(row(0));
+    waitUntil([this] { return shows(text("file_too_large")); });
+    pressKey(Qt::Key_Escape);
+
+    EXPECT_THAT(elsewhere.requests, IsEmpty());
+    QStringList paths;
+    for (const server::Call& call : server.calls(server::download))
+        paths << call.arguments["path"].toString();
+    EXPECT_TRUE(paths.contains("/@" + otherHost + "/x.png")) << qPrintable(paths.join(' '));
+    for (const QString& folder : {Files::inStorage("offlines"), Files::inDocuments("offlines"), Files::inDocuments()})
+        for (const Files::Entry& entry : Files::list(folder))
+            EXPECT_LT(QFileInfo(entry.path).size(), URLSaver::pictureLimit()) << qPrintable(entry.path);
+    // Far below the answer's size, with room for what a sanitizer keeps of freed memory.
+    EXPECT_LT(peakMemory() - peakBefore, huge / 3) << "Some of the answer was held in memory";
 }
 
 TEST_F(Attachments, FailedRemovalIsReportedAndTheRowComesBack)
@@ -341,6 +430,19 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
     EXPECT_EQ(count(operation), 4);
 }
 
+TEST_F(ReferralHistory, ARefusedPageIsToldOnceAndLeavesNoSpinner)
+{
+    const QString operation = "GetLetterRefer";
+    signInAndOpen(route);
+    server.fault(operation, Times::UntilCleared, server::Fault::refusal("تاریخچه در دسترس نیست"));
+    tapTab("erjaat_mc");
+    tick(30);
+    EXPECT_TRUE(shows(u"تاریخچه در دسترس نیست"));
+    wait(45'000);
+    EXPECT_EQ(count(operation), 1);
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
+}
+
 class ReplyNotes : public LetterJourney {
 protected:
     void writeNote(const QString& note)
@@ -374,6 +476,8 @@ TEST_F(ReplyNotes, ScreensReadAndAddThemAndAFailedSendKeepsTheText)
     open(letter(budget));
     tapTab("yaddasht_mc");
     savePicture("letter-notes-empty");
+    EXPECT_TRUE(shows(text("no_yaddasht")));
+    EXPECT_FALSE(shows(u"نویسنده"));
 }
 
 TEST_F(ReplyNotes, LongListIsDrawnAsItComesIntoView)

@@ -1,5 +1,6 @@
 #include "ReferralJourney.h"
 #include "base/Constants.h"
+#include "base/Obj.h"
 #include "content/History.h"
 #include "controls/Hints.h"
 #include "controls/displayPages/DynamicLinks.h"
@@ -8,6 +9,7 @@
 #include "orvanta/pages/erja/erjaFullPageElements/ErjaDynamicItem.h"
 #include "orvanta/pages/erja/erjaFullPageElements/ReceiverListItem.h"
 #include "orvanta/pages/erja/erjaFullPageElements/RefferOptionMenu.h"
+#include "platform/display/Bitmap.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webServiceManager/WebManager.h"
 
@@ -125,6 +127,11 @@ TEST_F(Referral, ScreensOfTwoGroupsThatGoInOneCallEachWithItsOwnSettings)
     tap(group().part("drawing_mc"));
     finishDrawing();
     savePicture("referral-drawn");
+    // The ink shows whole above the note's buttons, with no hint beneath it.
+    EXPECT_FALSE(has("pen_hint_mc"));
+    const Bitmap* ink = Obj::findThisClass<Bitmap>(&group().part<Clip>("drawing_mc"), true);
+    ASSERT_TRUE(ink);
+    EXPECT_LE(ink->stageBounds().bottom(), group().part("input_type_mc").stageBounds().top());
     tap(group().part("more_mc/more_mc"));
     savePicture("referral-folded");
     send();
@@ -214,6 +221,38 @@ TEST_F(Referral, WithTheServerDownThePageAndItsNoteStay)
     EXPECT_EQ(sent().at(0)["ReferText"].toString(), note);
 }
 
+TEST_F(Referral, AReferralLeftUnsentIsTakenUpWithItsNoteAfterTheBackKeyOrASignOut)
+{
+    startReferral();
+    addReceiver(narges);
+    switchNoteKind();
+    typeNote(note);
+    pressKey(Qt::Key_Escape);
+    ASSERT_NE(pageId(), referralPage);
+    referRow(0);
+    EXPECT_EQ(find<TextPad>().text(), note);
+    EXPECT_THAT(codesOf(ErjaManager::refers), ElementsAre("P402"));
+
+    // The ticket expires on the page: the user signs in again and finds the referral as it was.
+    server.expireTickets();
+    send();
+    EXPECT_FALSE(WebManager::isLogedIn());
+    signIn();
+    openInTray();
+    referRow(0);
+    EXPECT_EQ(find<TextPad>().text(), note);
+    send();
+    closeMessage("refer_success");
+    EXPECT_EQ(sent().at(0)["ReferText"].toString(), note);
+
+    // Once sent, or for another letter, a referral starts empty.
+    referRow(0);
+    EXPECT_THAT(codesOf(ErjaManager::refers), IsEmpty());
+    pressKey(Qt::Key_Escape);
+    referRow(1);
+    EXPECT_THAT(codesOf(ErjaManager::refers), IsEmpty());
+}
+
 TEST_F(Referral, ReceiversAreAddedOnceAndRemovedOneByOneOrWithTheirGroup)
 {
     startReferral();
@@ -268,6 +307,19 @@ TEST_F(Referral, ContactsAreAskedForUntilTheyComeAndASearchIsRemembered)
     tap(group().part("title_mc"));
     EXPECT_FALSE(shows(narges));
     EXPECT_THAT(server.calls(contacts), IsEmpty());
+}
+
+TEST_F(Referral, RefusedContactsEndTheWaitInTheServersWords)
+{
+    const QString refusal = "فهرست گیرندگان در دسترس نیست";
+    startReferral();
+    server.fault(contacts, Times::UntilCleared, server::Fault::refusal(refusal));
+    tap("add_user_mc");
+    tick(30);
+    EXPECT_TRUE(shows(refusal));
+    EXPECT_FALSE(shows(text("please_wait")));
+    wait(30'000);
+    EXPECT_THAT(server.calls(contacts), SizeIs(1));
 }
 
 TEST_F(Referral, ANoteKeepsItsDrawingAndItsTextWhicheverKindCounts)
@@ -442,6 +494,39 @@ TEST_F(Referral, ScreensOfAFastReferThatRepeatsUntilItIsDoneOrGivenUp)
     server.answerWith("GetEmployeePositionFastRefers", QVariantList());
     chooseFromRowMenu(2, "ارجاع سریع");
     closeMessage("no_fast_refer");
+}
+
+TEST_F(Referral, AFastReferWhoseWaitWasLeftIsStillToldOf)
+{
+    openInTray();
+    const auto leaveItsWait = [&](int index) {
+        chooseFromRowMenu(index, "ارجاع سریع");
+        choose(u"به امور مالی برای بررسی");
+        pressKey(Qt::Key_Escape);
+        EXPECT_FALSE(Hints::isOpen());
+    };
+    server.hold(fastRefer);
+    leaveItsWait(0);
+    server.release();
+    tick(30);
+    closeMessage("refer_success");
+
+    server.fault(fastRefer);
+    server.hold(fastRefer);
+    leaveItsWait(1);
+    server.release();
+    tick(30);
+    EXPECT_TRUE(shows(u"خطای آزمایشی سرور"));
+    pressKey(Qt::Key_Escape);
+
+    server.cutShort(fastRefer);
+    server.hold(fastRefer);
+    leaveItsWait(1);
+    server.release();
+    tick(30);
+    closeMessage("change_outcome_unknown");
+    wait(10'000);
+    EXPECT_THAT(server.calls(fastRefer), SizeIs(3)) << "Nothing is sent again";
 }
 
 TEST_F(Referral, TheOpenedLetterRefersRepliesAndFastRefers)

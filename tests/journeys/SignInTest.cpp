@@ -84,6 +84,8 @@ TEST_F(SigningIn, APasswordTypedOverItsHintNeverShows)
 TEST_F(SigningIn, TabAndReturnLeadThroughTheForm)
 {
     start();
+    // Entering the filled password by Tab selects it, so that typing replaces it.
+    fill(field("pass_field_mc"), "wrong");
     fill(field("user_field_mc"), "demo2");
     pressKey(Qt::Key_Tab);
     type("demo\n");
@@ -193,6 +195,25 @@ TEST_F(SigningIn, ARestartWithTheServerDownReachesTheStoredDesk)
     tap("enter_mc");
     waitUntil([] { return has("total_mc") && has("title_mc"); }, 20'000);
     EXPECT_FALSE(Hints::isOpen());
+}
+
+TEST_F(SigningIn, ARestartThatTheServerRefusesEndsAtTheFormInTheServersWords)
+{
+    inEarlierRun([&] { signIn(); });
+    server.forgetCalls();
+    server.fault("SignIn", Times::Once, server::Fault::refusal("سامانه در دست تعمیر است"));
+    start();
+    waitUntil(showsForm);
+    waitUntil(Hints::isOpen);
+    tick(20);
+    EXPECT_TRUE(shows(u"سامانه در دست تعمیر است"));
+    EXPECT_FALSE(has("enter_mc")) << "The stored ticket let the user in";
+    EXPECT_TRUE(server.calls("GetUserEmployeePosition").empty());
+    pressKey(Qt::Key_Escape);
+
+    tap("login_mc");
+    waitUntil([] { return has("enter_mc"); });
+    EXPECT_EQ(headline(), gist("سارا احمدی"));
 }
 
 TEST_F(SigningIn, ThePopUpOffersTheDefaultPositionFirstAndOnlyAChoiceSelects)

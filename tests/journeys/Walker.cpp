@@ -5,6 +5,7 @@
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
+#include "controls/PreLoaderQV.h"
 #include "media/textPad/TextPad.h"
 #include "orvanta/fax/FaxPage.h"
 #include "orvanta/menu/DynamicMenuElement.h"
@@ -17,6 +18,7 @@
 #include "platform/events/InputEvents.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
+#include "service/webService/WebServiceCaller.h"
 #include "support/Mutations.h"
 #include "text/UnicodeStatic.h"
 
@@ -43,6 +45,29 @@ const std::vector<std::pair<QString, QStringList>> claims{
     {"mail_saved", {"SaveLetter"}},
     {"mail_sent", {"SendLetter"}},
 };
+
+/// The claim that tells of a success of the operation, if one does.
+QString claimOf(const QString& operation)
+{
+    for (const auto& [key, operations] : claims) {
+        if (operations.contains(operation))
+            return key;
+    }
+    return {};
+}
+
+/// Texts that tell what became of a change other than by its success.
+const QString outcomeUnknown = "change_outcome_unknown";
+const QString cannotBeDone = "server_activity_problem";
+/// The question that asks the user whether to send again a reminder whose answer was lost.
+const QString mayExist = "remind_may_exist";
+
+/// By then a change that the office carried out has been told of: its answer has come, or the transfer has given up.
+constexpr qint64 tellingLimitMs = 100'000;
+/// A spinner that turns this long after the line became good, with nothing under way, is stuck.
+constexpr qint64 spinnerLimitMs = 90'000;
+/// A wait step looks up this often, so that no message comes and goes unseen.
+constexpr int lookEveryMs = 2'000;
 
 /// The operations that change the office.
 const QStringList changes{
@@ -182,19 +207,32 @@ void Walker::walk(int steps, unsigned seed)
     // The walk damages pictures on purpose; the decoder shows what it can of one, and says so.
     allowWarning("Corrupt JPEG data");
     ticksAfterAction = 6;
-    signIn();
 
     // With ORVANTA_WALK_KEEP_GOING set, a failed check is told and the walk goes on; the test fails at its end.
     const bool keepGoing = qEnvironmentVariableIsSet("ORVANTA_WALK_KEEP_GOING");
     QStringList findings;
+    try {
+        restart();
+    } catch (const std::exception& error) {
+        const QString finding = QString("Seed %1, at the restart: %2").arg(seed).arg(error.what());
+        if (!keepGoing)
+            FAIL() << finding.toStdString();
+        findings << finding;
+        std::fprintf(stderr, "%s\n\n", qUtf8Printable(finding));
+        server.clear();
+        server.restart();
+        signIn();
+    }
     const auto summary = [&](int stepsWalked) {
         QStringList byKey;
         for (const auto& [key, count] : claimsCheckedByKey_)
             byKey << QString("%1 %2").arg(key).arg(count);
-        std::printf("Seed %u, %d steps, %d errands: %d claims of success checked (%s), %d shown losses of connection "
-                    "checked, %d changes checked, %d typed texts kept over %d steps, %lld findings\n",
-                    seed, stepsWalked, errands_, claimsChecked_, qUtf8Printable(byKey.join(", ")), noConnectionChecks_,
-                    changesChecked_, typingsRemembered_, typingsChecked_, static_cast<long long>(findings.size()));
+        std::printf("Seed %u, %d steps, %d errands (%d waits left): %d claims of success checked (%s), %d changes "
+                    "told, %d shown losses of connection checked, %d changes checked, %d long spinners checked, %d "
+                    "typed texts kept over %d steps, %lld findings\n",
+                    seed, stepsWalked, errands_, waitsLeft_, claimsChecked_, qUtf8Printable(byKey.join(", ")),
+                    toldChecked_, noConnectionChecks_, changesChecked_, spinnerChecks_, typingsRemembered_,
+                    typingsChecked_, static_cast<long long>(findings.size()));
         std::fflush(stdout);
     };
 
@@ -205,9 +243,12 @@ void Walker::walk(int steps, unsigned seed)
             log << QString::number(number) + ' ' + step();
             if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
                 std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
+            observe();
             checkClaims();
             checkNoConnectionClaims();
             checkChanges();
+            checkToldChanges();
+            checkSpinners();
             checkTyping();
         } catch (const std::exception& error) {
             const QString finding = QString("Seed %1, step %2: %3\nLast steps:\n%4")
@@ -276,7 +317,7 @@ QString Walker::step()
     }
     if (roll < 93) {
         const int ms = 500 + below(45'000);
-        wait(ms);
+        waitAndWatch(ms);
         return QString("wait %1 ms").arg(ms);
     }
     return changeWeather();
@@ -445,7 +486,9 @@ QString Walker::changeWeather()
         if (may)
             noAnswerUntil_ = QDateTime::fromSecsSinceEpoch(std::numeric_limits<qint32>::max());
     };
-    switch (below(7)) {
+    const int weather = below(8);
+    calmSince_ = weather == 0 ? Clock::now() : QDateTime();
+    switch (weather) {
     case 0:
         server.clear();
         server.release();
@@ -477,8 +520,24 @@ QString Walker::changeWeather()
         const unsigned seed = unsigned(below(1'000'000));
         server.rewrite(
             target, [seed](server::Answer& answer) { answer.body = mutated(answer.body, seed); }, times);
-        mayLeaveUnanswered(true);
+        // A damaged answer is an answer all the same: one that the server could not have meant.
+        mayLeaveUnanswered(withoutService);
         return QString("damage %1 by %2").arg(target).arg(seed);
+    }
+    case 6: {
+        // A proxy or the server's host in trouble: an error page instead of the service's answer.
+        const int status = std::array{500, 502, 503, 504}[std::size_t(below(4))];
+        server.rewrite(
+            target,
+            [status](server::Answer& answer) {
+                answer.status = status;
+                answer.contentType = "text/html; charset=utf-8";
+                answer.body = QString("<html><body><h1>%1 Server Error</h1></body></html>").arg(status).toUtf8();
+            },
+            times);
+        refusals_.push_back({target, times == Times::Once});
+        mayLeaveUnanswered(withoutService);
+        return QString("HTTP %1 from %2").arg(status).arg(target);
     }
     default:
         server.expireTickets();
@@ -488,10 +547,13 @@ QString Walker::changeWeather()
 
 QString Walker::signInAgain()
 {
+    observe();
     server.clear();
     server.release();
     refusals_.clear();
     calmDown();
+    calmSince_ = Clock::now();
+    sessionEndedAt_ = Clock::now();
     typed_.clear();
     // As a user would, who finds a question still open over the form.
     for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
@@ -512,10 +574,29 @@ QString Walker::runErrand()
 {
     if (pageId() == AppEvent::home)
         return signInAgain();
+    observe();
     for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
         pressKey(Qt::Key_Escape);
     typed_.clear();
     ++errands_;
+    // Now and then the answer is slow, and the user leaves the wait for it.
+    const bool leavesTheWait = below(3) == 0;
+    bool left = false;
+    const auto slowAnswer = [&](const QString& operation) {
+        if (!leavesTheWait)
+            return;
+        const int ms = 1000 + below(20'000);
+        server.delay(operation, std::chrono::milliseconds(ms));
+        if (calmSince_.isValid())
+            calmSince_ = std::max(calmSince_, Clock::now().addMSecs(ms));
+    };
+    const auto leaveTheWait = [&] {
+        if (leavesTheWait && shows(Lang::t("please_wait"))) {
+            pressKey(Qt::Key_Escape);
+            ++waitsLeft_;
+            left = true;
+        }
+    };
     const auto tapRow = [this](double x) { tapAt(row(0), row(0).localToGlobal({x, 0}).x()); };
     const auto chooseFirstOf = [this](const QStringList& entries) {
         for (const QString& entry : entries) {
@@ -587,15 +668,21 @@ QString Walker::runErrand()
         if (errand == "fast archive") {
             swipe(row(0), -300);
             tapRow(row(0).width() - 300);
+            slowAnswer("EmployeePositionFastArchive");
             chooseFirstOf({u"بایگانی در مکاتبات اداری"_qs});
+            leaveTheWait();
         } else if (errand == "fast signature") {
             swipe(row(0), -300);
             tapRow(row(0).width() - 100);
+            slowAnswer("EmployeePositionFastSignatures");
             chooseFirstOf({u"امضای دبیر کمیسیون معاملات"_qs, u"امضای مدیر امور مالی"_qs});
+            leaveTheWait();
         } else if (errand == "fast refer") {
             swipe(row(0), 300);
             tapRow(100);
+            slowAnswer("SendEmployeePositionFastRefers");
             chooseFirstOf({u"به امور مالی برای بررسی"_qs, u"به کارشناسان برای اطلاع"_qs, u"به حسابداری برای اقدام"_qs});
+            leaveTheWait();
         } else if (errand == "archive") {
             fromMenu(u"بایگانی"_qs);
             choose(Lang::t("archive_shakhsi"));
@@ -605,12 +692,16 @@ QString Walker::runErrand()
             fromMenu(u"ارسال از طریق فکس"_qs);
             tap(find<FaxPage>().localToGlobal({0, 104 + 44}));
             type(u"۰۲۱۱"_qs);
+            slowAnswer("SendLetterReferAsFax");
             tap(find<FaxPage>().part("add_mc"));
+            leaveTheWait();
         } else if (errand == "reminder") {
             fromMenu(u"یادآوری"_qs);
             // The first press asks for the day, which is then today's.
             tap(find<RemindGenerator>().part("add_mc"));
             pressKey(Qt::Key_Escape);
+            // A second press, which may send it.
+            ++userActions_;
             tap(find<RemindGenerator>().part("add_mc"));
         } else {
             fromMenu(u"حذف"_qs);
@@ -619,7 +710,7 @@ QString Walker::runErrand()
     } catch (const std::exception& error) {
         return errand + ", given up: " + error.what();
     }
-    return errand;
+    return left ? errand + ", its wait left" : errand;
 }
 
 void Walker::checkNoConnectionClaims()
@@ -656,12 +747,175 @@ void Walker::checkChanges()
         if (!isFirst && earlier->second == userActions_)
             throw std::runtime_error(call.operation.toStdString() + " reached the server twice from one user action");
         earlier->second = userActions_;
+
+        // A change told of as done may be asked for again; one whose outcome was left unknown may not, unless the
+        // user agreed to it.
+        const QString claim = claimOf(call.operation);
+        if (claim.isEmpty())
+            continue;
+        const auto carriedOutAt = changesCarriedOutAt_.find(key);
+        if (carriedOutAt != changesCarriedOutAt_.end() && !toldDoneSince(claim, carriedOutAt->second))
+            throw std::runtime_error(call.operation.toStdString() +
+                                     " reached the server again, the same, although the user had not been told that "
+                                     "the first one took effect");
+        changesCarriedOutAt_[key] = Clock::now();
     }
+}
+
+bool Walker::toldDoneSince(const QString& key, const QDateTime& since) const
+{
+    const auto seenSince = [&](const QString& text) {
+        const auto seen = lastSeen_.find(text);
+        return seen != lastSeen_.end() && seen->second >= since;
+    };
+    return seenSince(key) || seenSince(mayExist) || blindAt_ >= since || sessionEndedAt_ >= since;
+}
+
+void Walker::observe()
+{
+    const QDateTime now = Clock::now();
+    const bool home = pageId() == AppEvent::home;
+    if (home)
+        sessionEndedAt_ = now;
+    // Signed out while at work: the values at the form were not typed wrong, the session ended.
+    const bool signedOut = home && !wasHome_;
+    wasHome_ = home;
+    if (signedOut && shows(Lang::t("login_values_are_wrong")))
+        throw std::runtime_error("A session that ended was told as a wrong user name or password");
+    // Each look sees the dialog that shows; one that came and went between two looks was not seen.
+    const quint64 dialogs = PopMenu2::dialogsOpened();
+    if (dialogs > dialogsSeen_ + 1)
+        blindAt_ = now;
+    if (dialogs != dialogsSeen_)
+        lastSeen_["(a dialog)"] = now;
+    dialogsSeen_ = dialogs;
+    if (!PopMenu1::isOpen() && !PopMenu2::isOpen())
+        return;
+    for (const auto& [key, operations] : claims) {
+        if (shows(Lang::t(key)))
+            lastSeen_[key] = now;
+    }
+    for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist}) {
+        if (shows(Lang::t(key)))
+            lastSeen_[key] = now;
+    }
+}
+
+void Walker::waitAndWatch(int ms)
+{
+    for (int left = ms; left > 0; left -= lookEveryMs) {
+        wait(std::min(left, lookEveryMs));
+        observe();
+    }
+}
+
+void Walker::checkToldChanges()
+{
+    const QDateTime now = Clock::now();
+    const QList<server::Call> calls = server.calls();
+    for (; toldCallsSeen_ < calls.size(); ++toldCallsSeen_) {
+        const server::Call& call = calls[toldCallsSeen_];
+        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
+            untold_.push_back({call.operation, claim, now, call.altered, QString::number(log.size())});
+    }
+    const auto seenSince = [&](const QString& text, const QDateTime& since) {
+        const auto seen = lastSeen_.find(text);
+        return seen != lastSeen_.end() && seen->second >= since;
+    };
+    for (auto change = untold_.begin(); change != untold_.end();) {
+        // An answer that was damaged may be told as one that could not be read.
+        const bool told = toldDoneSince(change->key, change->at) || seenSince(outcomeUnknown, change->at) ||
+                          seenSince(cannotBeDone, change->at) ||
+                          (change->answerAltered && seenSince("(a dialog)", change->at));
+        if (told) {
+            ++toldChecked_;
+            change = untold_.erase(change);
+        } else if (change->at.msecsTo(now) > tellingLimitMs) {
+            const QString untold = QString("The office carried out %1 at step %2, and the user was never told: neither "
+                                           "\"%3\" nor an unknown outcome was shown")
+                                       .arg(change->operation, change->step, change->key);
+            untold_.erase(change);
+            throw std::runtime_error(untold.toStdString());
+        } else {
+            ++change;
+        }
+    }
+}
+
+void Walker::checkSpinners()
+{
+    const QDateTime now = Clock::now();
+    const QRectF view = stage().visibleArea();
+    std::vector<DisplayObject*> spinners;
+    for (PreLoaderQV* spinner : findAll<PreLoaderQV>()) {
+        if (!(spinner->stageBounds() & view & spinner->stageClip().value_or(view)).isEmpty())
+            spinners.push_back(spinner);
+    }
+    if (spinners.empty() || spinners != spinners_) {
+        spinners_ = std::move(spinners);
+        spinningSince_ = now;
+        return;
+    }
+    // On a good line and with nothing under way, whatever the spinner waits for has ended.
+    if (!calmSince_.isValid() || server.heldCount() > 0 || WebServiceCaller::underWay() > 0)
+        return;
+    const QDateTime from = std::max(spinningSince_, calmSince_);
+    if (from.msecsTo(now) < spinnerLimitMs)
+        return;
+    ++spinnerChecks_;
+    spinningSince_ = now;
+    throw std::runtime_error(QString("A spinner has turned on page %1 for %2 s on a good line with nothing under way")
+                                 .arg(pageId())
+                                 .arg(from.secsTo(now))
+                                 .toStdString());
+}
+
+void Walker::restart()
+{
+    // A user who signed in in an earlier run, and starts again on whatever line the seed gives.
+    inEarlierRun([this] { signIn(); });
+    static const QStringList lines{"good", "down", "refusing", "answering false", "cutting answers short"};
+    const QString line = lines[below(int(lines.size()))];
+    if (line == "down")
+        server.stop();
+    else if (line == "refusing")
+        server.fault("SignIn", Times::UntilCleared);
+    else if (line == "answering false")
+        server.answerFalse("SignIn", Times::UntilCleared);
+    else if (line == "cutting answers short")
+        server.cutShort("SignIn", Times::UntilCleared);
+    start();
+    wait(5000);
+    log << "restart on a line that is " + line;
+    const bool refused = line == "refusing" || line == "answering false";
+    const bool letIn = pageId() != AppEvent::home;
+    server.clear();
+    if (line == "down")
+        server.restart();
+    if (refused && letIn)
+        throw std::runtime_error(
+            QString("A returning user whom the server refused was let in, on page %1").arg(pageId()).toStdString());
+    if (!letIn)
+        signIn();
+    sessionEndedAt_ = calmSince_ = Clock::now();
 }
 
 void Walker::checkClaims()
 {
+    // An answer may come some steps after its call, but each claim needs a call of its own, which the office carried
+    // out. A damaged answer may still say plainly that it did, as when only a namespace was garbled.
+    const QDateTime now = Clock::now();
     const QList<server::Call> calls = server.calls();
+    for (; claimCallsSeen_ < calls.size(); ++claimCallsSeen_) {
+        const server::Call& call = calls[claimCallsSeen_];
+        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
+            unclaimed_[claim].push_back(now);
+    }
+    for (auto& [key, carriedOut] : unclaimed_) {
+        // By then its answer has been told of, or will never be.
+        while (!carriedOut.empty() && carriedOut.front().msecsTo(now) > tellingLimitMs)
+            carriedOut.pop_front();
+    }
     for (const auto& [key, operations] : claims) {
         const bool shown = shows(Lang::t(key));
         if (!shown || claimsShown_.contains(key)) {
@@ -672,15 +926,10 @@ void Walker::checkClaims()
         claimsShown_ << key;
         ++claimsChecked_;
         ++claimsCheckedByKey_[key];
-        // An answer may come some steps after its call, but each claim needs a call of its own, which the office
-        // carried out. A damaged answer may still say plainly that it did, as when only a namespace was garbled.
-        bool earned = false;
-        for (qsizetype index = std::exchange(claimedUpTo_[key], calls.size()); index < calls.size(); ++index) {
-            const server::Call& call = calls[index];
-            earned |= operations.contains(call.operation) && call.carriedOut;
-        }
-        if (!earned)
+        std::deque<QDateTime>& carriedOut = unclaimed_[key];
+        if (carriedOut.empty())
             throw std::runtime_error("The success \"" + key.toStdString() + "\" was claimed without the server");
+        carriedOut.pop_front();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "journeys/Journey.h"
 
+#include <deque>
 #include <map>
 #include <random>
 
@@ -10,10 +11,12 @@ namespace orvanta::test {
 /// A careless user on a bad line: taps, drags, types, goes back and resizes the window at random, while the server
 /// faults, delays, cuts answers short and expires tickets. The same seed makes the same walk.
 ///
-/// After every step it checks what the user would notice: the program still answers, it signs in again once the line
-/// is good, it claims no success that the server did not give, it tells no refusal as a lost connection, no change
-/// reaches the server twice from one action, and it keeps what the user typed. A share of the steps are errands that
-/// go straight for an action that claims a success.
+/// It begins with a restart of a user who signed in before, on a line that the seed chooses. After every step it checks
+/// what the user would notice: the program still answers, it signs in again once the line is good, it claims no success
+/// that the server did not give and keeps quiet about none that it did, it tells no refusal as a lost connection, no
+/// change reaches the server twice from one press nor again after its outcome was unknown, no spinner turns with
+/// nothing under way, and it keeps what the user typed. A share of the steps are errands that go straight for an action
+/// that claims a success, and some of them leave its wait.
 class Walker : public Journey {
 protected:
     /// ORVANTA_WALK_STEPS and ORVANTA_WALK_SEED replace the figures, for a long run by hand.
@@ -32,6 +35,18 @@ private:
     QString signInAgain();
     /// Goes straight for one of the actions that tell of a success, as a user at work does.
     QString runErrand();
+    /// Starts again as a user who signed in in an earlier run, while the server fails SignIn as the seed says.
+    void restart();
+    void waitAndWatch(int ms);
+    /// Notes which outcomes of changes the user sees now; a message may come and go between two steps.
+    void observe();
+    /// A change that the office carried out is told: done, refused, or of unknown outcome.
+    void checkToldChanges();
+    /// A spinner turns only while something is under way.
+    void checkSpinners();
+    /// Whether the user has been told, since then, that the change of that claim took effect, or has agreed to send it
+    /// again.
+    bool toldDoneSince(const QString& key, const QDateTime& since) const;
     void checkClaims();
     /// A refusal is told in the server's words, never as a lost connection.
     void checkNoConnectionClaims();
@@ -67,8 +82,36 @@ private:
     qsizetype changeCallsSeen_ = 0;
     int changesChecked_ = 0;
     int errands_ = 0;
-    /// For each claim, the calls that have been counted for it.
-    std::map<QString, qsizetype> claimedUpTo_;
+    /// For each claim, when the office carried out the calls that have not been claimed yet.
+    std::map<QString, std::deque<QDateTime>> unclaimed_;
+    qsizetype claimCallsSeen_ = 0;
+    /// For each text of an outcome, when it was last seen.
+    std::map<QString, QDateTime> lastSeen_;
+    quint64 dialogsSeen_ = 0;
+    bool wasHome_ = false;
+    /// When a message may last have come and gone unseen, between two looks.
+    QDateTime blindAt_;
+    /// When the session last ended: what it had under way is no longer told.
+    QDateTime sessionEndedAt_;
+    /// Changes that the office carried out, and that the user has not yet been told of.
+    struct Untold {
+        QString operation;
+        QString key;
+        QDateTime at;
+        bool answerAltered = false;
+        QString step;
+    };
+    std::vector<Untold> untold_;
+    qsizetype toldCallsSeen_ = 0;
+    int toldChecked_ = 0;
+    /// For each change that the office carried out, when it was last carried out.
+    std::map<QString, QDateTime> changesCarriedOutAt_;
+    /// Since when the server has been told nothing to fail.
+    QDateTime calmSince_;
+    std::vector<DisplayObject*> spinners_;
+    QDateTime spinningSince_;
+    int spinnerChecks_ = 0;
+    int waitsLeft_ = 0;
 
     /// What the user typed into a field, as the field held it then.
     struct Typed {

@@ -5,6 +5,7 @@
 #include "support/Test.h"
 
 #include <QScreen>
+#include <QTextEdit>
 
 namespace orvanta::test {
 namespace {
@@ -325,6 +326,26 @@ TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
     }
 }
 
+TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
+{
+    Clip& root = showArt("");
+    const double pixel = 1 / window().stageToWindow().m11();
+    // A rule a little thicker than a pixel, at places that fall differently between pixels.
+    std::set<int> thicknesses;
+    for (int rule = 0; rule < 8; ++rule) {
+        const double top = 100 + rule * 37.3 * pixel;
+        root.add<Shape>()->graphics().fillRect({100, top, 400, 1.2 * pixel}, Qt::black);
+        const QImage shown = picture();
+        const int column = window().stageToWindow().map(QPointF(300, 0)).toPoint().x();
+        const int from = window().stageToWindow().map(QPointF(0, top)).toPoint().y() - 3;
+        int dark = 0;
+        for (int row = from; row < from + 6; ++row)
+            dark += qGray(shown.pixel(column, row)) < 128;
+        thicknesses.insert(dark);
+    }
+    EXPECT_THAT(thicknesses, ElementsAre(1));
+}
+
 TEST_F(Display, CapturesEraseTintAndBlur)
 {
     Clip& root = showArt(R"(
@@ -471,6 +492,34 @@ TEST_F(Display, AnEditorKeepsItsKeysAndCommitsBeforeAClick)
     tap("button");
     pressKey(Qt::Key_Backspace);
     EXPECT_THAT(heard, ElementsAre("13", "سلام\nدو", "press", "8"));
+}
+
+TEST_F(Display, AnEditorReadsALatinTextLeftToRight)
+{
+    for (const bool multiline : {false, true}) {
+        const auto editor = make<NativeEditor>(multiline);
+        editor->setViewport({0, 0, 1024, 400}, QRectF(0, 0, 1024, 400));
+        editor->setAttached(true);
+        editor->assignFocus();
+        QWidget* widget = window().focusWidget();
+        ASSERT_TRUE(widget);
+        const auto direction = [&] {
+            if (const auto* area = qobject_cast<QTextEdit*>(widget)) {
+                EXPECT_EQ(area->document()->defaultTextOption().textDirection(), widget->layoutDirection());
+            }
+            return widget->layoutDirection();
+        };
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        type(u"chart_Q3-2025.png");
+        EXPECT_EQ(direction(), Qt::LeftToRight);
+        editor->setText("پیوست chart.png");
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        editor->setText("12:30");
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        editor->setFormat({.font = "Latin"});
+        EXPECT_EQ(direction(), Qt::LeftToRight);
+        editor->setAttached(false);
+    }
 }
 
 TEST_F(Display, ResizingIsReportedOncePausedAndHidingIsBackground)

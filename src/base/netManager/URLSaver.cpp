@@ -75,9 +75,45 @@ void record(const QString& url, const QString& copy)
     flushStores();
 }
 
+QString privateFolder()
+{
+    return Files::inStorage("offlines");
+}
+
+bool writeCopy(const QString& path, const QByteArray& content)
+{
+    const QString folder = QFileInfo(path).path();
+    Files::makeFolder(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return Files::write(path, content);
+}
+
+/// Earlier versions kept documents in the user's documents folder, where anyone the user shares it with could read
+/// them. Such a copy moves into the private folder, keeping its date; one that cannot be moved is given up.
+void takeIntoPrivateFolder(const QString& url)
+{
+    const QString copy = copies().get(url).toText();
+    const QString path = URLSaver::localPath(copy);
+    const QString oldFolder = Files::inDocuments("offlines");
+    if (copy.isEmpty() || QFileInfo(path).path() != oldFolder)
+        return;
+    const QString moved = privateFolder() + '/' + QFileInfo(path).fileName();
+    const std::optional<QByteArray> content = Files::read(path);
+    QFile::remove(path);
+    QDir().rmdir(oldFolder);
+    if (content && writeCopy(moved, *content)) {
+        copies().set(url, fileUrlOf(moved));
+    } else {
+        copies().remove(url);
+        saveTimes().remove(url);
+    }
+    flushStores();
+}
+
 /// Drops the entries of a copy that has gone missing.
 OptionalText usableCopyOf(const QString& url)
 {
+    takeIntoPrivateFolder(url);
     OptionalText copy = copies().get(url).toOptionalText();
     if (!copy || hasContent(URLSaver::localPath(*copy)))
         return copy;
@@ -101,16 +137,7 @@ QString pathOfCopy(const QString& url, const OptionalText& fileName, const QStri
     // Names and extensions come from the server, and must not lead out of the folder.
     QString name = (fileName ? *fileName : nameFrom(url)) + extension;
     name.replace('/', '_').replace('\\', '_').remove(QChar::Null);
-    const auto inFolder = extension.contains("pdf", Qt::CaseInsensitive) ? &Files::inDocuments : &Files::inStorage;
-    return inFolder("offlines") + '/' + name;
-}
-
-bool writeCopy(const QString& path, const QByteArray& content)
-{
-    const QString folder = QFileInfo(path).path();
-    Files::makeFolder(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return Files::write(path, content);
+    return privateFolder() + '/' + name;
 }
 
 } // namespace
@@ -160,10 +187,23 @@ void URLSaver::cansel()
     keepAlive(false);
 }
 
+void URLSaver::setLimit(qint64 bytes)
+{
+    transfer_.setLimit(bytes);
+}
+
+qint64 URLSaver::pictureLimit()
+{
+    return HttpTransfer::limitSetting("download.pictureLimitMegabytes", 4);
+}
+
 void URLSaver::download()
 {
     keepAlive(true);
-    transfer_.get(QUrl(onlineURL), {this, &URLSaver::onDownloaded}, {this, &URLSaver::reportProgress});
+    const QString path = pathOfCopy(onlineURL, fileNameOnStorage, fileExtention.value_or(QString()));
+    transfer_.download(QUrl(onlineURL), path,
+                       {this, [this, path](const HttpResult& result) { onDownloaded(result, path); }},
+                       {this, &URLSaver::reportProgress});
 }
 
 void URLSaver::reportProgress(qint64 received, qint64 total)
@@ -171,12 +211,29 @@ void URLSaver::reportProgress(qint64 received, qint64 total)
     dispatch(URLSaverEvent(URLSaverEvent::LOADING, total > 0 ? double(received) / double(total) : 0));
 }
 
-void URLSaver::onDownloaded(const HttpResult& result)
+void URLSaver::onDownloaded(const HttpResult& result, const QString& path)
 {
-    if (result.ok && !result.body.isEmpty())
-        save(result.body);
-    else
+    const auto self = weak_from_this().lock();
+    if (result.tooLarge) {
+        onRefused();
+    } else if (result.ok && hasContent(path)) {
+        // Entries are recorded as soon as the copy is whole, whatever becomes of this saver.
+        record(onlineURL, fileUrlOf(path));
+        refreshing_ = false;
+        offlineURL = fileUrlOf(path);
+        serve();
+    } else {
         onFailure();
+    }
+}
+
+void URLSaver::onRefused()
+{
+    // Asking again would bring the same answer.
+    const bool wasRefresh = std::exchange(refreshing_, false);
+    keepAlive(fileWork_ != nullptr);
+    if (!wasRefresh)
+        dispatch(URLSaverEvent(URLSaverEvent::TOO_LARGE));
 }
 
 void URLSaver::onFailure()
@@ -193,33 +250,6 @@ void URLSaver::onFailure()
     }
     retry_.start(reloadTime, {this, &URLSaver::download});
     keepAlive(hasListener(URLSaverEvent::LOAD_COMPLETE));
-}
-
-void URLSaver::save(const QByteArray& content)
-{
-    const QString path = pathOfCopy(onlineURL, fileNameOnStorage, fileExtention.value_or(QString()));
-    const Callback<void(const OptionalText&)> answer(
-        beginFileWork(), [this, content](const OptionalText& copy) { onSaved(copy, content); });
-
-    // A file that is written is recorded even when the saver has been cancelled, or no purge would ever find it.
-    const auto recordAndAnswer = [url = onlineURL, path, answer](bool written) {
-        if (written)
-            record(url, fileUrlOf(path));
-        answer(written ? OptionalText(fileUrlOf(path)) : std::nullopt);
-    };
-    inBackground<bool>([path, content] { return writeCopy(path, content); }, {wholeRun(), recordAndAnswer});
-}
-
-void URLSaver::onSaved(const OptionalText& copy, const QByteArray& content)
-{
-    const auto self = weak_from_this().lock();
-    fileWork_.reset();
-    if (!copy && justOfflineURL_) {
-        onFailure();
-        return;
-    }
-    offlineURL = copy;
-    complete(justOfflineURL_ ? nullptr : makeBytes(content));
 }
 
 void URLSaver::serve()
@@ -288,6 +318,8 @@ void URLSaver::deleteDatasOlderThan(const QDateTime& date)
     for (const QString& url : saveTimes().keys()) {
         if (saveTimes().get(url).toNumber() < double(date.toMSecsSinceEpoch()))
             changed |= forget(url);
+        else
+            takeIntoPrivateFolder(url);
     }
     if (changed)
         flushStores();

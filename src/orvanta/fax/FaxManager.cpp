@@ -47,12 +47,15 @@ void FaxManager::submit()
         return;
     }
 
-    if (sender)
-        sender->cansel();
+    // A fax still on its way, whose wait was left, is waited for again rather than sent twice.
+    if (sender && !sender->stopUnlessSent()) {
+        waitForChange(*sender);
+        return;
+    }
     sender = make<SendLetterReferAsFax>();
     sender->on(Event::COMPLETE, &FaxManager::sent);
     sender->on(WebEvent::FAILED, &FaxManager::failed);
-    Hints::pleaseWait({sender.get(), &WebServiceCaller::cansel});
+    waitForChange(*sender);
     sender->load(letter->letterGlobalCode(), sendAttachments, numbers);
 }
 
@@ -63,6 +66,11 @@ void FaxManager::sent()
 
 void FaxManager::failed(WebEvent& failure)
 {
+    // The form has been closed since its wait was left: the failure is told wherever the user is.
+    if (!form || !form->stage()) {
+        tellFailure(failure);
+        return;
+    }
     Hints::hide();
     if (failure.failure == Failure::login)
         return;

@@ -1,7 +1,6 @@
 #include "platform/soap/SoapClient.h"
 
 #include "platform/device/Log.h"
-#include "platform/device/Settings.h"
 
 namespace orvanta::soap {
 
@@ -23,11 +22,7 @@ Outcome outcomeOf(const HttpResult& result, const Schema& schema, const Operatio
 
 qint64 SoapClient::answerLimit()
 {
-    constexpr qint64 megabyte = 1 << 20;
-    constexpr qint64 fallback = 64;
-    bool ok = false;
-    const qint64 megabytes = Settings::text("service.answerLimitMegabytes").toLongLong(&ok);
-    return (ok && megabytes > 0 ? megabytes : fallback) * megabyte;
+    return HttpTransfer::limitSetting("service.answerLimitMegabytes", 64);
 }
 
 void SoapClient::loadDescription(const QUrl& address, Callback<> loaded)
@@ -92,17 +87,10 @@ void SoapClient::send(CallToken token, const QString& name, const List& argument
         finish(token, outcomeOf(result, description->schema(), *operation));
     };
     // An answer that is too large is given up as soon as its length is announced or its bytes pass the limit.
-    const auto arriving = [this, token, limit = answerLimit()](qint64 bytes, qint64 total) {
-        if (bytes <= limit && total <= limit)
-            return;
-        if (const auto call = calls_.find(token); call != calls_.end() && !call->second.ended) {
-            trace(QString("An answer of more than %1 bytes was refused").arg(limit));
-            finish(token, NoAnswer());
-        }
-    };
-    calls_[token].transfer.post(description_->endpoint(), headers,
-                                writeCall(description_->schema(), *operation, arguments), {this, answered},
-                                {this, arriving});
+    HttpTransfer& transfer = calls_[token].transfer;
+    transfer.setLimit(answerLimit());
+    transfer.post(description_->endpoint(), headers, writeCall(description_->schema(), *operation, arguments),
+                  {this, answered});
 }
 
 void SoapClient::finish(CallToken token, const Outcome& outcome)

@@ -3,8 +3,11 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QSaveFile;
 
 namespace orvanta {
 
@@ -20,6 +23,7 @@ public:
     static QString inStorage(const QString& relativePath = {});
     static QString inHome(const QString& relativePath = {});
     static QString inDocuments(const QString& relativePath = {});
+    static QString inDownloads(const QString& relativePath = {});
     static QString inDesktop(const QString& relativePath = {});
     static QString inPictures(const QString& relativePath = {});
 
@@ -28,6 +32,9 @@ public:
     /// Writes a temporary file and renames it, so that a failure keeps the old file. Creates missing folders.
     /// What lies in the private folder is made owner-only. After a failure `error` receives its message.
     [[nodiscard]] static bool write(const QString& path, const QByteArray& content, QString* error = nullptr);
+    /// A file to write in parts, as write() does: nothing takes the place of `path` until it is committed, and a file
+    /// dropped without a commit leaves no trace. Null when it cannot be opened; `error` then receives why.
+    static std::unique_ptr<QSaveFile> create(const QString& path, QString* error = nullptr);
     /// Creates the folder and its parents; inside the private folder they are owner-only.
     static bool makeFolder(const QString& path);
 

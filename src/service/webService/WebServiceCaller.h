@@ -48,6 +48,9 @@ public:
     /// Announces a NO_CONNECTTION for every failure that the cache could not make up for.
     static inline EventDispatcher globalEventDispatcher;
 
+    /// How many shared requests are under way or waiting to repeat.
+    static std::size_t underWay();
+
     /// Sends the arguments of the last load again, unless a log-out or a new sign-in has happened since that load, or
     /// the last call failed otherwise than for the connection: a refusal would only come again, a login problem is
     /// the session's, and a change of unknown outcome must not be doubled. Gives whether it will be sent.
@@ -57,6 +60,9 @@ public:
     void sendAgainChecked();
     /// No event follows.
     void cansel();
+    /// Stops the call unless it has gone out. One that has gone out cannot be called back: it goes on, and its answer,
+    /// or the loss of it, is still heard. Gives whether nothing of the call is still out.
+    bool stopUnlessSent();
 
     bool justLoadOffline() const { return justLoadOffline_; }
     /// Switching on keeps a limit that is present and else sets the default one; switching off removes the limit.
@@ -94,6 +100,10 @@ protected:
     void loadParams(List params);
     /// An answer of the server that is refused here fails like an answer of false.
     virtual bool accepts(const List& /*pureData*/) const { return true; }
+    /// A change that the server confirmed, or whose answer was lost, so that it may have taken effect.
+    virtual void mayHaveTakenEffect() {}
+    /// Stored answers from before this moment are out of date, whatever the cache-first limit allows.
+    virtual std::optional<QDateTime> storedAnswersStaleBefore() const { return std::nullopt; }
     /// Builds the results from a normalised answer, live or stored.
     virtual void manageData(const List& /*pureData*/) {}
 
@@ -109,6 +119,7 @@ private:
     void fail(WebEvent error);
     void announce(const WebEvent& error);
     void complete(const List& pureData);
+    std::optional<QDateTime> cacheFirstLimit() const;
 
     QString className_;
     QString serviceName_;

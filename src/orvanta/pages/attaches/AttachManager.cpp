@@ -43,7 +43,7 @@ protected:
     {
         on(Event::COMPLETE, this, &Upload::succeed);
         on(WebEvent::FAILED, this, &Upload::fail);
-        wait_ = Hints::pleaseWait({this, [this] { cansel(); }});
+        wait_ = waitForChange(*this);
         // What the server held before, as far as the tab knows it.
         if (!composing && shownLetterCode == letterCode_)
             copiesBefore_ = namesakes(*shownList, file_.Name.value_or(""));
@@ -59,6 +59,7 @@ private:
 
     void fail(WebEvent& failure)
     {
+        waiting_ = Hints::isShown(wait_);
         Hints::hideIfShown(wait_);
         if (failure.failure == Failure::connection) {
             // Nothing went out.
@@ -66,6 +67,9 @@ private:
         } else if (failure.failure == Failure::unknownOutcome && copiesBefore_) {
             failure.preventDefault();
             findOut();
+        } else {
+            // Wherever the user is by now, the session's word is seen.
+            tellFailure(failure);
         }
     }
 
@@ -75,9 +79,15 @@ private:
         self_ = std::static_pointer_cast<Upload>(weak_from_this().lock());
         check_ = make<GetLetterAttach>(Policy::Live);
         check_->on(Event::COMPLETE, this, &Upload::takeCheck);
-        check_->on(WebEvent::FAILED, this, [this](const WebEvent& failure) {
-            if (failure.failure != Failure::connection || !check_->reLoad())
-                self_.reset();
+        check_->on(WebEvent::FAILED, this, [this](WebEvent& failure) {
+            if (failure.failure == Failure::connection && check_->reLoad())
+                return;
+            // What became of the file cannot be found out: the user is told so, unless the session signs out.
+            const auto self = std::exchange(self_, nullptr);
+            if (failure.failure != Failure::login) {
+                failure.preventDefault();
+                Hints::show(Lang::t("change_outcome_unknown"));
+            }
         });
         check_->load(letterCode_);
     }
@@ -90,7 +100,8 @@ private:
             return;
         }
         trace("The upload had not reached the server, and is sent again");
-        wait_ = Hints::pleaseWait({this, [this] { cansel(); }});
+        if (waiting_)
+            wait_ = waitForChange(*this);
         sendAgainChecked();
     }
 
@@ -101,6 +112,8 @@ private:
     std::shared_ptr<GetLetterAttach> check_;
     std::shared_ptr<Upload> self_;
     Hints::DialogId wait_ = {};
+    /// The user still waited when the last attempt failed.
+    bool waiting_ = true;
 };
 
 AttachList::iterator findById(qint32 id)

@@ -6,7 +6,6 @@
 #include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/AddErjaPage.h"
 #include "orvanta/pages/erja/ErjaPage.h"
-#include "orvanta/pages/mails/MainMailLoader.h"
 #include "platform/device/Application.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/webCallers/ActionRequests.h"
@@ -77,12 +76,24 @@ void spreadGroupSettings(const Receivers& records)
 
 void announceReferral()
 {
-    MainMailLoader::lettersChanged();
     Hints::show(Lang::t("refer_success"));
+}
+
+/// The referral on the page that was left unsent: of which letter, and of which user on which server.
+struct LeftUnsent {
+    OptionalText letterCode;
+    QString account;
+};
+std::optional<LeftUnsent> leftUnsent;
+
+QString account()
+{
+    return WebManager::user() + u'@' + WebManager::ip();
 }
 
 void finishReferral()
 {
+    leftUnsent.reset();
     announceReferral();
     PopMenu1::close();
     onDone();
@@ -128,28 +139,22 @@ void showSummary()
 
 // Fast refer
 
-/// The earlier request in that place is not heard of again.
-template <class Request>
-Request& renewAndWait(std::shared_ptr<Request>& request)
-{
-    if (request)
-        request->cansel();
-    request = make<Request>();
-    Hints::pleaseWait({request.get(), &Request::cansel});
-    return *request;
-}
-
 void sendFastRefer(const PopMenuEvent& choice)
 {
-    auto& request = renewAndWait(service_SendEmployeePositionFastRefers);
-    request.on(Event::COMPLETE, announceReferral);
-    // Sent again only when it did not go out.
-    request.on(WebEvent::FAILED, [](const WebEvent& failure) {
-        if (failure.failure != Failure::connection ||
-            !service_SendEmployeePositionFastRefers->reLoad(fastReferRepeatMs))
+    // An earlier referral that has gone out is still heard of; it is no longer the one that is repeated.
+    if (service_SendEmployeePositionFastRefers)
+        service_SendEmployeePositionFastRefers->stopUnlessSent();
+    const auto request = make<SendEmployeePositionFastRefers>();
+    service_SendEmployeePositionFastRefers = request;
+    const Hints::DialogId wait = waitForChange(*request);
+    request->on(Event::COMPLETE, announceReferral);
+    // Sent again only when it did not go out, while the user waits for it.
+    request->on(WebEvent::FAILED, wholeRun(), [wait](const WebEvent& failure) {
+        if (failure.failure != Failure::connection || !Hints::isShown(wait) ||
+            !failure.targetAs<WebServiceCaller>()->reLoad(fastReferRepeatMs))
             tellFailure(failure);
     });
-    request.load(toInt32(choice.buttonID.toNumber()), {currentErjaForFastActions->LetterCode.value_or("")});
+    request->load(toInt32(choice.buttonID.toNumber()), {currentErjaForFastActions->LetterCode.value_or("")});
 }
 
 void offerFastRefers()
@@ -198,7 +203,14 @@ void ErjaManager::erja(const SharedMail& mail, const Receivers& cashedRefers, bo
     currentMail = mail;
 
     if (erjaPageLoaderFunction) {
-        refers = cashedRefers;
+        // The referral of this letter that was left unsent, its notes among it, is taken up where it was left, as
+        // after a sign-out for an expired ticket; a reply brings its own receivers.
+        const LeftUnsent now{mail ? mail->letterGlobalCode() : std::nullopt, account()};
+        const bool takenUp = cashedRefers.empty() && leftUnsent && leftUnsent->letterCode == now.letterCode &&
+                             leftUnsent->account == now.account;
+        if (!takenUp)
+            refers = cashedRefers;
+        leftUnsent = now;
         erjaPageLoaderFunction();
     } else if (instantsEdit) {
         showPicker(cashedRefers, Lang::t("refer_send"));
@@ -242,7 +254,11 @@ void ErjaManager::reply(const SharedMail& mail, bool toAll)
 void ErjaManager::fastErja(const SharedMail& currentEmail)
 {
     currentErjaForFastActions = currentEmail;
-    auto& request = renewAndWait(service_GetEmployeePositionFastRefers);
+    if (service_GetEmployeePositionFastRefers)
+        service_GetEmployeePositionFastRefers->cansel();
+    service_GetEmployeePositionFastRefers = make<GetEmployeePositionFastRefers>();
+    auto& request = *service_GetEmployeePositionFastRefers;
+    Hints::pleaseWait({&request, &WebServiceCaller::cansel});
     request.on(Event::COMPLETE, offerFastRefers);
     request.on(WebEvent::FAILED, &tellFailure);
     request.load();

@@ -108,14 +108,18 @@ public:
         QString noneMade;
         QString done;
         Callback<> onDone;
-        Callback<void(const WebEvent& failure)> onFailure;
+        /// After a command that did not go out, the choice comes back after a pause.
+        bool offerAgain = false;
     };
 
     static void start(Attempt attempt)
     {
         attempt_ = std::move(attempt);
-        cancel();
-        Hints::pleaseWait(&cancel);
+        cancelList();
+        // A command that has gone out is still heard of; one that has not is given up for this attempt.
+        if (command_)
+            command_->stopUnlessSent();
+        Hints::pleaseWait(&cancelList);
         const auto list = make<ListOfCommands>();
         list_ = list;
         list->on(Event::COMPLETE, &offer);
@@ -123,23 +127,11 @@ public:
         list->load();
     }
 
-    /// Brings the choice back after a pause when the command did not go out, unless the user gives up waiting; else
-    /// makes way for the session's word.
-    static void offerAgain(const WebEvent& failure)
-    {
-        if (failure.failure == Failure::connection)
-            list_->reLoad(offerAgainMs);
-        else
-            tellFailure(failure);
-    }
-
 private:
-    static void cancel()
+    static void cancelList()
     {
         if (list_)
             list_->cansel();
-        if (command_)
-            command_->cansel();
     }
 
     static void offer()
@@ -156,14 +148,23 @@ private:
 
     static void run(const PopMenuEvent& choice)
     {
-        Hints::pleaseWait(&cancel);
         const auto command = make<Command>();
         command_ = command;
-        command->on(Event::COMPLETE, [] {
-            Hints::show(Lang::t(attempt_.done));
-            attempt_.onDone();
+        const Hints::DialogId wait = waitForChange(*command);
+        // Told of in the words of the attempt that sent it, whatever has been started since.
+        command->on(Event::COMPLETE, wholeRun(), [attempt = attempt_] {
+            Hints::show(Lang::t(attempt.done));
+            attempt.onDone();
         });
-        command->on(WebEvent::FAILED, [](const WebEvent& failure) { attempt_.onFailure(failure); });
+        command->on(WebEvent::FAILED, wholeRun(), [offerAgain = attempt_.offerAgain, wait](const WebEvent& failure) {
+            // Nothing went out, and the user still waits for it.
+            if (offerAgain && failure.failure == Failure::connection && Hints::isShown(wait) && list_) {
+                Hints::pleaseWait(&cancelList);
+                list_->reLoad(offerAgainMs);
+            } else {
+                tellFailure(failure);
+            }
+        });
         command->load(toInt32(choice.buttonID.toNumber()), {attempt_.mail->LetterCode.value_or(QString())});
     }
 
@@ -214,16 +215,12 @@ void MailManager::fastArchive(const SharedMail& mail, const Callback<>& OnDone)
                         .noneMade = "no_fast_archive",
                         .done = "letter_archived",
                         .onDone = OnDone,
-                        .onFailure = &FastArchive::offerAgain});
+                        .offerAgain = true});
 }
 
 void MailManager::fastSign(const SharedMail& mail)
 {
-    FastSign::start({.mail = mail,
-                     .title = "fast_sign",
-                     .noneMade = "no_fast_sign",
-                     .done = "sign_done",
-                     .onFailure = &tellFailure});
+    FastSign::start({.mail = mail, .title = "fast_sign", .noneMade = "no_fast_sign", .done = "sign_done"});
 }
 
 SharedLink MailManager::getMailPage(const SharedMail& mail)

@@ -284,6 +284,14 @@ void NewMailBody::onFileButton()
         FileManagerQV::loadFile({this, [this, letter = letter_] { onFilePicked(letter); }}, true);
         return;
     }
+    Hints::ask(Lang::t("are_you_sure_delete_picture"), {}, {this, &NewMailBody::deletePicture});
+}
+
+void NewMailBody::deletePicture()
+{
+    // The page may have been built anew while the question was open.
+    if (!picture_)
+        return;
     picture_->removeFromParent();
     picture_ = nullptr;
     edited_ = true;

@@ -45,6 +45,18 @@ QString account()
 
 QString keptFor;
 
+/// The letter's content, less the kind, which follows the choice in the main menu.
+Record contentOf(const LetterDetailModel& letter)
+{
+    Record whole = letter.toRecord();
+    if (const Record* head = whole[u"Letter"].as<Record>()) {
+        Record withoutKind = *head;
+        withoutKind.remove(kindKey);
+        whole.set("Letter", withoutKind);
+    }
+    return whole;
+}
+
 } // namespace
 
 // What outlives the views
@@ -71,6 +83,7 @@ void NewMailPage::forgetKeptLetter()
     NewYaddashts.clear();
     keptBody = nullptr;
     keptBodyKind.clear();
+    keptAsItCame = {};
 }
 
 void NewMailPage::restoreBodyKind(LetterDetailModel& letter)
@@ -254,6 +267,7 @@ void NewMailPage::controllLoaders(quint64 start)
     if (record_->Letter->LetterTemplateId.isNull())
         record_->Letter->LetterTemplateId = noTemplate;
     setUp3(record_);
+    keptAsItCame = contentOf(*record_);
 }
 
 void NewMailPage::setUp3(const Letter& letter)
@@ -336,6 +350,14 @@ void NewMailPage::refresh(bool updateTheInterface)
     setUp2(nullptr);
     if (updateTheInterface)
         beginWork();
+}
+
+bool NewMailPage::hasUnsavedWork() const
+{
+    const Letter shown = letter();
+    if (!shown)
+        return false;
+    return body_->edited() || followUpFlag || !NewYaddashts.isEmpty() || contentOf(*shown) != keptAsItCame;
 }
 
 // For the new-letter page

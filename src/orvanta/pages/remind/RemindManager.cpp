@@ -37,6 +37,17 @@ Callback<> onDone;
 Weak<RemindGenerator> form;
 std::shared_ptr<AddReminder> creator;
 
+/// A reminder that went out and whose answer was lost. It may have been made, so it is looked for among the open
+/// reminders before it is sent again.
+struct Doubt {
+    RemindObject record;
+    /// How many open reminders like it there were before it went out.
+    qsizetype before = 0;
+};
+
+std::optional<Doubt> doubt;
+std::shared_ptr<GetEmployeePositionReminder> doubtCheck;
+
 /// The open and the done reminders, read to find out what became of the changes in doubt.
 struct Check {
     std::shared_ptr<GetEmployeePositionReminder> open;
@@ -219,31 +230,92 @@ void endSession()
             list->cansel();
     }
     check.awaited = 0;
+    doubt.reset();
+    if (doubtCheck)
+        doubtCheck->cansel();
 }
 
 // Creating
 
+qsizetype likeIt(const Models<NotifyModel>& reminders, const RemindObject& record)
+{
+    return std::ranges::count_if(reminders, [&](const SharedNotify& reminder) {
+        return reminder->NotifyText.value_or("") == record.text &&
+               reminder->LetterCode.value_or("") == record.letterCode.value_or("");
+    });
+}
+
 void created()
 {
+    doubt.reset();
     WebManager::updateReminderNotification();
     Hints::show(Lang::t("remind_sent"));
-    PopMenu1::close();
+    if (form && form->stage())
+        PopMenu1::close();
     onDone();
+}
+
+void findOutAboutCreated(bool pressedAgain);
+
+void sendCreation(const RemindObject& record)
+{
+    followSession();
+    doubt.reset();
+    Hints::pleaseWait();
+    if (creator)
+        creator->cansel();
+    creator = make<AddReminder>();
+    creator->on(Event::COMPLETE, &created);
+    const Doubt sent{record, likeIt(WebManager::service_getRemindsNotDone->data, record)};
+    creator->on(WebEvent::FAILED, wholeRun(), [sent](WebEvent& failure) {
+        if (failure.failure != Failure::unknownOutcome) {
+            tellFailure(failure);
+            return;
+        }
+        failure.preventDefault();
+        doubt = sent;
+        findOutAboutCreated(false);
+    });
+    creator->load(record.reciversIds, record.letterCode, record.text, record.date);
+}
+
+/// Looks for the reminder in doubt among the open reminders. One that is not there may still have been made for others
+/// alone, so a press that would send it again first asks the user.
+void findOutAboutCreated(bool pressedAgain)
+{
+    Hints::pleaseWait();
+    if (doubtCheck)
+        doubtCheck->cansel();
+    doubtCheck = make<GetEmployeePositionReminder>(Policy::Live);
+    doubtCheck->on(Event::COMPLETE, wholeRun(), [pressedAgain] {
+        if (!doubt)
+            return;
+        if (likeIt(doubtCheck->data, doubt->record) > doubt->before)
+            created();
+        else if (!pressedAgain)
+            Hints::show(Lang::t("change_outcome_unknown"));
+        else
+            Hints::ask({}, Lang::t("remind_may_exist"),
+                       {wholeRun(), [record = doubt->record] { sendCreation(record); }});
+    });
+    doubtCheck->on(WebEvent::FAILED, wholeRun(), [](WebEvent& failure) {
+        if (failure.failure == Failure::login)
+            return;
+        failure.preventDefault();
+        Hints::show(Lang::t("change_outcome_unknown"));
+    });
+    doubtCheck->load(0, checkedPageSize, false);
 }
 
 void create()
 {
     if (!form)
         return;
-    Hints::pleaseWait();
-    if (creator)
-        creator->cansel();
-    creator = make<AddReminder>();
-    creator->on(Event::COMPLETE, &created);
-    // A reminder whose answer was lost is not made again: the session says so, and the form stays for the user.
-    creator->on(WebEvent::FAILED, &tellFailure);
     const RemindObject record = form->exportRecord();
-    creator->load(record.reciversIds, record.letterCode, record.text, record.date);
+    if (doubt && doubt->record == record)
+        findOutAboutCreated(true);
+    else
+        sendCreation(record);
 }
 
 } // namespace
