@@ -11,7 +11,20 @@ namespace orvanta::test {
 namespace {
 
 using testing::ElementsAre;
-using Display = StageTest;
+class Display : public StageTest {
+protected:
+    /// Whether the window, after a tick, shows what it would show if painted whole. The whole paint is left out of the
+    /// areas that the test records.
+    bool showsWhatAWholePaintWould(std::vector<QRect>& painted)
+    {
+        tick();
+        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+        const std::vector<QRect> frames = painted;
+        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
+        painted = frames;
+        return shown == whole;
+    }
+};
 
 /// A red square that counts how often it is painted.
 class CountedSquare : public DisplayObject {
@@ -168,14 +181,7 @@ TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
     window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
     const QRect list = window().stageToWindow().mapRect(QRectF(0, 0, 300, 300)).toAlignedRect().adjusted(-1, -1, 1, 1);
     // What the window shows, against what it would show if painted whole.
-    const auto shownAsAWhole = [&] {
-        tick();
-        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
-        const std::vector<QRect> frames = painted;
-        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
-        painted = frames;
-        return shown == whole;
-    };
+    const auto shownAsAWhole = [&] { return showsWhatAWholePaintWould(painted); };
 
     root.part("list/row").setY(100);
     root.part("list/row").setAlpha(0.5);
@@ -223,14 +229,7 @@ TEST_F(Display, AChangeOrAMoveRepaintsOnlyItsAreaAndAChangeOfBoundsTheWhole)
     tick();
     std::vector<QRect> painted;
     window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
-    const auto shownAsAWhole = [&] {
-        tick();
-        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
-        const std::vector<QRect> frames = painted;
-        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
-        painted = frames;
-        return shown == whole;
-    };
+    const auto shownAsAWhole = [&] { return showsWhatAWholePaintWould(painted); };
     const auto areaOf = [&](const DisplayObject& object) {
         return window().stageToWindow().mapRect(object.stageBounds().adjusted(-8, -8, 8, 8)).toAlignedRect();
     };
