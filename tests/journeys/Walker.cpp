@@ -6,6 +6,7 @@
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
+#include "controls/popForm/PopMenuContenDisplay.h"
 #include "media/textPad/TextPad.h"
 #include "orvanta/fax/FaxPage.h"
 #include "orvanta/menu/DynamicMenuElement.h"
@@ -20,6 +21,7 @@
 #include "platform/text/TextField.h"
 #include "service/webService/WebServiceCaller.h"
 #include "support/Mutations.h"
+#include "support/Reading.h"
 #include "text/UnicodeStatic.h"
 
 #include <QDebug>
@@ -64,8 +66,18 @@ const QString mayExist = "remind_may_exist";
 
 /// By then a change that the office carried out has been told of: its answer has come, or the transfer has given up.
 constexpr qint64 tellingLimitMs = 100'000;
-/// A spinner that turns this long after the line became good, with nothing under way, is stuck.
-constexpr qint64 spinnerLimitMs = 90'000;
+/// A spinner that turns this long with nothing under way is stuck; a wait without a back button closes sooner.
+constexpr qint64 spinnerLimitMs = 45'000;
+
+/// Whether the call is one that the client makes on its own, whatever the screen shows.
+bool isBackground(const server::Call& call)
+{
+    static const QStringList background{"GetInboxEmployeePositionFolderItemCount", "GetInboxLetterReferItemCount",
+                                        "GetDashboard", "SetReadFlag", server::description};
+    // The open reminders behind the notifications, a page larger than the to-do list's.
+    return background.contains(call.operation) ||
+           (call.operation == "GetEmployeePositionReminder" && call.arguments["pageSize"].toInt() == 100);
+}
 /// A wait step looks up this often, so that no message comes and goes unseen.
 constexpr int lookEveryMs = 2'000;
 
@@ -486,9 +498,7 @@ QString Walker::changeWeather()
         if (may)
             noAnswerUntil_ = QDateTime::fromSecsSinceEpoch(std::numeric_limits<qint32>::max());
     };
-    const int weather = below(8);
-    calmSince_ = weather == 0 ? Clock::now() : QDateTime();
-    switch (weather) {
+    switch (below(8)) {
     case 0:
         server.clear();
         server.release();
@@ -552,7 +562,6 @@ QString Walker::signInAgain()
     server.release();
     refusals_.clear();
     calmDown();
-    calmSince_ = Clock::now();
     sessionEndedAt_ = Clock::now();
     typed_.clear();
     // As a user would, who finds a question still open over the form.
@@ -587,8 +596,6 @@ QString Walker::runErrand()
             return;
         const int ms = 1000 + below(20'000);
         server.delay(operation, std::chrono::milliseconds(ms));
-        if (calmSince_.isValid())
-            calmSince_ = std::max(calmSince_, Clock::now().addMSecs(ms));
     };
     const auto leaveTheWait = [&] {
         if (leavesTheWait && shows(Lang::t("please_wait"))) {
@@ -768,37 +775,49 @@ bool Walker::toldDoneSince(const QString& key, const QDateTime& since) const
         const auto seen = lastSeen_.find(text);
         return seen != lastSeen_.end() && seen->second >= since;
     };
-    return seenSince(key) || seenSince(mayExist) || blindAt_ >= since || sessionEndedAt_ >= since;
+    return seenSince(key) || seenSince(mayExist) || sessionEndedAt_ >= since;
 }
 
 void Walker::observe()
 {
-    const QDateTime now = Clock::now();
     const bool home = pageId() == AppEvent::home;
     if (home)
-        sessionEndedAt_ = now;
+        sessionEndedAt_ = Clock::now();
     // Signed out while at work: the values at the form were not typed wrong, the session ended.
     const bool signedOut = home && !wasHome_;
     wasHome_ = home;
     if (signedOut && shows(Lang::t("login_values_are_wrong")))
         throw std::runtime_error("A session that ended was told as a wrong user name or password");
-    // Each look sees the dialog that shows; one that came and went between two looks was not seen.
-    const quint64 dialogs = PopMenu2::dialogsOpened();
-    if (dialogs > dialogsSeen_ + 1)
-        blindAt_ = now;
-    if (dialogs != dialogsSeen_)
-        lastSeen_["(a dialog)"] = now;
-    dialogsSeen_ = dialogs;
+    lookAtOutcomes();
+}
+
+void Walker::lookAtOutcomes()
+{
     if (!PopMenu1::isOpen() && !PopMenu2::isOpen())
         return;
-    for (const auto& [key, operations] : claims) {
-        if (shows(Lang::t(key)))
+    const QDateTime now = Clock::now();
+    QStringList shown;
+    for (const QString& text : texts())
+        shown << gist(text);
+    const auto look = [&](const QString& key) {
+        const QString wanted = gist(Lang::t(key));
+        if (std::ranges::any_of(shown, [&](const QString& text) { return text.contains(wanted); }))
             lastSeen_[key] = now;
-    }
-    for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist}) {
-        if (shows(Lang::t(key)))
-            lastSeen_[key] = now;
-    }
+    };
+    for (const auto& [key, operations] : claims)
+        look(key);
+    for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist})
+        look(key);
+}
+
+void Walker::watchDialogs()
+{
+    // Each new dialog of the second layer first empties the one before, which is still as the user saw it.
+    if (PopMenu2::ME2 && PopMenu2::ME2->myContent)
+        PopMenu2::ME2->myContent->on(Event::REMOVED_FROM_STAGE, &dialogWatch_, [this] {
+            lastSeen_["(a dialog)"] = Clock::now();
+            lookAtOutcomes();
+        });
 }
 
 void Walker::waitAndWatch(int ms)
@@ -845,6 +864,14 @@ void Walker::checkToldChanges()
 void Walker::checkSpinners()
 {
     const QDateTime now = Clock::now();
+    const QList<server::Call> calls = server.calls();
+    for (; spinnerCallsSeen_ < calls.size(); ++spinnerCallsSeen_) {
+        if (!isBackground(calls[spinnerCallsSeen_]))
+            lastActivityAt_ = now;
+    }
+    if (WebServiceCaller::underWay() > 0 || server.heldCount() > 0)
+        lastActivityAt_ = now;
+
     const QRectF view = stage().visibleArea();
     std::vector<DisplayObject*> spinners;
     for (PreLoaderQV* spinner : findAll<PreLoaderQV>()) {
@@ -856,15 +883,13 @@ void Walker::checkSpinners()
         spinningSince_ = now;
         return;
     }
-    // On a good line and with nothing under way, whatever the spinner waits for has ended.
-    if (!calmSince_.isValid() || server.heldCount() > 0 || WebServiceCaller::underWay() > 0)
-        return;
-    const QDateTime from = std::max(spinningSince_, calmSince_);
+    // Nothing has been asked for since, nor waits to be asked again: whatever the spinner waits for has ended.
+    const QDateTime from = std::max(spinningSince_, lastActivityAt_);
     if (from.msecsTo(now) < spinnerLimitMs)
         return;
     ++spinnerChecks_;
     spinningSince_ = now;
-    throw std::runtime_error(QString("A spinner has turned on page %1 for %2 s on a good line with nothing under way")
+    throw std::runtime_error(QString("A spinner has turned on page %1 for %2 s with nothing under way")
                                  .arg(pageId())
                                  .arg(from.secsTo(now))
                                  .toStdString());
@@ -885,6 +910,7 @@ void Walker::restart()
     else if (line == "cutting answers short")
         server.cutShort("SignIn", Times::UntilCleared);
     start();
+    watchDialogs();
     wait(5000);
     log << "restart on a line that is " + line;
     const bool refused = line == "refusing" || line == "answering false";
@@ -897,7 +923,7 @@ void Walker::restart()
             QString("A returning user whom the server refused was let in, on page %1").arg(pageId()).toStdString());
     if (!letIn)
         signIn();
-    sessionEndedAt_ = calmSince_ = Clock::now();
+    sessionEndedAt_ = Clock::now();
 }
 
 void Walker::checkClaims()

@@ -38,8 +38,11 @@ private:
     /// Starts again as a user who signed in in an earlier run, while the server fails SignIn as the seed says.
     void restart();
     void waitAndWatch(int ms);
-    /// Notes which outcomes of changes the user sees now; a message may come and go between two steps.
+    /// Notes what the user sees now of the session and of the outcomes of changes.
     void observe();
+    /// Notes which outcomes of changes the user sees now, as a message may come and go between two steps.
+    void lookAtOutcomes();
+    void watchDialogs();
     /// A change that the office carried out is told: done, refused, or of unknown outcome.
     void checkToldChanges();
     /// A spinner turns only while something is under way.
@@ -87,10 +90,9 @@ private:
     qsizetype claimCallsSeen_ = 0;
     /// For each text of an outcome, when it was last seen.
     std::map<QString, QDateTime> lastSeen_;
-    quint64 dialogsSeen_ = 0;
     bool wasHome_ = false;
-    /// When a message may last have come and gone unseen, between two looks.
-    QDateTime blindAt_;
+    /// Owns the listener that looks at each dialog before it gives way to the next.
+    Object dialogWatch_;
     /// When the session last ended: what it had under way is no longer told.
     QDateTime sessionEndedAt_;
     /// Changes that the office carried out, and that the user has not yet been told of.
@@ -106,8 +108,9 @@ private:
     int toldChecked_ = 0;
     /// For each change that the office carried out, when it was last carried out.
     std::map<QString, QDateTime> changesCarriedOutAt_;
-    /// Since when the server has been told nothing to fail.
-    QDateTime calmSince_;
+    /// When something was last under way: a call that the screens asked for, or a request in flight or waiting.
+    QDateTime lastActivityAt_;
+    qsizetype spinnerCallsSeen_ = 0;
     std::vector<DisplayObject*> spinners_;
     QDateTime spinningSince_;
     int spinnerChecks_ = 0;
