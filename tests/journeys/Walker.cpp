@@ -20,6 +20,7 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 #include "service/webService/WebServiceCaller.h"
+#include "service/webServiceManager/WebManager.h"
 #include "support/Mutations.h"
 #include "support/Reading.h"
 #include "text/UnicodeStatic.h"
@@ -231,20 +232,19 @@ void Walker::walk(int steps, unsigned seed)
             FAIL() << finding.toStdString();
         findings << finding;
         std::fprintf(stderr, "%s\n\n", qUtf8Printable(finding));
-        server.clear();
-        server.restart();
         signIn();
     }
     const auto summary = [&](int stepsWalked) {
         QStringList byKey;
         for (const auto& [key, count] : claimsCheckedByKey_)
             byKey << QString("%1 %2").arg(key).arg(count);
-        std::printf("Seed %u, %d steps, %d errands (%d waits left): %d claims of success checked (%s), %d changes "
-                    "told, %d shown losses of connection checked, %d changes checked, %d long spinners checked, %d "
-                    "typed texts kept over %d steps, %lld findings\n",
-                    seed, stepsWalked, errands_, waitsLeft_, claimsChecked_, qUtf8Printable(byKey.join(", ")),
-                    toldChecked_, noConnectionChecks_, changesChecked_, spinnerChecks_, typingsRemembered_,
-                    typingsChecked_, static_cast<long long>(findings.size()));
+        std::printf(
+            "Seed %u, %s, %d steps, %d errands (%d waits left): %d claims of success checked (%s), %d changes "
+            "told otherwise, %d shown losses of connection checked, %d changes checked, %d long spinners checked, %d "
+            "typed texts kept over %d steps, %lld findings\n",
+            seed, qUtf8Printable(log.value(0)), stepsWalked, errands_, waitsLeft_, claimsChecked_,
+            qUtf8Printable(byKey.join(", ")), toldChecked_, noConnectionChecks_, changesChecked_, spinnerChecks_,
+            typingsRemembered_, typingsChecked_, static_cast<long long>(findings.size()));
         std::fflush(stdout);
     };
 
@@ -788,24 +788,39 @@ void Walker::observe()
     wasHome_ = home;
     if (signedOut && shows(Lang::t("login_values_are_wrong")))
         throw std::runtime_error("A session that ended was told as a wrong user name or password");
-    lookAtOutcomes();
+    lookAtOutcomes(PopMenu2::dialogsOpened());
 }
 
-void Walker::lookAtOutcomes()
+void Walker::lookAtOutcomes(quint64 dialog)
 {
     if (!PopMenu1::isOpen() && !PopMenu2::isOpen())
         return;
+    takeCarriedOutChanges();
     const QDateTime now = Clock::now();
     QStringList shown;
     for (const QString& text : texts())
         shown << gist(text);
     const auto look = [&](const QString& key) {
         const QString wanted = gist(Lang::t(key));
-        if (std::ranges::any_of(shown, [&](const QString& text) { return text.contains(wanted); }))
+        const bool seen = std::ranges::any_of(shown, [&](const QString& text) { return text.contains(wanted); });
+        if (seen)
             lastSeen_[key] = now;
+        return seen;
     };
-    for (const auto& [key, operations] : claims)
-        look(key);
+    // Each dialog that claims a success takes one change of its own that the office carried out.
+    const bool counted = dialog == countedDialog_;
+    countedDialog_ = dialog;
+    for (const auto& [key, operations] : claims) {
+        if (!look(key) || counted || !PopMenu2::isOpen())
+            continue;
+        ++claimsChecked_;
+        ++claimsCheckedByKey_[key];
+        std::deque<CarriedOut>& unclaimed = unclaimed_[key];
+        if (unclaimed.empty())
+            falseClaims_ << key;
+        else
+            unclaimed.pop_front();
+    }
     for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist})
         look(key);
 }
@@ -816,8 +831,18 @@ void Walker::watchDialogs()
     if (PopMenu2::ME2 && PopMenu2::ME2->myContent)
         PopMenu2::ME2->myContent->on(Event::REMOVED_FROM_STAGE, &dialogWatch_, [this] {
             lastSeen_["(a dialog)"] = Clock::now();
-            lookAtOutcomes();
+            lookAtOutcomes(PopMenu2::dialogsOpened() - 1);
         });
+}
+
+void Walker::takeCarriedOutChanges()
+{
+    const QList<server::Call> calls = server.calls();
+    for (; claimCallsSeen_ < calls.size(); ++claimCallsSeen_) {
+        const server::Call& call = calls[claimCallsSeen_];
+        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
+            unclaimed_[claim].push_back({call.operation, Clock::now(), call.altered, QString::number(log.size())});
+    }
 }
 
 void Walker::waitAndWatch(int ms)
@@ -830,33 +855,30 @@ void Walker::waitAndWatch(int ms)
 
 void Walker::checkToldChanges()
 {
+    takeCarriedOutChanges();
     const QDateTime now = Clock::now();
-    const QList<server::Call> calls = server.calls();
-    for (; toldCallsSeen_ < calls.size(); ++toldCallsSeen_) {
-        const server::Call& call = calls[toldCallsSeen_];
-        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
-            untold_.push_back({call.operation, claim, now, call.altered, QString::number(log.size())});
-    }
     const auto seenSince = [&](const QString& text, const QDateTime& since) {
         const auto seen = lastSeen_.find(text);
         return seen != lastSeen_.end() && seen->second >= since;
     };
-    for (auto change = untold_.begin(); change != untold_.end();) {
-        // An answer that was damaged may be told as one that could not be read.
-        const bool told = toldDoneSince(change->key, change->at) || seenSince(outcomeUnknown, change->at) ||
-                          seenSince(cannotBeDone, change->at) ||
-                          (change->answerAltered && seenSince("(a dialog)", change->at));
-        if (told) {
-            ++toldChecked_;
-            change = untold_.erase(change);
-        } else if (change->at.msecsTo(now) > tellingLimitMs) {
-            const QString untold = QString("The office carried out %1 at step %2, and the user was never told: neither "
-                                           "\"%3\" nor an unknown outcome was shown")
-                                       .arg(change->operation, change->step, change->key);
-            untold_.erase(change);
-            throw std::runtime_error(untold.toStdString());
-        } else {
-            ++change;
+    for (auto& [key, unclaimed] : unclaimed_) {
+        for (auto change = unclaimed.begin(); change != unclaimed.end();) {
+            // Told otherwise than by its success; a damaged answer may be told as one that could not be read.
+            const bool told = sessionEndedAt_ >= change->at || seenSince(outcomeUnknown, change->at) ||
+                              seenSince(cannotBeDone, change->at) ||
+                              (change->answerAltered && seenSince("(a dialog)", change->at));
+            if (told) {
+                ++toldChecked_;
+                change = unclaimed.erase(change);
+            } else if (change->at.msecsTo(now) > tellingLimitMs) {
+                const QString untold = QString("The office carried out %1 at step %2, and the user was never told: "
+                                               "neither \"%3\" nor an unknown outcome was shown")
+                                           .arg(change->operation, change->step, key);
+                unclaimed.erase(change);
+                throw std::runtime_error(untold.toStdString());
+            } else {
+                ++change;
+            }
         }
     }
 }
@@ -913,16 +935,17 @@ void Walker::restart()
     watchDialogs();
     wait(5000);
     log << "restart on a line that is " + line;
+    if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
     const bool refused = line == "refusing" || line == "answering false";
-    const bool letIn = pageId() != AppEvent::home;
+    // Signed in again on the stored ticket, its positions offered.
+    const bool letIn = WebManager::isLogedIn();
     server.clear();
     if (line == "down")
         server.restart();
     if (refused && letIn)
-        throw std::runtime_error(
-            QString("A returning user whom the server refused was let in, on page %1").arg(pageId()).toStdString());
-    if (!letIn)
-        signIn();
+        throw std::runtime_error("A returning user whom the server refused was let in on the stored ticket");
+    signIn();
     sessionEndedAt_ = Clock::now();
 }
 
@@ -930,33 +953,10 @@ void Walker::checkClaims()
 {
     // An answer may come some steps after its call, but each claim needs a call of its own, which the office carried
     // out. A damaged answer may still say plainly that it did, as when only a namespace was garbled.
-    const QDateTime now = Clock::now();
-    const QList<server::Call> calls = server.calls();
-    for (; claimCallsSeen_ < calls.size(); ++claimCallsSeen_) {
-        const server::Call& call = calls[claimCallsSeen_];
-        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
-            unclaimed_[claim].push_back(now);
-    }
-    for (auto& [key, carriedOut] : unclaimed_) {
-        // By then its answer has been told of, or will never be.
-        while (!carriedOut.empty() && carriedOut.front().msecsTo(now) > tellingLimitMs)
-            carriedOut.pop_front();
-    }
-    for (const auto& [key, operations] : claims) {
-        const bool shown = shows(Lang::t(key));
-        if (!shown || claimsShown_.contains(key)) {
-            if (!shown)
-                claimsShown_.removeAll(key);
-            continue;
-        }
-        claimsShown_ << key;
-        ++claimsChecked_;
-        ++claimsCheckedByKey_[key];
-        std::deque<QDateTime>& carriedOut = unclaimed_[key];
-        if (carriedOut.empty())
-            throw std::runtime_error("The success \"" + key.toStdString() + "\" was claimed without the server");
-        carriedOut.pop_front();
-    }
+    if (falseClaims_.isEmpty())
+        return;
+    const QString key = falseClaims_.takeFirst();
+    throw std::runtime_error("The success \"" + key.toStdString() + "\" was claimed without the server");
 }
 
 QPointF Walker::anyPoint()

@@ -40,8 +40,11 @@ private:
     void waitAndWatch(int ms);
     /// Notes what the user sees now of the session and of the outcomes of changes.
     void observe();
-    /// Notes which outcomes of changes the user sees now, as a message may come and go between two steps.
-    void lookAtOutcomes();
+    /// Notes which outcomes of changes the user sees now, in that dialog of the second layer, as a message may come and
+    /// go between two steps.
+    void lookAtOutcomes(quint64 dialog);
+    /// Notes the changes that the office has carried out since the last look.
+    void takeCarriedOutChanges();
     void watchDialogs();
     /// A change that the office carried out is told: done, refused, or of unknown outcome.
     void checkToldChanges();
@@ -71,7 +74,6 @@ private:
     std::mt19937 random_;
     /// The operations that the server has been asked for so far, and what it is told to do to them.
     QStringList operations_;
-    QStringList claimsShown_;
     int claimsChecked_ = 0;
     std::map<QString, int> claimsCheckedByKey_;
     /// Until then some call may have had no answer at all: one cut short, damaged, too late.
@@ -85,8 +87,15 @@ private:
     qsizetype changeCallsSeen_ = 0;
     int changesChecked_ = 0;
     int errands_ = 0;
-    /// For each claim, when the office carried out the calls that have not been claimed yet.
-    std::map<QString, std::deque<QDateTime>> unclaimed_;
+    /// A change that the office carried out.
+    struct CarriedOut {
+        QString operation;
+        QDateTime at;
+        bool answerAltered = false;
+        QString step;
+    };
+    /// For each claim, the changes that the office carried out and that neither it nor anything else has told yet.
+    std::map<QString, std::deque<CarriedOut>> unclaimed_;
     qsizetype claimCallsSeen_ = 0;
     /// For each text of an outcome, when it was last seen.
     std::map<QString, QDateTime> lastSeen_;
@@ -95,16 +104,9 @@ private:
     Object dialogWatch_;
     /// When the session last ended: what it had under way is no longer told.
     QDateTime sessionEndedAt_;
-    /// Changes that the office carried out, and that the user has not yet been told of.
-    struct Untold {
-        QString operation;
-        QString key;
-        QDateTime at;
-        bool answerAltered = false;
-        QString step;
-    };
-    std::vector<Untold> untold_;
-    qsizetype toldCallsSeen_ = 0;
+    /// The dialog whose claims were counted last, and the claims that had no change of their own.
+    quint64 countedDialog_ = 0;
+    QStringList falseClaims_;
     int toldChecked_ = 0;
     /// For each change that the office carried out, when it was last carried out.
     std::map<QString, QDateTime> changesCarriedOutAt_;
