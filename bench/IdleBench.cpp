@@ -1,9 +1,13 @@
-// The share of one core that the whole process takes while it rests on the in-tray, in real time: the CPU time of all
-// its threads over the wall time of a few seconds. The stand-in server shares the process, so its answers count too.
-// Beside it, the frame ticks that the rest delivered each second, which is none while nothing moves.
+// What the process does while a person only looks at a screen, in real time: the share of one core that all its threads
+// take (the CPU time over the wall time), the times that the clock wakes the main thread for ticks and timers in which
+// nothing on the screen changes, and of those the frame ticks. The stand-in server shares the process, so its answers
+// count too. The sign-in form, the in-tray, an opened letter and a new letter rest for ten seconds each; the desk rests
+// for thirty, so that its announcements turn, and the frames in which they move are not counted as rest.
 
 #include "Measure.h"
 #include "Office.h"
+#include "content/AppEvent.h"
+#include "platform/display/Stage.h"
 
 #include <QEventLoop>
 #include <QTimer>
@@ -11,14 +15,17 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace orvanta;
 using namespace orvanta::bench;
 
 namespace {
 
-constexpr int restMs = 4000;
-constexpr int rounds = 3;
+constexpr int screenRestMs = 10'000;
+constexpr int deskRestMs = 30'000;
+/// Lets what a screen starts with come to its end before the rest is measured.
+constexpr int ticksToSettle = 300;
 
 double cpuSeconds()
 {
@@ -30,19 +37,36 @@ double cpuSeconds()
 
 struct Rest {
     double cpuPercent = 0;
+    double wakeUpsPerSecond = 0;
     double ticksPerSecond = 0;
 };
 
-/// Lets the event loop run on its own for a while.
-Rest rest()
+/// Lets the event loop run on its own for a while, following real time, and then stands the clock still again.
+Rest rest(int milliseconds)
 {
+    Clock::runInRealTime();
+    qint64 idleWakeUps = 0;
+    qint64 idleTicks = 0;
+    quint64 requests = Stage::instance().repaintRequests();
+    qint64 ticks = Clock::ticksRun();
+    Clock::observeWakeUps([&] {
+        const bool changed = std::exchange(requests, Stage::instance().repaintRequests()) != requests;
+        const bool ticked = std::exchange(ticks, Clock::ticksRun()) != ticks;
+        if (!changed) {
+            ++idleWakeUps;
+            idleTicks += ticked;
+        }
+    });
     QEventLoop loop;
-    QTimer::singleShot(restMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     const double cpuBefore = cpuSeconds();
-    const qint64 ticksBefore = Clock::ticksRun();
-    const double wallMs = millisecondsOf([&] { loop.exec(); });
-    return {.cpuPercent = 100 * (cpuSeconds() - cpuBefore) / (wallMs / 1000),
-            .ticksPerSecond = double(Clock::ticksRun() - ticksBefore) / (wallMs / 1000)};
+    const double seconds = millisecondsOf([&] { loop.exec(); }) / 1000;
+    const double cpu = cpuSeconds() - cpuBefore;
+    Clock::observeWakeUps({});
+    Clock::standStill();
+    return {.cpuPercent = 100 * cpu / seconds,
+            .wakeUpsPerSecond = double(idleWakeUps) / seconds,
+            .ticksPerSecond = double(idleTicks) / seconds};
 }
 
 } // namespace
@@ -50,20 +74,42 @@ Rest rest()
 int main(int argc, char** argv)
 {
     Office office(argc, argv);
-    test::AppDriver& driver = office.signIn();
-    driver.openFolder("kartabl");
-    test::tick(300);
+    test::AppDriver& driver = office.start();
+    std::vector<std::pair<const char*, Rest>> rests;
+    const auto restOn = [&](const char* screen, int milliseconds) {
+        test::tick(ticksToSettle);
+        const Rest sample = rest(milliseconds);
+        std::fprintf(stderr, "  %-14s %6.3f %% %6.2f wake-ups/s %6.2f ticks/s\n", screen, sample.cpuPercent,
+                     sample.wakeUpsPerSecond, sample.ticksPerSecond);
+        rests.emplace_back(screen, sample);
+    };
 
-    Clock::runInRealTime();
-    rest();
-    std::vector<double> cpu;
-    std::vector<double> ticks;
-    for (int round = 0; round < rounds; ++round) {
-        const Rest sample = rest();
-        cpu.push_back(sample.cpuPercent);
-        ticks.push_back(sample.ticksPerSecond);
+    restOn("sign-in form", screenRestMs);
+    office.signIn();
+    driver.openPage(AppEvent::home, 0);
+    driver.tap("enter_mc");
+    restOn("desk", deskRestMs);
+    driver.openFolder("kartabl");
+    restOn("in-tray", screenRestMs);
+    driver.tap(driver.row(0));
+    restOn("opened letter", screenRestMs);
+    driver.pressKey(Qt::Key_Escape);
+    driver.openPage("newMail");
+    restOn("new letter", screenRestMs);
+
+    double cpu = 0;
+    double wakeUps = 0;
+    double ticks = 0;
+    for (const auto& [screen, sample] : rests) {
+        if (screen != std::string_view("desk"))
+            cpu = std::max(cpu, sample.cpuPercent);
+        wakeUps = std::max(wakeUps, sample.wakeUpsPerSecond);
+        ticks = std::max(ticks, sample.ticksPerSecond);
     }
-    report("idle_cpu_percent", percentile(cpu, 0.5));
-    // Any round with ticks counts.
-    report("idle_ticks_per_s", std::ranges::max(ticks));
+    const auto desk = std::ranges::find(rests, std::string_view("desk"),
+                                        [](const auto& entry) { return std::string_view(entry.first); });
+    report("idle_cpu_percent", cpu);
+    report("desk_idle_cpu_percent", desk->second.cpuPercent);
+    report("idle_wakeups_per_s", wakeUps);
+    report("idle_ticks_per_s", ticks);
 }

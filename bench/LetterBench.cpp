@@ -1,4 +1,5 @@
-// The slowest frame, tick and paint, while a letter opens and while each of its tabs does.
+// The slowest frame, tick and paint, while a letter opens and while each of its tabs does; the time that a frame waits
+// for the server is left out.
 
 #include "Measure.h"
 #include "Office.h"
@@ -8,15 +9,11 @@ using namespace orvanta::bench;
 
 namespace {
 
-constexpr int framesToOpen = 60;
 constexpr int framesToPrepareBody = 360;
 
 double slowestFrameAfterTap(test::AppDriver& driver, const DisplayObject& target)
 {
-    double slowest = millisecondsOf([&] { driver.tap(target); });
-    for (int frame = 0; frame < framesToOpen; ++frame)
-        slowest = std::max(slowest, millisecondsOf([] { test::tick(); }));
-    return slowest;
+    return slowestFrameAfter([&] { driver.tap(target); });
 }
 
 } // namespace
@@ -27,7 +24,7 @@ int main(int argc, char** argv)
     test::AppDriver& driver = office.signIn();
     driver.openFolder("kartabl");
 
-    // The server shares this thread. A first visit has it draw the files, which is then not part of the figures.
+    // A first visit has the server draw the files, which is then not part of the figures.
     driver.tap(driver.row(0));
     test::tick(framesToPrepareBody);
     for (const char* tab : {"buttons_mc/attaches_mc", "buttons_mc/erjaat_mc", "buttons_mc/view_mc"})

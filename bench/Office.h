@@ -12,12 +12,17 @@
 namespace orvanta::bench {
 
 /// The whole application in a sandbox of its own, with the stand-in server on a thread of its own, so that what the
-/// server does lands in none of the client's frames.
+/// server does lands in none of the client's frames; or with a server elsewhere, whose address is given, so that the
+/// server's data is no part of the process either.
 class Office {
 public:
-    Office(int& argc, char** argv) : sandbox_(argc, argv)
+    Office(int& argc, char** argv, const QString& serverAddress = {}) : sandbox_(argc, argv)
     {
         registerAllClasses();
+        if (!serverAddress.isEmpty()) {
+            address_ = serverAddress;
+            return;
+        }
         serverThread_.start();
         serverHome_.moveToThread(&serverThread_);
         // No timer follows the virtual clock on that thread: the server's dates go on from the virtual moment at the
@@ -33,6 +38,8 @@ public:
     ~Office()
     {
         driver_.reset();
+        if (!serverThread_.isRunning())
+            return;
         inServer([](std::optional<server::StandInServer>& server) { server.reset(); });
         serverThread_.quit();
         serverThread_.wait();
@@ -40,18 +47,27 @@ public:
     Office(const Office&) = delete;
     Office& operator=(const Office&) = delete;
 
-    /// Runs on the server's thread, and returns when it is done.
+    /// Runs on the server's thread, and returns when it is done. Only for a server of this process.
     void inServer(const std::function<void(server::StandInServer&)>& work)
     {
         inServer([&](std::optional<server::StandInServer>& server) { work(*server); });
     }
 
-    /// Signs in through the form, in a window of that size.
-    test::AppDriver& signIn(QSize window = {1280, 800})
+    /// Starts the application in a window of that size, on its sign-in form.
+    test::AppDriver& start(QSize window = {1280, 800})
     {
         driver_.emplace();
         driver_->serverAddress = address_;
         driver_->resize(window.width(), window.height());
+        driver_->start();
+        return *driver_;
+    }
+
+    /// Signs in through the form, in a window of that size unless the application has started already.
+    test::AppDriver& signIn(QSize window = {1280, 800})
+    {
+        if (!driver_)
+            start(window);
         driver_->signIn();
         return *driver_;
     }

@@ -15,6 +15,7 @@ using namespace orvanta::bench;
 namespace {
 
 constexpr quint32 rowCount = 1000;
+constexpr int rounds = 31;
 const QString operationName = "GetInboxByFolder";
 
 struct Traffic {
@@ -51,16 +52,24 @@ int main(int argc, char** argv)
     const Traffic traffic = recordTraffic();
     const soap::ServiceDescription description(traffic.description, {});
 
-    const double referenceMs = millisecondsPerCall([&] {
-        for (QXmlStreamReader reader(traffic.answer); !reader.atEnd();)
-            reader.readNext();
-    });
-    const double clientMs = millisecondsPerCall([&] {
-        const WebEvent event = eventOfOutcome(
-            soap::readAnswer(description.schema(), *description.operation(operationName), traffic.answer), {});
-        if (toModels<InboxModel>(firstValue(event.pureData)[u"GetInboxByFolderResult"].items()).size() != rowCount)
-            qFatal("The answer did not give all its rows");
-    });
+    // Each reading takes tens of milliseconds, long enough for the machine to change beneath it: the two take turns,
+    // and each figure is the median of its own.
+    std::vector<double> reference;
+    std::vector<double> client;
+    for (int round = 0; round < rounds; ++round) {
+        reference.push_back(millisecondsOf([&] {
+            for (QXmlStreamReader reader(traffic.answer); !reader.atEnd();)
+                reader.readNext();
+        }));
+        client.push_back(millisecondsOf([&] {
+            const WebEvent event = eventOfOutcome(
+                soap::readAnswer(description.schema(), *description.operation(operationName), traffic.answer), {});
+            if (toModels<InboxModel>(firstValue(event.pureData)[u"GetInboxByFolderResult"].items()).size() != rowCount)
+                qFatal("The answer did not give all its rows");
+        }));
+    }
+    const double referenceMs = percentile(reference, 0.5);
+    const double clientMs = percentile(client, 0.5);
     report("soap_reference_ms", referenceMs);
     report("soap_ms", clientMs);
     report("soap_ratio", clientMs / referenceMs);

@@ -1,17 +1,24 @@
-// From process start to the first painted frame, on the display that scripts/bench provides.
+// From process start to the first painted frame, on the display that scripts/bench provides. A start right after
+// another process has ended is slower than one after a pause, and a small program loses more by it; so each start
+// follows a second of rest, and the two programs take turns, each starting first in every other round.
 
 #include "Measure.h"
 
 #include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace orvanta::bench;
 
 namespace {
 
+constexpr int rounds = 21;
+constexpr int restMs = 1000;
+
 double millisecondsToFirstFrame(const QString& program, const QStringList& arguments)
 {
+    QThread::msleep(restMs);
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     const double milliseconds = millisecondsOf([&] {
@@ -35,9 +42,18 @@ int main(int argc, char** argv)
 
     std::vector<double> reference;
     std::vector<double> client;
-    for (int round = 0; round < 11; ++round) {
-        reference.push_back(millisecondsToFirstFrame("empty_window", {}));
+    const auto startReference = [&] { reference.push_back(millisecondsToFirstFrame("empty_window", {})); };
+    const auto startClient = [&] {
         client.push_back(millisecondsToFirstFrame("orvanta", {"--size", "600x800", "--quit-after-first-frame"}));
+    };
+    for (int round = 0; round < rounds; ++round) {
+        if (round % 2 == 0) {
+            startReference();
+            startClient();
+        } else {
+            startClient();
+            startReference();
+        }
     }
     report("start_reference_ms", percentile(reference, 0.5));
     report("start_ms", percentile(client, 0.5));

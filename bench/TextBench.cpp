@@ -2,6 +2,7 @@
 
 #include "Measure.h"
 #include "platform/text/Fonts.h"
+#include "platform/text/TextLayout.h"
 #include "text/UnicodeStatic.h"
 
 #include <QGuiApplication>
@@ -37,9 +38,15 @@ int main(int argc, char** argv)
         "خواهشمند است تا 1402/05/17 اعتبار مورد نیاز برای تکمیل شبکه (VPN) شهرستان را هرچه زودتر "
         "تخصیص و نتیجه اعلام شود. ";
 
+    // The whole way from logical text to placed glyphs on both sides: Qt shapes, places and breaks; here the text is
+    // shaped, and laid out as a field lays out its text: glyphs placed and the line found.
     const QString line = twentyWords.left(60);
     const double lineReference = millisecondsPerCall([&] { layOutWithQt(line, font, 10'000, Qt::AlignRight); });
-    const double shaping = millisecondsPerCall([&] { UnicodeStatic::convert(line); });
+    const double shaping = millisecondsPerCall([&] {
+        const TextLayout layout(RichText(UnicodeStatic::convert(line), format), format, 10'000, false);
+        if (layout.lines().size() != 1)
+            qFatal("The line was broken");
+    });
     report("shape_reference_us", lineReference * 1000);
     report("shape_us", shaping * 1000);
     report("shape_ratio", shaping / lineReference);

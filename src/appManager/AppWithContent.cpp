@@ -125,6 +125,15 @@ void AppWithContent::openDownloadLink()
     Launcher::openWebOrStore(VersionController::appStoreURL);
 }
 
+void AppWithContent::controllBackButton(KeyboardEvent& key)
+{
+    if (!isBackKey(key) || !SliderManager::isOpen())
+        return App::controllBackButton(key);
+    key.preventDefault();
+    key.stopImmediatePropagation();
+    SliderManager::hide();
+}
+
 bool AppWithContent::managePages(AppEvent& request)
 {
     SliderManager::hide();

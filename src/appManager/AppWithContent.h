@@ -32,6 +32,8 @@ public:
 protected:
     void init() override;
     bool managePages(AppEvent& request) override;
+    /// An open drawer takes the back key as a pop-up does: it closes, and the page stays.
+    void controllBackButton(KeyboardEvent& key) override;
 
     /// Runs once the contents are read.
     virtual void startApp();

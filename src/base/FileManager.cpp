@@ -18,4 +18,18 @@ QString FileManager::seveFile(const QString& file, const QByteArray& bytes, bool
     return "";
 }
 
+QString FileManager::safeName(const QString& name)
+{
+    // The joiners that Persian words need are kept; only the marks that reorder text go.
+    const auto misleads = [](QChar c) {
+        const char16_t code = c.unicode();
+        return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+               c.category() == QChar::Separator_Paragraph || code == 0x061C || code == 0x200E || code == 0x200F ||
+               (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+    };
+    QString safe = name;
+    safe.removeIf(misleads);
+    return safe;
+}
+
 } // namespace orvanta

@@ -14,6 +14,10 @@ public:
     /// The write is done at once, whatever `openAsync` says.
     static QString seveFile(const QString& file, const QByteArray& bytes, bool openAsync = false,
                             const Callback<>& onSaved = {});
+    /// The name without what could make it read as another: control characters, line breaks among them, and the
+    /// marks that change the direction of text. Names of files from the server or the disk pass through it before
+    /// they are shown or saved.
+    static QString safeName(const QString& name);
 };
 
 } // namespace orvanta

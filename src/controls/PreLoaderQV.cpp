@@ -32,7 +32,8 @@ void PreLoaderQV::followScreen()
     off(Event::ENTER_FRAME, this, &PreLoaderQV::followScreen);
     if (!visible())
         return;
-    const bool unseen = stage() && !Obj::getVisible(this);
+    // One kept for later, a list's animation for its next page among them, would tick for ever.
+    const bool unseen = !stage() || !Obj::getVisible(this);
     if (unseen && !stoppedUnseen_)
         Obj::stopAll(this);
     else if (!unseen && stoppedUnseen_)

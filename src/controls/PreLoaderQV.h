@@ -5,7 +5,7 @@
 namespace orvanta {
 
 /// The loading animation, centred on its origin. It runs from its creation, and stands still while it is hidden,
-/// or while it is on the stage inside something hidden.
+/// while it is off the stage, or while it is on the stage inside something hidden.
 class PreLoaderQV : public Clip {
 public:
     void setVisible(bool visible) override;
@@ -18,7 +18,7 @@ private:
     void wake();
     void followScreen();
 
-    /// Stopped because something around it is hidden, to run again once it shows.
+    /// Stopped because it is off the stage or something around it is hidden, to run again once it shows.
     bool stoppedUnseen_ = false;
 };
 

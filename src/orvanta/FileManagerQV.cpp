@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/DeviceImage.h"
+#include "base/FileManager.h"
 #include "base/netManager/URLSaverEvent.h"
 #include "content/Lang.h"
 #include "controls/Hints.h"
@@ -151,7 +152,7 @@ void onPlaceChosen(const PopMenuEvent& answer)
             Hints::show(Lang::t(stored ? "image_save_gallery" : "cant_save_this"));
         });
     } else if (chose(answer, "save_to_sd")) {
-        FileBrowser::browsToSave(medium->targetBytes, medium->fullTitle());
+        FileBrowser::browsToSave(medium->targetBytes, FileManager::safeName(medium->fullTitle()));
     }
 }
 
@@ -170,8 +171,12 @@ void askWhereToSave()
         return Hints::show(Lang::t("cant_save_this"));
     }
     places.emplace_back(Lang::t("back"));
-    PopMenu1::popUp(Lang::t("file_save"), {}, {.mainTXT = Lang::t("where_to_save"), .buttonList = places}, 0,
-                    onPlaceChosen);
+    // Saved under that name, or one with a number when the folder holds it already.
+    const QString name = FileManager::safeName(mediumToSave->fullTitle());
+    PopMenu1::popUp(
+        Lang::t("file_save"), {},
+        {.mainTXT = Lang::t("where_to_save") + u'\n' + Lang::t("save_as") + u' ' + name, .buttonList = places}, 0,
+        onPlaceChosen);
 }
 
 } // namespace

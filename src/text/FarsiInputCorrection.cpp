@@ -72,6 +72,7 @@ void FarsiInputCorrection::attach()
     addEditor();
 
     listen(field, FOCUS_IN, &FarsiInputCorrection::focuseOnStageText);
+    listen(field, FOCUS_BY_KEY, &FarsiInputCorrection::focusByKey);
     listen(field, Event::CHANGE, &FarsiInputCorrection::followValue);
     listen(field, Event::REMOVED_FROM_STAGE, &FarsiInputCorrection::unLoad);
     // This listener is how the field keeps its input alive.
@@ -164,6 +165,16 @@ void FarsiInputCorrection::refreshDisplay()
 
 void FarsiInputCorrection::focuseOnStageText()
 {
+    open(false);
+}
+
+void FarsiInputCorrection::focusByKey()
+{
+    open(true);
+}
+
+void FarsiInputCorrection::open(bool selectAll)
+{
     if (editing_ || !attachment_)
         return;
     const auto keepAlive = share(this);
@@ -183,7 +194,7 @@ void FarsiInputCorrection::focuseOnStageText()
     place();
     editor_->setAttached(true);
     editor_->assignFocus();
-    editor_->selectRange(int(value.size()), int(value.size()));
+    editor_->selectRange(selectAll ? 0 : int(value.size()), int(value.size()));
 }
 
 void FarsiInputCorrection::place()

@@ -33,8 +33,10 @@ struct InputOptions {
 /// that sets the field's text dispatches Event::CHANGE on it.
 class FarsiInputCorrection : public Object {
 public:
-    /// Dispatched on a designed field, these open its edit and tear its input down.
+    /// Dispatched on a designed field, these open its edit, open it with its text selected as entering a field by
+    /// the keyboard does, and tear its input down.
     static constexpr EventType FOCUS_IN = "FOCUS_ON";
+    static constexpr EventType FOCUS_BY_KEY = "FOCUS_BY_KEY";
     static constexpr EventType REMOVE_OLD_TEXT = "REMOVE_OLD_TEXT";
     static constexpr EventType HIDE_OTEHER_TEXTS = "hideOtherTexts";
 
@@ -50,8 +52,10 @@ public:
     FarsiInputCorrection(TextField* textField, InputOptions options);
     ~FarsiInputCorrection() override;
 
-    /// Opens the edit, as a tap does.
+    /// Opens the edit, as a tap does: the caret after the text.
     void focuseOnStageText();
+    /// Opens the edit with the whole text selected, so that typing replaces it, as Tab does in a desktop form.
+    void focusByKey();
     bool isEditing() const { return editing_; }
     /// Removes the display copy and the editor, and shows the field again.
     void unLoad();
@@ -61,6 +65,7 @@ protected:
 
 private:
     void attach();
+    void open(bool selectAll);
     void addDisplayCopy();
     void addEditor();
     void listen(EventDispatcher& source, EventType type, void (FarsiInputCorrection::*handler)());

@@ -2,6 +2,7 @@
 
 #include "text/Unicode.h"
 
+#include "platform/text/Directions.h"
 #include "text/LetterTable.h"
 #include "text/ShapedText.h"
 
@@ -26,17 +27,11 @@ bool isEasternDigit(QChar character)
     return (code >= arabicZero && code <= arabicZero + 9) || (code >= persianZero && code <= persianZero + 9);
 }
 
-/// The separators in "1,250,000" and the hyphen of "Wi-Fi" do not cut their word in two.
-bool isInsideWord(const QString& text, qsizetype index)
+/// The separators in "1,250,000" do not cut the number in two.
+bool isInsideNumber(const QString& text, qsizetype index)
 {
-    if (index == 0 || index + 1 == text.size())
-        return false;
-    const QChar before = text[index - 1];
-    const QChar after = text[index + 1];
-    if (before.isDigit() && after.isDigit())
-        return QStringView(u",\u066B\u066C").contains(text[index]);
-    const auto isLatin = [](QChar character) { return character.unicode() < 0x80 && character.isLetterOrNumber(); };
-    return text[index] == u'-' && isLatin(before) && isLatin(after);
+    return index > 0 && index + 1 < text.size() && text[index - 1].isDigit() && text[index + 1].isDigit() &&
+           QStringView(u",\u066B\u066C").contains(text[index]);
 }
 
 /// The words and numbers of a left-to-right run, with the signs that cling to them. The blanks and punctuation around
@@ -78,7 +73,7 @@ Unicode::Unicode(bool numCorrection) : correctsDigits_(numCorrection), helperObj
 QString Unicode::rulesVersion()
 {
     // Raise it with every change to how the rules are applied; a change of their tables shows by itself.
-    constexpr int revision = 1;
+    constexpr int revision = 2;
     QCryptographicHash hash(QCryptographicHash::Sha256);
     const auto add = [&hash](std::initializer_list<char16_t> values) {
         for (const char16_t value : values)
@@ -104,14 +99,16 @@ QString Unicode::toUnicode(const QString& text)
 {
     static const TextFormat anyFormat;
     ShapedText shaped;
-    shape(shaped, text, anyFormat, readsRightToLeft(text));
+    shape(shaped, text, anyFormat, readingOf(text));
     return shaped.visual().text();
 }
 
-bool Unicode::readsRightToLeft(QStringView text)
+Unicode::Reading Unicode::readingOf(QStringView paragraph)
 {
-    return std::any_of(text.begin(), text.end(),
-                       [](QChar character) { return character.unicode() >= firstRightToLeft && character.isLetter(); });
+    if (std::any_of(paragraph.begin(), paragraph.end(),
+                    [](QChar character) { return character.unicode() >= firstRightToLeft && character.isLetter(); }))
+        return Reading::RightToLeft;
+    return readsLeftToRight(paragraph) ? Reading::LeftToRight : Reading::Unlettered;
 }
 
 bool Unicode::KelisEnglish(char16_t character)
@@ -127,12 +124,17 @@ bool Unicode::KelisEnglish(char16_t character)
     return direction == Direction::LeftToRight;
 }
 
-/// Tells which characters are set left to right, and rewrites those that their run changes.
-std::vector<bool> Unicode::directionsOf(QString& text, bool inRightToLeft)
+/// Tells which characters are set left to right, and rewrites those that their run changes. A Latin word keeps the
+/// punctuation inside it, as "chart_Q3-2025.png" and "PRJ-2024/17" do.
+std::vector<bool> Unicode::directionsOf(QString& text, Reading reading)
 {
+    if (reading == Reading::LeftToRight)
+        return std::vector<bool>(std::size_t(text.size()), true);
     std::vector<bool> leftToRight(std::size_t(text.size()));
+    const std::vector<bool> latin = latinWords(text);
     for (qsizetype begin = 0, end = 0; begin < text.size(); begin = ++end) {
-        while (end < text.size() && (KelisEnglish(text.at(end).unicode()) || isInsideWord(text, end)))
+        while (end < text.size() &&
+               (KelisEnglish(text.at(end).unicode()) || isInsideNumber(text, end) || latin[std::size_t(end)]))
             ++end;
         const qsizetype length = end - begin;
         if (length == 1 && text.at(begin) == arabicPercent)
@@ -140,8 +142,8 @@ std::vector<bool> Unicode::directionsOf(QString& text, bool inRightToLeft)
         else if (length == 1 && correctsDigits_ && isEasternDigit(text.at(begin)))
             text[begin] = QChar(u'0' + text.at(begin).digitValue());
 
-        const auto [coreBegin, coreEnd] =
-            inRightToLeft ? coreOf(QStringView(text).mid(begin, length)) : std::pair(qsizetype(0), length);
+        const auto [coreBegin, coreEnd] = reading == Reading::RightToLeft ? coreOf(QStringView(text).mid(begin, length))
+                                                                          : std::pair(qsizetype(0), length);
         for (qsizetype index = begin; index < end; ++index) {
             if (index >= begin + coreBegin && index < begin + coreEnd)
                 leftToRight[std::size_t(index)] = true;
@@ -152,11 +154,11 @@ std::vector<bool> Unicode::directionsOf(QString& text, bool inRightToLeft)
     return leftToRight;
 }
 
-void Unicode::shape(ShapedText& shaped, const QString& logical, const TextFormat& format, bool inRightToLeft)
+void Unicode::shape(ShapedText& shaped, const QString& logical, const TextFormat& format, Reading reading)
 {
     // A rich text counts CR LF as one character.
     QString text = farsiCorrection(logical).replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    const std::vector<bool> leftToRight = directionsOf(text, inRightToLeft);
+    const std::vector<bool> leftToRight = directionsOf(text, reading);
 
     QString glyphs;
     glyphs.reserve(text.size());

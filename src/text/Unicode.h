@@ -52,14 +52,17 @@ public:
 
 private:
     enum class Direction : char { Unknown, LeftToRight, RightToLeft };
+    /// How a paragraph reads: right to left when it holds a right-to-left letter; left to right, and unchanged, when
+    /// it holds letters of other scripts only (a Latin name); and when it holds no letter, as in Persian text, but
+    /// for the punctuation around its numbers.
+    enum class Reading : char { RightToLeft, LeftToRight, Unlettered };
 
-    /// Whether the text holds a right-to-left letter.
-    static bool readsRightToLeft(QStringView text);
+    static Reading readingOf(QStringView paragraph);
 
     bool KelisEnglish(char16_t character);
-    /// Appends a text that is part of a paragraph with right-to-left letters, or of one without.
-    void shape(ShapedText& shaped, const QString& text, const TextFormat& format, bool inRightToLeft);
-    std::vector<bool> directionsOf(QString& text, bool inRightToLeft);
+    /// Appends a text that is part of a paragraph that reads so.
+    void shape(ShapedText& shaped, const QString& text, const TextFormat& format, Reading reading);
+    std::vector<bool> directionsOf(QString& text, Reading reading);
     std::vector<ShapedText> shapedParagraphs(const QString& markup, const TextFormat& base);
 
     bool correctsDigits_;

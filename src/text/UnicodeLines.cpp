@@ -146,7 +146,7 @@ void Unicode::fastUnicodeOnLines(TextField* yourTextField, const QString& tex)
     QStringList lines;
     for (const QString& text : entersCorrection(tex).split(u'\n')) {
         ShapedText paragraph;
-        shape(paragraph, text, field.defaultTextFormat(), readsRightToLeft(text));
+        shape(paragraph, text, field.defaultTextFormat(), readingOf(text));
         appendPlainLines(lines, field, paragraph);
     }
     field.setWordWrap(wraps);

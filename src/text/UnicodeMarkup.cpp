@@ -97,14 +97,14 @@ QString Unicode::htmlCorrect(QString htm, std::optional<QColor> linkColor, bool 
 QString Unicode::HTMLUnicode(const QString& markup)
 {
     const std::vector<Piece> pieces = piecesOf(htmlCorrect(markup));
-    const bool rightToLeft = readsRightToLeft(decodeEntities(markup));
+    const Reading reading = readingOf(decodeEntities(markup));
     QString result;
     for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
         if (piece->partner) {
             result += pieces[*piece->partner].text;
         } else {
             ShapedText shaped;
-            shape(shaped, decodeEntities(piece->text), {}, rightToLeft);
+            shape(shaped, decodeEntities(piece->text), {}, reading);
             result += escaped(shaped.visual().text());
         }
     }
@@ -123,11 +123,11 @@ std::vector<ShapedText> Unicode::shapedParagraphs(const QString& markup, const T
     qsizetype offset = 0;
     for (const QStringView text : QStringView(whole.text()).split(u'\n')) {
         const RichText paragraph = whole.range(offset, offset + text.size());
-        const bool rightToLeft = readsRightToLeft(text);
+        const Reading reading = readingOf(text);
         ShapedText& shaped = paragraphs.emplace_back();
         qsizetype begin = 0;
         for (const RichText::Run& run : paragraph.runs()) {
-            shape(shaped, paragraph.text().mid(begin, run.end - begin), run.format, rightToLeft);
+            shape(shaped, paragraph.text().mid(begin, run.end - begin), run.format, reading);
             begin = run.end;
         }
         offset += text.size() + 1;

@@ -143,6 +143,30 @@ TEST_F(Sounds, TheBackgroundMutesAndSuspends)
     EXPECT_EQ(SoundMixer::volume(), 1);
 }
 
+TEST_F(Sounds, TheTimerRunsOnlyWhileASoundHasSomethingToDo)
+{
+    const auto wakeUpsIn = [](double milliseconds) {
+        int wakeUps = 0;
+        Clock::advanceMs(milliseconds, [&] { ++wakeUps; });
+        return wakeUps;
+    };
+    add(false);
+    // A new sound's volume comes down while it is paused.
+    wait(1200);
+    EXPECT_EQ(wakeUpsIn(1000), 0) << "silent";
+    SoundPlayer::play(id);
+    EXPECT_EQ(wakeUpsIn(1000), 10) << "fading in";
+    wait(200);
+    EXPECT_EQ(wakeUpsIn(1000), 0) << "playing at its volume";
+    SoundPlayer::volumeContril(id, 0.5);
+    EXPECT_EQ(wakeUpsIn(1000), 5) << "fading down";
+    EXPECT_EQ(channel()->volume(), 0.5);
+    SoundPlayer::pause(id);
+    wait(1500);
+    EXPECT_FALSE(channel()->isPlaying());
+    EXPECT_EQ(wakeUpsIn(1000), 0) << "paused";
+}
+
 TEST_F(Sounds, SamplesAreExtractedAsStereoFloats)
 {
     add(false);

@@ -1,6 +1,7 @@
 #include "base/netManager/URLSaver.h"
 
 #include "platform/storage/Files.h"
+#include "platform/storage/LocalStore.h"
 #include "support/LocalWeb.h"
 #include "support/Test.h"
 
@@ -84,7 +85,7 @@ TEST_F(DownloadCache, PlacesCopiesInPrivateFoldersWhateverTheirNames)
         QString path;
     };
     const Case cases[] = {
-        {".PDF", "abc", Files::inDocuments("offlines/abc.PDF")},
+        {".PDF", "abc", Files::inStorage("offlines/abc.PDF")},
         {".jpg", u"نامه #1 50%"_qs, Files::inStorage(u"offlines/نامه #1 50%.jpg"_qs)},
         {"/../x", "../../escape", Files::inStorage("offlines/.._.._escape_.._x")},
     };
@@ -99,6 +100,39 @@ TEST_F(DownloadCache, PlacesCopiesInPrivateFoldersWhateverTheirNames)
     Request longName(true);
     longName.fetch(serve('/' + QString(130, 'n'), "body"));
     EXPECT_EQ(QFileInfo(longName.path).fileName().mid(17), QString(100, 'n'));
+}
+
+TEST_F(DownloadCache, MovesTheDocumentsThatEarlierVersionsKeptInTheDocumentsFolderIntoThePrivateOne)
+{
+    const QString served = serve("/served.pdf", "changed since");
+    const QString swept = serve("/swept.pdf", "changed since");
+    const QString old = Files::inDocuments("offlines");
+    inEarlierRun([&] {
+        for (const QString& url : {served, swept}) {
+            const QString path = old + '/' + QFileInfo(url).fileName();
+            ASSERT_TRUE(Files::write(path, "kept"));
+            LocalStore::open("URLSaverSharedObject").set(url, QUrl::fromLocalFile(path).toString());
+            LocalStore::open("URLSaverSharedObjectForDate").set(url, double(Clock::now().toMSecsSinceEpoch()));
+        }
+        LocalStore::open("URLSaverSharedObject").flush();
+        LocalStore::open("URLSaverSharedObjectForDate").flush();
+    });
+
+    // Moved when it is asked for,
+    Request request(true);
+    EXPECT_TRUE(request.fetch(served, std::nullopt, ".pdf", "served"));
+    EXPECT_EQ(request.path, Files::inStorage("offlines/served.pdf"));
+    EXPECT_THAT(request.contents, ElementsAre("kept"));
+    EXPECT_FALSE(QFileInfo::exists(old + "/served.pdf"));
+    // or by the sweep at start-up, which leaves nothing behind.
+    URLSaver::deleteDatasOlderThan(Clock::now().addDays(-30));
+    EXPECT_FALSE(QFileInfo::exists(old));
+    Request later(true);
+    EXPECT_TRUE(later.fetch(swept));
+    EXPECT_EQ(later.path, Files::inStorage("offlines/swept.pdf"));
+    EXPECT_THAT(later.contents, ElementsAre("kept"));
+    EXPECT_TRUE(web.requests.isEmpty());
+    EXPECT_FALSE(QFile::permissions(later.path) & (QFile::ReadGroup | QFile::ReadOther));
 }
 
 TEST_F(DownloadCache, NeverKeepsAFailureAndTriesAgainUntilCancelled)

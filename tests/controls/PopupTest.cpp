@@ -126,6 +126,45 @@ TEST_F(Popup, EachWayOfChoosingGivesItsOwnAnswer)
     }
 }
 
+TEST_F(Popup, AnInnerObjectsWayBackShowsTheCloseMarkWhichTapsIt)
+{
+    int tapped = 0;
+    const auto formWith = [&](const QString& title, bool shown) {
+        auto form = box(300);
+        auto button = make<PopButton>(title);
+        button->setPosition({200, 150});
+        button->setVisible(shown);
+        button->on(MouseEvent::CLICK, this, [&] { ++tapped; });
+        form->addChild(button);
+        return form;
+    };
+    const struct {
+        std::shared_ptr<Clip> inner;
+        PopEntries buttons;
+        bool marked;
+    } cases[] = {
+        {formWith(back, true), {}, true},
+        {formWith(back, false), {}, false},
+        {formWith("ارسال", true), {}, false},
+        {box(300), {}, false},
+        // The dialog's own entry comes first.
+        {formWith(back, true), {back}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(&test - cases);
+        tapped = 0;
+        open({.buttonList = test.buttons, .displayObject = test.inner});
+        ASSERT_EQ(has("cancel_mc"), test.marked);
+        if (!test.marked)
+            continue;
+        tap("cancel_mc");
+        EXPECT_EQ(tapped, test.buttons.empty() ? 1 : 0);
+        EXPECT_EQ(answers.size(), test.buttons.empty() ? 0u : 1u);
+        answers.clear();
+        pressKey(Qt::Key_Escape);
+    }
+}
+
 TEST_F(Popup, ADoubleClickAnswersOnce)
 {
     int accepted = 0;
@@ -342,24 +381,47 @@ TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
     EXPECT_EQ(answers[0].buttonID, Value(28));
 }
 
-TEST_F(Popup, AViewThatScrollsEndsBetweenTwoRows)
+TEST_F(Popup, AListThatGoesOnShowsPartOfItsNextRowAndATallWindowShowsMore)
 {
-    for (const QString& text : {QString(), QString("یک خط متن")}) {
-        SCOPED_TRACE(text.toStdString());
-        open({.mainTXT = text, .buttonList = numbered(30)});
+    const struct {
+        int width, height, rows;
+        QString text;
+        bool scrolls;
+    } cases[] = {{600, 800, 30, {}, true},
+                 {600, 800, 30, "یک خط متن", true},
+                 {390, 844, 30, {}, true},
+                 {390, 844, 14, {}, false},
+                 {1280, 800, 14, {}, true}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << test.width << "x" << test.height << " " << test.rows << " rows");
+        resize(test.width, test.height);
+        measureStage();
+        open({.mainTXT = test.text, .buttonList = numbered(test.rows)});
+        const QRectF card = find("card_mc").stageBounds();
+        EXPECT_TRUE(stage().visibleArea().contains(card));
+        EXPECT_NEAR(card.center().y(), stage().visibleArea().center().y(), 1);
+
         const PopMenuContenDisplay& column = *PopMenu1::ME1->myContent;
         const double shown = column.height0 - column.unusedHeight();
         const double end = column.parent()->localToGlobal({0, column.y() + shown}).y();
-        int cut = 0;
+        std::vector<double> cutShares;
         int whole = 0;
         for (const PopButton* button : findAll<PopButton>()) {
             const QRectF row = button->stageBounds();
-            cut += row.top() < end && row.bottom() > end;
+            if (row.top() < end && row.bottom() > end)
+                cutShares.push_back((end - row.top()) / row.height());
             whole += row.bottom() <= end;
         }
-        EXPECT_EQ(cut, 0);
+        if (!test.scrolls) {
+            EXPECT_TRUE(cutShares.empty());
+            EXPECT_EQ(whole, test.rows);
+            continue;
+        }
+        // Nobody would guess that a list that ends on a whole row goes on.
+        ASSERT_EQ(cutShares.size(), 1u);
+        EXPECT_GT(cutShares[0], 0.3);
+        EXPECT_LT(cutShares[0], 0.6);
         EXPECT_GT(whole, 5);
-        EXPECT_LT(shown, column.height0);
     }
 }
 

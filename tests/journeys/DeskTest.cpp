@@ -45,6 +45,12 @@ protected:
     void scrollToEnd() { wheel(find("background_mc").stageBounds().center(), -12); }
     static QRectF countersBox() { return find("background_mc").stageBounds(); }
     static QString tip() { return Obj::findThisClass<TextField>(&find<SokhanRooz>(), true)->text(); }
+    /// The value of the desk's counter of that row, as it reads.
+    static QString deskCount(std::size_t index)
+    {
+        return Obj::findThisClass<TextField>(&findAll<UnreadElement2>().at(index)->part<Clip>("total_mc"), true)
+            ->text();
+    }
 };
 
 TEST_F(Desk, ShowsLogoPositionAndCountersAndTheBoxesFollowTheCounters)
@@ -73,10 +79,14 @@ TEST_F(Desk, ShowsLogoPositionAndCountersAndTheBoxesFollowTheCounters)
     tap(*rows[4]);
     EXPECT_EQ(pageId(), "mizKar");
 
+    // Other counters than those shown take their place.
     server.clear();
     WebManager::data_dashboardLoader->load();
     tick(5);
-    EXPECT_EQ(findAll<UnreadElement2>(), rows);
+    EXPECT_EQ(findAll<UnreadElement2>().size(), 5u);
+    EXPECT_FALSE(shows("705"));
+    EXPECT_NEAR(countersBox().bottom(), findAll<UnreadElement2>().back()->stageBounds().bottom(), 1);
+    EXPECT_NEAR(find<SokhanRooz>().stageBounds().top(), countersBox().bottom() + 24, 1);
 }
 
 TEST_F(Desk, TheDrawerButtonCarriesTheUnreadCountAsItChanges)
@@ -92,9 +102,15 @@ TEST_F(Desk, TheDrawerButtonCarriesTheUnreadCountAsItChanges)
     EXPECT_EQ(shown(), QString::number(unread));
     EXPECT_TRUE(find("drawer_mc").stageBounds().intersects(badge.stageBounds()));
 
+    const QString inTray = deskCount(1);
+    const auto rows = findAll<UnreadElement2>();
     server.deliverLetter(server::sample::demoPosition, "نامه تازه");
     wait(Constants::refresh_delay);
     EXPECT_EQ(shown(), QString::number(unread + 1));
+    EXPECT_EQ(findAll<UnreadElement2>(), rows) << "the same counters keep their rows";
+    // The desk, open all the while, says the same as the badge.
+    EXPECT_EQ(deskCount(0), QString::number(unread + 1));
+    EXPECT_EQ(deskCount(1), QString::number(inTray.toInt() + 1));
 
     tap(badge.stageBounds().center());
     EXPECT_TRUE(SliderManager::isOpen());
@@ -238,6 +254,16 @@ TEST_F(Desk, ALongAnnouncementScrollsToItsLastLineAboveTheDate)
     EXPECT_NEAR(paragraph.stageBounds().bottom(), find("date_mc").stageBounds().top() - 24, 2);
 }
 
+TEST_F(Desk, BetweenItsTurnsTheDeskTakesNoTicks)
+{
+    openDesk();
+    wait(2'000);
+    // Tips and announcements each turn every ten seconds, and their fades and dots take a second at most.
+    const qint64 before = Clock::ticksRun();
+    wait(30'000);
+    EXPECT_LT(Clock::ticksRun() - before, 6 * Clock::ticksPerSecond);
+}
+
 TEST_F(Desk, NothingRepaintsAtRestFromTheFormToTheDesk)
 {
     start();
@@ -275,7 +301,7 @@ TEST_F(Desk, Screens)
     savePicture("desk-loading");
     server.release();
     tick(30);
-    EXPECT_TRUE(has("no_link_mc") && has("no_news_mc") && !has("preLoader_mc"));
+    EXPECT_TRUE(has("no_link_mc") && has("no_news_mc") && has("no_tip_mc") && !has("preLoader_mc"));
     savePicture("desk-empty");
 }
 

@@ -86,6 +86,25 @@ TEST_F(Drawer, ScreensOfTheEntriesWhichOpenTheirPagesAndFoldOneAnother)
     EXPECT_EQ(Contents::getPage(pageId())->content, "Personalbaygani_0_0");
 }
 
+TEST_F(Drawer, TheBackKeyClosesAnOpenDrawerAndLeavesThePageAsItIs)
+{
+    signIn();
+    openFolder("kartabl");
+    for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Back}) {
+        open();
+        tick(30);
+        ASSERT_TRUE(SliderManager::isOpen());
+        pressKey(key);
+        tick(30);
+        EXPECT_FALSE(SliderManager::isOpen());
+        EXPECT_EQ(pageId(), "kartabl") << "only the drawer takes the key";
+    }
+    // Closed, the key goes back a page as before.
+    pressKey(Qt::Key_Escape);
+    tick(30);
+    EXPECT_EQ(pageId(), Constants::link_mizKar);
+}
+
 TEST_F(Drawer, ScrollsToItsLastEntryAndNoFurther)
 {
     QVariantList archives;

@@ -287,6 +287,15 @@ TEST_F(LetterBodyEditor, ScreensOfAPictureThatIsPickedShownAndDeleted)
     show(letter);
     EXPECT_TRUE(shows(text("del"))) << "a body that holds a picture shows it";
     choose(text("del"));
+    ASSERT_TRUE(shows(text("are_you_sure_delete_picture"))) << "a picture is not deleted unasked";
+    savePicture("body-file-delete-question");
+    choose(text("no"));
+    tick(30);
+    EXPECT_EQ(writtenBytes(), picture);
+    EXPECT_TRUE(shows(text("del")));
+    choose(text("del"));
+    choose(text("yes"));
+    tick(30);
     EXPECT_EQ(writtenBytes(), QByteArray());
     EXPECT_EQ(written().FileExtension, ".jpg");
     EXPECT_TRUE(shows(text("send_file")));

@@ -5,6 +5,8 @@
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
+#include "controls/popForm/PopButton.h"
+#include "controls/popForm/PopMenuContenDisplay.h"
 #include "orvanta/pages/mails/LetterFlows.h"
 #include "orvanta/pages/mails/MailManager.h"
 #include "orvanta/pages/mails/MailsList.h"
@@ -12,6 +14,7 @@
 #include "orvanta/pages/mails/OpenedMail.h"
 #include "orvanta/pages/mails/SingleMailInterFace.h"
 #include "orvanta/pages/mails/reffers/MailReffers.h"
+#include "platform/events/Turn.h"
 #include "platform/net/HttpTransfer.h"
 #include "service/webService/types/InboxModel.h"
 #include "text/UnicodeStatic.h"
@@ -39,7 +42,20 @@ protected:
         openFolder("kartabl");
     }
 
-    static int rowCount() { return int(findAll<SingleMailItem>().size()); }
+    /// The rows laid out, whether or not they have a display object now.
+    static int rowCount()
+    {
+        int count = 0;
+        for (const SingleMailItem* row : findAll<SingleMailItem>())
+            count = std::max(count, row->I + 1);
+        return count;
+    }
+    /// Whether the row has a display object now.
+    static bool isBuilt(int index)
+    {
+        return std::ranges::any_of(findAll<SingleMailItem>(),
+                                   [index](const SingleMailItem* row) { return row->I == index; });
+    }
     static QString subjectOf(int index) { return *row(index).mail()->Subject; }
     static double slideOf(int index) { return row(index).childAt(row(index).numChildren() - 1)->x(); }
 
@@ -120,6 +136,21 @@ TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
     EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something moves, or waits for the ticks, on a still in-tray";
 }
 
+TEST_F(LetterList, AnOpenedLetterAndANewLetterAtRestTakeNoTicks)
+{
+    openInTray();
+    tap(row(0));
+    for (const char* screen : {"opened letter", "new letter"}) {
+        // Its body or its pad arrives and settles.
+        tick(300);
+        const qint64 before = Clock::ticksRun();
+        wait(5000);
+        EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something follows the ticks on a still " << screen;
+        pressKey(Qt::Key_Escape);
+        openPage("newMail");
+    }
+}
+
 TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
 {
     signIn();
@@ -189,16 +220,44 @@ TEST_F(LetterList, RowsFarAwayGiveUpTheirPicturesAndComeBackTheSame)
     // Back up a screen: none of the rows that have gone out of sight below holds pixels, beyond a row or two.
     fling(+1);
     tick(200);
-    const double reach = 2 * row(0).height();
+    const double reach = 2 * findAll<SingleMailItem>().front()->height();
     const QRectF near = stage().visibleArea().adjusted(0, -reach, 0, reach);
     for (const SingleMailItem* built : findAll<SingleMailItem>())
         EXPECT_TRUE(built->stageBounds().intersects(near) || !built->hasPicture()) << built->I;
 
-    for (int time = 0; time < 8 && row(0).localToGlobal().y() < 0; ++time)
+    for (int time = 0; time < 8 && !(isBuilt(0) && row(0).localToGlobal().y() >= 0); ++time)
         fling(+1);
     tick(200);
     EXPECT_EQ(picture(), before);
     EXPECT_THAT(pagesAsked(), ElementsAre(0, 1, 2, 3)) << "A fling against the top is no pull refresh";
+}
+
+TEST_F(LetterList, RowsFarAwayGiveUpTheirObjectsAndComeBackAsTheyLeft)
+{
+    server.fillInbox(server::sample::demoPosition, 400);
+    openInTray();
+    runTurn([] {
+        row(0).imSelected2();
+        row(1).imSelected2();
+    });
+    swipe(row(2), 300);
+    tick(60);
+    const QImage before = picture();
+
+    std::size_t mostAlive = 0;
+    for (int time = 0; time < 16; ++time) {
+        fling();
+        mostAlive = std::max(mostAlive, findAll<SingleMailItem>().size());
+    }
+    ASSERT_GT(rowCount(), 150);
+    EXPECT_LT(mostAlive, 70u) << "Rows far behind keep their display objects";
+    EXPECT_FALSE(isBuilt(0)) << "A row at rest far behind is kept";
+    EXPECT_TRUE(isBuilt(1) && isBuilt(2)) << "A selected or open row is let go";
+
+    for (int time = 0; time < 60 && !(isBuilt(0) && row(0).localToGlobal().y() >= 0); ++time)
+        fling(+1);
+    tick(200);
+    EXPECT_EQ(picture(), before) << "A row comes back otherwise than it left";
 }
 
 TEST_F(LetterList, EmptyPagesAndFoldersEndTheList)
@@ -592,6 +651,42 @@ TEST_F(LetterList, TheMenuStartsTheOtherFlows)
     const SharedMail mail = row(1).mail();
     chooseFromMenu(1, "یادداشت جوابیه");
     EXPECT_EQ(MailManager::getLastSelectedMail(), mail);
+}
+
+/// How much of each row of the open first-layer pop-up shows, from 0 to 1, in the order of the rows.
+std::vector<double> shownShares()
+{
+    std::vector<double> shares;
+    for (const PopButton* button : Obj::findAllClass<PopButton>(PopMenu1::ME1->myContent)) {
+        const QRectF row = button->stageBounds();
+        const QRectF shown = row & button->stageClip().value_or(row) & Driver::stage().visibleArea();
+        shares.push_back(std::round(shown.height() / row.height() * 100) / 100);
+    }
+    return shares;
+}
+
+TEST_F(LetterList, TheMoreMenuShowsThatItGoesOnAndATallWindowHoldsAllOfIt)
+{
+    openInTray();
+    openMenu(0);
+    // Part of the row below the last whole one shows; nobody would guess that a list which ends on a rule goes on.
+    const std::vector<double> shares = shownShares();
+    const auto cut = std::ranges::find_if(shares, [](double share) { return share > 0 && share < 1; });
+    ASSERT_NE(cut, shares.end());
+    EXPECT_GT(*cut, 0.3);
+    EXPECT_LT(*cut, 0.6);
+    EXPECT_TRUE(std::all_of(cut + 1, shares.end(), [](double share) { return share == 0; }));
+    for (int turn = 0; turn < 5 && shownShares().back() < 1; ++turn)
+        wheel({512, 683}, -5);
+    EXPECT_EQ(shownShares().back(), 1) << "the last action can be scrolled to";
+
+    pressKey(Qt::Key_Escape);
+    resize(390, 844);
+    openMenu(0);
+    EXPECT_THAT(shownShares(), testing::Each(1.0)) << "the window has room for every action";
+    choose(u"حذف");
+    EXPECT_TRUE(PopMenu2::isOpen()) << "the question whether to delete";
+    EXPECT_TRUE(shows(text("no")));
 }
 
 TEST_F(LetterList, Screens)

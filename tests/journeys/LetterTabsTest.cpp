@@ -82,6 +82,24 @@ TEST_F(Attachments, AVeryLongNameIsCutToWhatCanBeRead)
     EXPECT_TRUE(shows(name.left(20)));
 }
 
+TEST_F(Attachments, ANameShowsWithoutWhatWouldMakeItReadAsAnother)
+{
+    const std::pair<QString, QString> names[] = {{"two\nlines.txt", "twolines.txt"},
+                                                 {u"invoice\u202Efdp.exe"_qs, "invoicefdp.exe"},
+                                                 {u"tab\there\u2066.pdf"_qs, "tabhere.pdf"}};
+    QVariantList attachments;
+    for (const auto& name : names)
+        attachments << QVariantMap{{"LetterAttachmentId", attachments.size() + 1},
+                                   {"FileName", name.first},
+                                   {"FileExtension", ".txt"},
+                                   {"CreateTimeStandard", "1405/01/05"}};
+    server.answerWith("GetLetterAttach", attachments, server::Times::UntilCleared);
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), std::size(names));
+    for (std::size_t index = 0; index < rows(); ++index)
+        EXPECT_EQ(row(index).part<TextField>("values_mc/name_mc/text_txt").text(), names[index].second);
+}
+
 TEST_F(Attachments, ScreensUploadAndRemoveUntilNoneIsLeft)
 {
     signInAndOpen(route, "attaches_mc");
@@ -379,6 +397,8 @@ TEST_F(ReplyNotes, ScreensReadAndAddThemAndAFailedSendKeepsTheText)
     open(letter(budget));
     tapTab("yaddasht_mc");
     savePicture("letter-notes-empty");
+    EXPECT_TRUE(shows(text("no_yaddasht")));
+    EXPECT_FALSE(shows(u"نویسنده"));
 }
 
 TEST_F(ReplyNotes, LongListIsDrawnAsItComesIntoView)

@@ -328,6 +328,44 @@ TEST_F(NewLetter, SubjectAndBodySurviveLeavingAResizeAndAFailedSendAfterWhichSen
     EXPECT_EQ(firstBody(lastLetter("SendLetter"))["FileImage"].toByteArray().mid(2), "دو دستگاه چاپگر");
 }
 
+TEST_F(NewLetter, ABodyTypedBeforeALostConnectionIsKeptWholeThroughARebuiltPageAndSavedLater)
+{
+    const QString words = "با سلام گزارش هفتگی پیوست است و نتیجه را اعلام کنید";
+    const auto savedBody = [&] { return firstBody(lastLetter("SaveLetter"))["FileImage"].toByteArray().mid(2); };
+    signIn();
+    startLetter();
+    typeSubject(u"قطع ارتباط");
+    typeBody(u"");
+    for (const QString& word : words.split(' ')) {
+        type(word + ' ');
+        tick();
+    }
+    server.stop();
+    bar("save_mc");
+    wait(10'000);
+    EXPECT_TRUE(Hints::isOpen());
+    pressKey(Qt::Key_Escape);
+    tick(30);
+    EXPECT_EQ(find<TextPad>().text().trimmed(), words);
+
+    // The connection is lost half-way through the answer, so that nobody knows whether the draft was saved.
+    ASSERT_TRUE(server.restart());
+    server.cutShort("SaveLetter");
+    bar("save_mc");
+    wait(10'000);
+    EXPECT_EQ(savedBody(), (words + ' ').toUtf8());
+    pressKey(Qt::Key_Escape);
+    tick(30);
+
+    find<Clip>("page_manager_css").dispatch(AppEventContent(LinkData("newMail", 2), false, true));
+    tick(60);
+    EXPECT_EQ(find<TextPad>().text().trimmed(), words);
+    bar("save_mc");
+    wait(5'000);
+    EXPECT_TRUE(shows(text("mail_saved")));
+    EXPECT_EQ(savedBody(), (words + ' ').toUtf8());
+}
+
 TEST_F(NewLetter, ACommandWhileTheLetterLoadsIsIgnoredAndARebuiltPageActsOnce)
 {
     signIn();
@@ -361,12 +399,39 @@ TEST_F(NewLetter, TheBarsRefreshDiscardsTheLetterAndAnotherUserStartsAfresh)
 {
     signIn();
     startLetter();
-    typeSubject(u"نیمه‌کاره");
-    writeNote(note);
+    // With nothing to lose, at once.
+    const NewMailPage::Letter untouched = view().letter();
     bar("refresh_mc");
     tick(30);
-    EXPECT_EQ(row("mozu_mc").text(), "");
-    EXPECT_TRUE(NewMailPage::NewYaddashts.isEmpty());
+    EXPECT_FALSE(Hints::isOpen());
+    EXPECT_NE(view().letter(), untouched) << "a new letter was started";
+
+    // Each of these is work that starting again would lose.
+    const std::vector<std::pair<const char*, std::function<void()>>> works{
+        {"subject", [&] { typeSubject(u"نیمه‌کاره"); }},
+        {"body", [&] { typeBody(u"متن نامه"); }},
+        {"note", [&] { writeNote(note); }},
+        {"follow-up", [&] { tap("flag_mc"); }},
+    };
+    for (const auto& [name, work] : works) {
+        SCOPED_TRACE(name);
+        work();
+        bar("refresh_mc");
+        tick(30);
+        ASSERT_TRUE(shows(text("are_you_sure_to_discard_letter")));
+        if (name == works.front().first)
+            savePicture("new-letter-refresh-question");
+        choose(text("no"));
+        tick(30);
+        EXPECT_TRUE(view().hasUnsavedWork()) << "no keeps the letter";
+        bar("refresh_mc");
+        choose(text("yes"));
+        tick(30);
+        EXPECT_EQ(row("mozu_mc").text(), "");
+        EXPECT_TRUE(NewMailPage::NewYaddashts.isEmpty());
+        EXPECT_FALSE(NewMailPage::followUpFlag);
+        EXPECT_FALSE(view().hasUnsavedWork());
+    }
 
     typeSubject(u"برای کاربر بعدی نیست");
     tap("flag_mc");
@@ -535,6 +600,18 @@ TEST_F(NewLetter, Screens)
     savePicture("new-letter-confidentiality");
     chooseFromList("محرمانه");
     savePicture("new-letter-all-rows");
+    // One column of titles, each ending where the others end, and one of texts, each starting where the others start.
+    const LetterModel& letter = *record().Letter;
+    std::set<int> titleEnds;
+    for (const char* key :
+         {"mozu", "girande", "runevesht", "runevesht_penhan", "ferestande", "emza", "dabirkhane_title", "parvande_"})
+        titleEnds.insert(qRound(areaOf(text(key)).right()));
+    EXPECT_THAT(titleEnds, SizeIs(1));
+    std::set<int> textStarts;
+    for (const OptionalText& value : {letter.Subject, letter.ContactNameSender, letter.EmployeePositionSignerName,
+                                      letter.SecretariatToSecretariatFormatName, letter.LetterFolderName})
+        textStarts.insert(qRound(areaOf(value.value()).right()));
+    EXPECT_THAT(textStarts, SizeIs(1));
     // Dragged by the empty end of the strip, which the body's pad never covers.
     const auto dragStrip = [this](double by) {
         const QRectF strip = find("r_buttons_mc").stageBounds();

@@ -7,7 +7,9 @@
 #include "platform/device/LocalNotifications.h"
 #include "service/webServiceManager/WebManager.h"
 #include "support/SessionBus.h"
+#include "text/UnicodeStatic.h"
 
+#include <QRegularExpression>
 #include <QtDBus/QDBusConnection>
 #include <QtDBus/QDBusMessage>
 #include <QtDBus/QDBusVirtualObject>
@@ -90,8 +92,11 @@ TEST_F(Notifications, ReachTheDesktopOverTheSessionBus)
     wait(200);
     ASSERT_EQ(desktop.shown.size(), 1u);
     EXPECT_EQ(desktop.shown[0].title, "نامه جدید");
+    // In Persian digits, as every other number the user reads.
     EXPECT_EQ(desktop.shown[0].body,
-              QString("شما %1 نامه ی خوانده نشده دارید").arg(WebManager::data_dashboardLoader->UnreadCount));
+              QString("شما %1 نامه ی خوانده نشده دارید")
+                  .arg(UnicodeStatic::arabicNumber(QString::number(WebManager::data_dashboardLoader->UnreadCount))));
+    EXPECT_FALSE(desktop.shown[0].body.contains(QRegularExpression("[0-9]")));
     EXPECT_EQ(desktop.shown[0].actions, (QStringList{"default", "مشاهده"}));
 
     desktop.open(1);

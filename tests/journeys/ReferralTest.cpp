@@ -1,5 +1,6 @@
 #include "ReferralJourney.h"
 #include "base/Constants.h"
+#include "base/Obj.h"
 #include "content/History.h"
 #include "controls/Hints.h"
 #include "controls/displayPages/DynamicLinks.h"
@@ -8,6 +9,7 @@
 #include "orvanta/pages/erja/erjaFullPageElements/ErjaDynamicItem.h"
 #include "orvanta/pages/erja/erjaFullPageElements/ReceiverListItem.h"
 #include "orvanta/pages/erja/erjaFullPageElements/RefferOptionMenu.h"
+#include "platform/display/Bitmap.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webServiceManager/WebManager.h"
 
@@ -125,6 +127,11 @@ TEST_F(Referral, ScreensOfTwoGroupsThatGoInOneCallEachWithItsOwnSettings)
     tap(group().part("drawing_mc"));
     finishDrawing();
     savePicture("referral-drawn");
+    // The ink shows whole above the note's buttons, with no hint beneath it.
+    EXPECT_FALSE(has("pen_hint_mc"));
+    const Bitmap* ink = Obj::findThisClass<Bitmap>(&group().part<Clip>("drawing_mc"), true);
+    ASSERT_TRUE(ink);
+    EXPECT_LE(ink->stageBounds().bottom(), group().part("input_type_mc").stageBounds().top());
     tap(group().part("more_mc/more_mc"));
     savePicture("referral-folded");
     send();

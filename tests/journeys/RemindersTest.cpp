@@ -1,4 +1,5 @@
 #include "ReferralJourney.h"
+#include "base/Constants.h"
 #include "base/dates/MyShamsi.h"
 #include "content/Contents.h"
 #include "controls/Hints.h"
@@ -17,7 +18,9 @@
 #include "platform/text/TextField.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/types/NotifyModel.h"
+#include "service/webServiceManager/WebManager.h"
 #include "text/StringFunctions.h"
+#include "text/TextPutter.h"
 #include "text/UnicodeStatic.h"
 
 #include <QtMath>
@@ -137,6 +140,39 @@ TEST_F(Reminders, ScreensOfTheToDoListWhichPagesThroughTheOpenOnesThenTheDoneOne
     EXPECT_TRUE(find<Clip>("check_mc").visible());
     savePicture("reminder-list-end");
     EXPECT_THAT(pagesAsked(), ElementsAre("0 false", "1 false", "0 true"));
+}
+
+TEST_F(Reminders, EachDelayOfADueReminderPutsItOffByWhatItsLabelSaysAndTheListShowsTheNewTime)
+{
+    Sandbox::setTimeZone("Asia/Tehran");
+    const QString words = "تماس با امور مالی";
+    signIn();
+    for (const auto& [key, hours] : {std::pair("delay_one_houre", 1), {"delay_four_houre", 4}, {"delay_one_day", 24}}) {
+        SCOPED_TRACE(key);
+        openPage(Constants::link_mizKar);
+        // Overdue when the reminders are read, or due a minute later, when the device's notification of it falls due.
+        const bool overdue = hours == 1;
+        const QDateTime due = Clock::now().addSecs(overdue ? -60 : 60);
+        server.addReminder(server::sample::demoPosition, words, due);
+        WebManager::updateReminderNotification();
+        tick(30);
+        if (!overdue) {
+            EXPECT_FALSE(shows(words));
+            wait(61'000);
+        }
+        ASSERT_TRUE(shows(words));
+        choose(text(key));
+        tick(30);
+        EXPECT_EQ(server.calls("ChangeReminderFireDateTime").back().arguments["hours"], hours);
+        openToDoList();
+        const SharedNotify delayed = RemindManager::getNotify(rowOf(words).myLinkData);
+        ASSERT_TRUE(delayed->FireDate);
+        EXPECT_NEAR(double(std::max(due, Clock::now()).secsTo(*delayed->FireDate)), hours * 3600.0, 60);
+        TextField newTime;
+        TextPutter::OnButton(&newTime, Constants::dateToShamsiString(*delayed->FireDate, true, true));
+        EXPECT_EQ(rowOf(words).part<TextField>("date_txt/text_txt").text(), newTime.text());
+        act([&] { RemindManager::deleteNotify(delayed); });
+    }
 }
 
 TEST_F(Reminders, AnEmptyListAsksOnceForEachStatus)
@@ -437,7 +473,9 @@ TEST_F(Reminders, ScreensOfAFreeReminderWhoseFirstReceiverHasACode)
     EXPECT_THAT(codes(), ElementsAre("P103", "P202"));
     tap("remove_mc");
     savePicture("reminder-remove");
-    choose(ali);
+    EXPECT_TRUE(shows(ali + " - برنامه‌ریزی")) << "two of one name are told apart by their group";
+    EXPECT_TRUE(shows(ali + " - امور مالی"));
+    choose(ali + " - امور مالی");
     EXPECT_THAT(codes(), ElementsAre("P103")) << "the one tapped goes";
 
     tap(form().part("add_mc"));

@@ -84,6 +84,8 @@ TEST_F(SigningIn, APasswordTypedOverItsHintNeverShows)
 TEST_F(SigningIn, TabAndReturnLeadThroughTheForm)
 {
     start();
+    // Entering the filled password by Tab selects it, so that typing replaces it.
+    fill(field("pass_field_mc"), "wrong");
     fill(field("user_field_mc"), "demo2");
     pressKey(Qt::Key_Tab);
     type("demo\n");

@@ -339,5 +339,20 @@ TEST_F(DrawPadTest, OverlayAnswersOnlyItsLatestEditAndTheBackKeyKeepsTheDrawing)
     EXPECT_GT(pad.exportBitmap()->width(), 200);
 }
 
+TEST_F(DrawPadTest, InAWideWindowTheOverlayKeepsToTheDesignsColumnAndItsGroundReachesTheEdges)
+{
+    resize(1280, 800);
+    const QRectF window = stage().visibleArea();
+    FullScreenDrawPad::setUp(window);
+    FullScreenDrawPad::edit(white);
+    const QRectF column(0, window.top(), Stage::designSize.width(), window.height());
+    EXPECT_EQ(find<DrawPad>().stageBounds().left(), 0);
+    EXPECT_EQ(find<DrawPad>().stageBounds().right(), column.right());
+    const FullScreenDrawPad& overlay = find<FullScreenDrawPad>();
+    EXPECT_TRUE(column.contains(overlay.part("minimizel_screen_mc").stageBounds()));
+    EXPECT_NEAR(areaOf(Lang::t("use_it")).center().x(), column.center().x(), 1);
+    EXPECT_EQ(overlay.part("back_mc").stageBounds(), window);
+}
+
 } // namespace
 } // namespace orvanta::test

@@ -1,7 +1,9 @@
 #include "media/fileBrowser/FileBrowser.h"
 
 #include "content/Lang.h"
+#include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PopMenu2.h"
 #include "controls/popForm/PopButton.h"
 #include "controls/popForm/PopField.h"
 #include "media/fileBrowser/FileSearch.h"
@@ -66,10 +68,10 @@ TEST_F(FileBrowserTest, ScreensOfPickingAFileAndComingBackToItsFolder)
 {
     create({"report.pdf", u"قراردادها/پیوست ۱.txt"_qs, "empty/"});
     browseToLoad();
-    pick(Lang::t("back"));
-    EXPECT_TRUE(titles().contains("usr"));
-
-    open(folder);
+    EXPECT_THAT(titles(), ElementsAre(Lang::t("cansel"), Lang::t("home_folder"), Lang::t("documents_folder")))
+        << "it starts in the user's places";
+    pick(Lang::t("documents_folder"));
+    pick("letters");
     savePicture("files-folder");
     pick("empty");
     EXPECT_EQ(titles().back(), Lang::t("no_file_here"));
@@ -96,18 +98,59 @@ TEST_F(FileBrowserTest, SavingNeverOverwritesNorLeavesTheFolder)
 {
     create({"photo.jpg", "photo_1.jpg", "report"});
     QFile::link(in("../elsewhere"), in("link.txt"));
-    const std::pair<QString, QString> cases[] = {
-        {"photo.jpg", "photo_2.jpg"}, {"report", "_1report"},       {"../../x", "x"},
-        {"..\\y.txt", "y.txt"},       {"a/..", Lang::t("no_name")}, {"", "_1" + Lang::t("no_name")},
-        {"link.txt", "link_1.txt"}};
+    const std::pair<QString, QString> cases[] = {{"photo.jpg", "photo_2.jpg"},
+                                                 {"report", "_1report"},
+                                                 {"../../x", "x"},
+                                                 {"..\\y.txt", "y.txt"},
+                                                 {"a/..", Lang::t("no_name")},
+                                                 {"", "_1" + Lang::t("no_name")},
+                                                 {"link.txt", "link_1.txt"},
+                                                 {"two\nlines.txt", "twolines.txt"},
+                                                 {u"invoice\u202Efdp.exe"_qs, "invoicefdp.exe"}};
     for (const auto& [asked, written] : cases) {
         FileBrowser::browsToSave(makeBytes("new"), asked);
         open(folder);
         EXPECT_THAT(titles(), ElementsAre(Lang::t("cansel"), Lang::t("back"), Lang::t("save")));
+        EXPECT_TRUE(shows(written)) << "it says the name it will use: " << written.toStdString();
         pick(Lang::t("save"));
         EXPECT_EQ(Files::read(in(written)), "new") << asked.toStdString();
     }
     EXPECT_EQ(Files::read(in("photo.jpg")), "photo.jpg");
+}
+
+TEST_F(FileBrowserTest, ScreensOfSavingFromTheUsersPlacesAndSaysWhereWithTheButtonsStayingPut)
+{
+    QStringList many;
+    for (int folder = 0; folder < 9; ++folder)
+        many << QString("full/%1/").arg(folder);
+    create(many + QStringList{"empty/"});
+    ASSERT_TRUE(Files::makeFolder(Files::inDownloads()));
+    stage().addChild(make<PopMenu2>());
+    FileBrowser::browsToSave(makeBytes("new"), "a.txt");
+    FileBrowser::showBrowser(std::nullopt);
+    tick(30);
+    EXPECT_THAT(titles(), ElementsAre(Lang::t("cansel"), Lang::t("home_folder"), Lang::t("downloads_folder"),
+                                      Lang::t("documents_folder")));
+
+    pick(Lang::t("documents_folder"));
+    pick(Lang::t("back"));
+    EXPECT_FALSE(titles().contains(Lang::t("back"))) << "a place leads back to the places";
+    pick(Lang::t("documents_folder"));
+    pick("letters");
+    savePicture("files-save");
+    std::vector<QRectF> saveButtons;
+    for (const char* shown : {"full", "empty"}) {
+        pick(shown);
+        saveButtons.push_back(findAll<PopButton>().at(titles().lastIndexOf(Lang::t("save")))->stageBounds());
+        pick(Lang::t("back"));
+    }
+    EXPECT_EQ(saveButtons[0], saveButtons[1]) << "a folder of nine rows and an empty one";
+
+    pick(Lang::t("save"));
+    EXPECT_EQ(Files::read(in("a.txt")), "new");
+    EXPECT_TRUE(Hints::isOpen());
+    EXPECT_TRUE(shows(QDir::toNativeSeparators(in("a.txt")))) << "it says where";
+    savePicture("files-saved");
 }
 
 TEST_F(FileBrowserTest, FailedSaveShowsTheFolderAgainAndKeepsTheBytes)

@@ -126,10 +126,12 @@ TEST_F(FileManagerQVTest, SaveScreensOfferWhatFitsAndTellTheTruth)
     EXPECT_EQ(Files::list(Files::inPictures()).size(), 1U);
 
     FileBrowser::showBrowser(Files::inPictures());
-    const auto pdf = make<ImageFile>(web.url("/other"), "c.pdf", ImageFile::TYPE_PDF);
+    // A direction override in the name would have it read as another.
+    const auto pdf = make<ImageFile>(web.url("/other"), u"c\u202E.pdf"_qs, ImageFile::TYPE_PDF);
     for (int time = 0; time < 2; ++time) {
         save(pdf);
         EXPECT_FALSE(shows(Lang::t("save_to_gallery")));
+        EXPECT_TRUE(shows(u"c.pdf")) << "the question says the name";
         answer("save_to_sd");
         answer("save");
     }

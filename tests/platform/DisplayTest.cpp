@@ -1,9 +1,11 @@
 #include "platform/device/Application.h"
 #include "platform/display/Bitmap.h"
+#include "platform/text/TextField.h"
 #include "platform/views/NativeEditor.h"
 #include "support/Test.h"
 
 #include <QScreen>
+#include <QTextEdit>
 
 namespace orvanta::test {
 namespace {
@@ -205,6 +207,59 @@ TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
     EXPECT_EQ(painted.back(), window().rect());
 }
 
+TEST_F(Display, AChangeThatKeepsItsBoundsRepaintsOnlyThemAndAMoveTheWhole)
+{
+    Clip& root = showArt(R"(
+            <rect name='ground' w='1024' h='1366' fill='surface'/>
+            <clip name='button' x='100' y='100'><rect w='200' h='80' fill='accent'/><text name='label' w='200'/></clip>
+            <rect name='far' x='700' y='900' w='100' h='100' fill='primary'/>)");
+    auto& button = root.part<Clip>("button");
+    auto& label = button.part<TextField>("label");
+    const auto picture = BitmapData::create(40, 40, false, Qt::green);
+    Bitmap* bitmap = root.add<Bitmap>(picture);
+    bitmap->setPosition({500, 200});
+    tick();
+    std::vector<QRect> painted;
+    window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
+    const auto shownAsAWhole = [&] {
+        tick();
+        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+        const std::vector<QRect> frames = painted;
+        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
+        painted = frames;
+        return shown == whole;
+    };
+    const auto areaOf = [&](const DisplayObject& object) {
+        return window().stageToWindow().mapRect(object.stageBounds().adjusted(-8, -8, 8, 8)).toAlignedRect();
+    };
+
+    const struct {
+        const char* change;
+        const DisplayObject& object;
+        std::function<void()> make;
+    } changes[] = {
+        {"a tint", button, [&] { button.setTint(QColor(Qt::red)); }},
+        {"an opacity", button, [&] { button.setAlpha(0.4); }},
+        {"a text", label, [&] { label.setText("12:45"); }},
+        {"new pixels of the same size", *bitmap,
+         [&] { bitmap->setBitmapData(BitmapData::create(40, 40, false, Qt::blue)); }},
+        {"hiding", button, [&] { button.setVisible(false); }},
+        {"showing", button, [&] { button.setVisible(true); }},
+    };
+    for (const auto& [change, object, make] : changes) {
+        painted.clear();
+        make();
+        EXPECT_TRUE(shownAsAWhole()) << change;
+        ASSERT_EQ(painted.size(), 1U) << change;
+        EXPECT_TRUE(areaOf(object).contains(painted.back())) << change;
+    }
+
+    // What moves may leave any place, as far as this knows.
+    root.part("far").setX(650);
+    EXPECT_TRUE(shownAsAWhole());
+    EXPECT_EQ(painted.back(), window().rect());
+}
+
 TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
 {
     Clip& root = showArt("");
@@ -258,6 +313,26 @@ TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
         root.setPosition({(left - toWindow.dx()) * pixel, 0});
         EXPECT_TRUE(showsAsDrawnAnew(Figure::ofBox(box, 3 * pixel, Qt::blue))) << left;
     }
+}
+
+TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
+{
+    Clip& root = showArt("");
+    const double pixel = 1 / window().stageToWindow().m11();
+    // A rule a little thicker than a pixel, at places that fall differently between pixels.
+    std::set<int> thicknesses;
+    for (int rule = 0; rule < 8; ++rule) {
+        const double top = 100 + rule * 37.3 * pixel;
+        root.add<Shape>()->graphics().fillRect({100, top, 400, 1.2 * pixel}, Qt::black);
+        const QImage shown = picture();
+        const int column = window().stageToWindow().map(QPointF(300, 0)).toPoint().x();
+        const int from = window().stageToWindow().map(QPointF(0, top)).toPoint().y() - 3;
+        int dark = 0;
+        for (int row = from; row < from + 6; ++row)
+            dark += qGray(shown.pixel(column, row)) < 128;
+        thicknesses.insert(dark);
+    }
+    EXPECT_THAT(thicknesses, ElementsAre(1));
 }
 
 TEST_F(Display, CapturesEraseTintAndBlur)
@@ -406,6 +481,34 @@ TEST_F(Display, AnEditorKeepsItsKeysAndCommitsBeforeAClick)
     tap("button");
     pressKey(Qt::Key_Backspace);
     EXPECT_THAT(heard, ElementsAre("13", "سلام\nدو", "press", "8"));
+}
+
+TEST_F(Display, AnEditorReadsALatinTextLeftToRight)
+{
+    for (const bool multiline : {false, true}) {
+        const auto editor = make<NativeEditor>(multiline);
+        editor->setViewport({0, 0, 1024, 400}, QRectF(0, 0, 1024, 400));
+        editor->setAttached(true);
+        editor->assignFocus();
+        QWidget* widget = window().focusWidget();
+        ASSERT_TRUE(widget);
+        const auto direction = [&] {
+            if (const auto* area = qobject_cast<QTextEdit*>(widget)) {
+                EXPECT_EQ(area->document()->defaultTextOption().textDirection(), widget->layoutDirection());
+            }
+            return widget->layoutDirection();
+        };
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        type(u"chart_Q3-2025.png");
+        EXPECT_EQ(direction(), Qt::LeftToRight);
+        editor->setText("پیوست chart.png");
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        editor->setText("12:30");
+        EXPECT_EQ(direction(), Qt::RightToLeft);
+        editor->setFormat({.font = "Latin"});
+        EXPECT_EQ(direction(), Qt::LeftToRight);
+        editor->setAttached(false);
+    }
 }
 
 TEST_F(Display, ResizingIsReportedOncePausedAndHidingIsBackground)

@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/LargeGlyphs.h"
+#include "platform/text/OpenElements.h"
 #include "support/Test.h"
 
 namespace orvanta::test {
@@ -79,13 +80,37 @@ TEST_F(Field, LargeGlyphsLandWhereSmallOnesDoAndAreFilledOnce)
     EXPECT_EQ(LargeGlyphs::keptBytes(), kept) << "drawn again from what was kept";
 }
 
-TEST_F(Field, ThePersianFaceDrawsDigitsInPersian)
+TEST_F(Field, ThePersianFaceShowsPersianDigitsButInLatinWords)
 {
     FontFace& persian = FontFace::of({});
-    EXPECT_EQ(persian.glyph(u'5').index, persian.glyph(u'۵').index);
     EXPECT_EQ(persian.glyph(0xE824).index, persian.glyph(0x064C).index);
     EXPECT_NE(persian.glyph(u'A').index, 0U);
     EXPECT_NE(FontFace::of({.font = "Latin"}).glyph(u'5').file, persian.glyph(u'5').file);
+
+    for (const auto& [text, shown] : std::initializer_list<std::pair<QString, QString>>{
+             {"تصویر 58 و 12:30", "تصویر ۵۸ و ۱۲:۳۰"},
+             {"1402/05/17", "۱۴۰۲/۰۵/۱۷"},
+             {"پیوست chart_Q3-2025.png و 3 صفحه", "پیوست chart_Q3-2025.png و ۳ صفحه"},
+             {"کد PRJ-2024/17، نسخه v2.1 و (lib32)", "کد PRJ-2024/17، نسخه v2.1 و (lib32)"},
+             {"Page 3 of 10\nصفحه 3", "Page 3 of 10\nصفحه ۳"},
+             {"فایل2 و 2x", "فایل۲ و 2x"},
+         }) {
+        EXPECT_EQ(shownDigits(text, {}), shown) << qPrintable(text);
+        EXPECT_EQ(shownDigits(text, {.font = "Latin"}), text);
+    }
+    RichText mixed("5 ", {.font = "Latin"});
+    mixed.append("5", {});
+    EXPECT_EQ(shownDigits(mixed), "5 ۵");
+
+    // What is drawn, and measured.
+    const auto drawn = [&](const QString& text) {
+        field.setText(text);
+        const auto pixels = BitmapData::create(300, 60);
+        pixels->draw(field);
+        return pixels->image();
+    };
+    EXPECT_EQ(drawn("تصویر 58"), drawn("تصویر ۵۸"));
+    EXPECT_NE(drawn("file_58"), drawn("file_۵۸"));
 }
 
 TEST_F(Field, WrapsAtBlanksAndInsideLongRuns)
@@ -117,6 +142,32 @@ TEST_F(Field, MarkupReadsBackAsItWasSet)
     field.setHtmlText(markup);
     EXPECT_EQ(field.text(), "abc\n1 < 2 & س\n\nd\n");
     EXPECT_EQ(field.htmlText(), markup);
+}
+
+TEST(OpenElements, AClosingTagFindsItsElementWithoutSearching)
+{
+    // The shapes that cost a search of every open element: closings of a name that is not open, or only far down.
+    constexpr std::size_t depth = 20'000;
+    for (const QString closing : {"I", "B"}) {
+        OpenElements open({});
+        open.open("B", {.bold = true});
+        for (std::size_t index = 0; index < depth; ++index)
+            open.open("FONT", {.size = double(index + 1)});
+        for (std::size_t index = 0; index < depth; ++index)
+            open.close(closing);
+        EXPECT_LE(open.steps(), 4 * depth) << qPrintable(closing);
+        EXPECT_EQ(open.innermost().format.size, closing == "I" ? double(depth) : 12);
+    }
+
+    OpenElements nested({});
+    nested.open("B", {.bold = true});
+    nested.open("I", {.italic = true});
+    nested.open("B", {.underline = true});
+    EXPECT_TRUE(nested.close("B")->format.underline);
+    EXPECT_FALSE(nested.close("U"));
+    EXPECT_TRUE(nested.close("B")->format.bold) << "and the I inside it";
+    EXPECT_FALSE(nested.close("I"));
+    EXPECT_EQ(nested.innermost().format, TextFormat{});
 }
 
 TEST_F(Field, OnlySafeLinksOpen)

@@ -235,7 +235,7 @@ TEST_F(OfficeTest, ListsContactsUnderHeadingsAndDefaultsFirst)
 
     const Session second{demo.ticket, sample::demoSecondPosition};
     EXPECT_EQ(call(second, "GetLetterSenderContact", {""})[0]["Code"].text(), "P102");
-    EXPECT_EQ(call(second, "ReminderEmployeePosition", {""})[0]["Code"].text(), "P102");
+    EXPECT_EQ(call(second, "ReminderEmployeePosition", {""})[1]["Code"].text(), "P102") << "after its heading";
     EXPECT_EQ(call(second, "GetEmployeePositionSignature", {""}).column("EmployeePositionSignatureId"),
               (QStringList{"102", "101"}));
     EXPECT_TRUE(isRefusal(call(demo, "SaveLetter", {letter({{"EmployeePositionSignatureId", 401}})})));

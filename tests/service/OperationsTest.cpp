@@ -336,8 +336,11 @@ TEST_F(Operations, FastCommands)
 
 TEST_F(Operations, Reminders)
 {
-    const QStringList self{
-        check<ReminderEmployeePosition>(Fallback, "ReminderEmployeePosition()")->data.at(0)->Code.value()};
+    // The list heads each department's people; a heading has no code.
+    const auto people = check<ReminderEmployeePosition>(Fallback, "ReminderEmployeePosition()");
+    const auto person = std::ranges::find_if(people->data, [](const auto& record) { return record->Code.has_value(); });
+    ASSERT_NE(person, people->data.end());
+    const QStringList self{*(*person)->Code};
     const QString code = newLetter();
     const QDateTime wallClock(QDate(2026, 12, 26), QTime(11, 0), Qt::UTC);
     check<AddReminder>(Live, "AddReminder(" + code + ", تماس, 2026-12-26T11:00:00.000Z, [P101])", self, code, "تماس",

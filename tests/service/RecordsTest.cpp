@@ -115,6 +115,13 @@ TEST(Records, MissingAndEmptyTextsDiffer)
     EXPECT_FALSE(step.ReceiverImage());
 }
 
+TEST(Records, AHeadingLosesEveryDashAndAPersonNone)
+{
+    EXPECT_EQ(filled<LetterPersonModel>({{"ContactName", "--- امور-مالی - اداری ---"}}).shownName(), "امورمالی  اداری");
+    EXPECT_EQ(filled<LetterPersonModel>({{"ContactName", "-"}}).shownName(), "");
+    EXPECT_EQ(filled<LetterPersonModel>({{"Code", "P1"}, {"ContactName", "-علی-"}}).shownName(), "-علی-");
+}
+
 TEST(Records, EveryKindOfFolderEndsWithItsTypeAndId)
 {
     const auto summary = [](const Record& answer) {

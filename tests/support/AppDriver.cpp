@@ -108,7 +108,12 @@ void AppDriver::chooseFromList(const QString& title)
 
 SingleMailItem& AppDriver::row(int index)
 {
-    return *findAll<SingleMailItem>().at(std::size_t(index));
+    // Rows far from the view have no display object.
+    for (SingleMailItem* row : findAll<SingleMailItem>()) {
+        if (row->I == index)
+            return *row;
+    }
+    throw std::runtime_error("The letter list has no row " + std::to_string(index) + " on show");
 }
 
 QString AppDriver::pageId()

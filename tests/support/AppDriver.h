@@ -30,7 +30,7 @@ public:
     void openFolder(const QString& id);
     /// Taps the top-most button of that title in a pop-up's list, once the list is scrolled to it.
     void chooseFromList(const QString& title);
-    /// A row of the letter list on the screen, counted from 0. It must have been built.
+    /// A row of the letter list on the screen, counted from 0. It must have been built, and be near the view.
     static SingleMailItem& row(int index);
     /// The id of the history's top entry; "home" in the home state.
     static QString pageId();

@@ -197,6 +197,19 @@ TEST_F(Input, ReturnCommitsALineAndCallsBackAfterwards)
     EXPECT_EQ(area.text(), "a");
 }
 
+TEST_F(Input, EnteringByKeySelectsTheValueAndATapPutsTheCaretAfterIt)
+{
+    line.setText("old");
+    line.setDisplayAsPassword(true);
+    FarsiInputCorrection::setUp(&line);
+    line.dispatch(FarsiInputCorrection::FOCUS_BY_KEY);
+    type(u"new\n");
+    EXPECT_EQ(line.text(), "new");
+    tap(line);
+    type(u"er\n");
+    EXPECT_EQ(line.text(), "newer");
+}
+
 TEST_F(Input, AHintIsPaleAndNoValue)
 {
     line.setText("yyyy");

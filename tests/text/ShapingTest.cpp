@@ -71,7 +71,9 @@ TEST(Shaping, LettersTakeTheFormThatTheirNeighboursCallFor)
              {"ب۱ب۱۲", codes(u"۱۲\uFE8F1\uFE8F")},
              {"ب😀ب", codes(u"\uFE8F😀\uFE8F")},
              {" Room 12. ", " Room 12. "},
-             {"a,b", "b،a"},
+             {"a,b", "a,b"},
+             {"report (final) [v2], 3-4.pdf", "report (final) [v2], 3-4.pdf"},
+             {"«chart_Q3-2025.png»", "«chart_Q3-2025.png»"},
              {"1402/05/17", "17/05/1402"},
          }) {
         EXPECT_EQ(engine.toUnicode(logical), visual) << qPrintable(logical);
@@ -110,6 +112,9 @@ const QStringList mixedSentences{
     "شماره 1402/ب/218",
     "گزارش بودجه.pdf",
     "نشانی <info@example.org> است؟",
+    "پیوست chart_Q3-2025.png و Budget-2024-v2.pdf ارسال شد",
+    "کد PRJ-2024/17 و نسخه v2.1 و lib32 و report(1).pdf",
+    "فایل «Q3-2025» در [C:\\Docs-2\\x.txt] است.",
 };
 
 TEST(Shaping, MixedSentencesStandInTheOrderThatQtGivesThem)
@@ -328,7 +333,7 @@ TEST_F(Lines, AMarkClearsATallLetter)
     EXPECT_EQ(inkedRows("اً").lastIndexOf(u" #"), alefTop - 1);
 }
 
-TEST_F(Lines, ALabelShowsTheDigitsOfItsFace)
+TEST_F(Lines, ALabelShowsTheDigitsOfItsFaceAndReadsALatinNameLeftToRight)
 {
     const auto drawn = [](const QString& text, const TextFormat& format) {
         const Label label(text, format, QSizeF(300, 60));
@@ -338,6 +343,9 @@ TEST_F(Lines, ALabelShowsTheDigitsOfItsFace)
     };
     const TextFormat persian{.size = 26};
     EXPECT_EQ(drawn("تصویر 58", persian), drawn("تصویر ۵۸", persian));
+    EXPECT_NE(drawn("تصویر lib58", persian), drawn("تصویر lib۵۸", persian));
+    // A Latin name reads left to right: its full stop stays at its end.
+    EXPECT_EQ(drawn("report.", persian), drawn("report.\u200E", persian));
     const TextFormat latin{.font = "Latin", .size = 26};
     EXPECT_NE(drawn("file 58", latin), drawn("file ۵۸", latin));
 }

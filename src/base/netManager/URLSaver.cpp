@@ -75,9 +75,45 @@ void record(const QString& url, const QString& copy)
     flushStores();
 }
 
+QString privateFolder()
+{
+    return Files::inStorage("offlines");
+}
+
+bool writeCopy(const QString& path, const QByteArray& content)
+{
+    const QString folder = QFileInfo(path).path();
+    Files::makeFolder(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return Files::write(path, content);
+}
+
+/// Earlier versions kept documents in the user's documents folder, where anyone the user shares it with could read
+/// them. Such a copy moves into the private folder, keeping its date; one that cannot be moved is given up.
+void takeIntoPrivateFolder(const QString& url)
+{
+    const QString copy = copies().get(url).toText();
+    const QString path = URLSaver::localPath(copy);
+    const QString oldFolder = Files::inDocuments("offlines");
+    if (copy.isEmpty() || QFileInfo(path).path() != oldFolder)
+        return;
+    const QString moved = privateFolder() + '/' + QFileInfo(path).fileName();
+    const std::optional<QByteArray> content = Files::read(path);
+    QFile::remove(path);
+    QDir().rmdir(oldFolder);
+    if (content && writeCopy(moved, *content)) {
+        copies().set(url, fileUrlOf(moved));
+    } else {
+        copies().remove(url);
+        saveTimes().remove(url);
+    }
+    flushStores();
+}
+
 /// Drops the entries of a copy that has gone missing.
 OptionalText usableCopyOf(const QString& url)
 {
+    takeIntoPrivateFolder(url);
     OptionalText copy = copies().get(url).toOptionalText();
     if (!copy || hasContent(URLSaver::localPath(*copy)))
         return copy;
@@ -101,16 +137,7 @@ QString pathOfCopy(const QString& url, const OptionalText& fileName, const QStri
     // Names and extensions come from the server, and must not lead out of the folder.
     QString name = (fileName ? *fileName : nameFrom(url)) + extension;
     name.replace('/', '_').replace('\\', '_').remove(QChar::Null);
-    const auto inFolder = extension.contains("pdf", Qt::CaseInsensitive) ? &Files::inDocuments : &Files::inStorage;
-    return inFolder("offlines") + '/' + name;
-}
-
-bool writeCopy(const QString& path, const QByteArray& content)
-{
-    const QString folder = QFileInfo(path).path();
-    Files::makeFolder(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return Files::write(path, content);
+    return privateFolder() + '/' + name;
 }
 
 } // namespace
@@ -288,6 +315,8 @@ void URLSaver::deleteDatasOlderThan(const QDateTime& date)
     for (const QString& url : saveTimes().keys()) {
         if (saveTimes().get(url).toNumber() < double(date.toMSecsSinceEpoch()))
             changed |= forget(url);
+        else
+            takeIntoPrivateFolder(url);
     }
     if (changed)
         flushStores();

@@ -20,7 +20,7 @@ public:
     /// Replaces the running request. True when a copy is being served, in which case a path-only saver has completed
     /// already. A copy saved before `myAcceptableDate` is served too, then refreshed and served again.
     /// An address that does not begin with "http" may name a local file; see localPath().
-    /// `extention` includes its dot; PDF files are kept in the documents folder.
+    /// `extention` includes its dot. Every copy is kept in the private folder, documents too.
     bool load(const QString& url, std::optional<QDateTime> myAcceptableDate = {}, OptionalText extention = {},
               OptionalText fileName = {});
     /// Stops in silence.
@@ -28,6 +28,7 @@ public:
 
     /// Drops the copy of an address; false when there is none.
     static bool deletFileIfExists(const QString& fileURL);
+    /// Also moves the copies that earlier versions kept outside the private folder into it.
     static void deleteDatasOlderThan(const QDateTime& date);
     /// Sets the acceptable date of loads that name none.
     static void activateDateControll(const QDateTime& noOlder);

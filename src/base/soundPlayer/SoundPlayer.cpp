@@ -26,6 +26,8 @@ struct Track : Object {
     void init() override;
     void announce(EventType type) const;
     void tick();
+    /// The next tick would change something of it.
+    bool isRestless() const;
     void fadeTowards(double target, double from);
     void start(double beginVolume = 0);
     void stop(bool forInactivity = false, bool stopsChannel = true);
@@ -54,6 +56,12 @@ struct Track : Object {
 };
 
 std::vector<std::shared_ptr<Track>> tracks;
+
+/// Runs only while a sound has something to do on a tick, on the beat that it keeps from the set-up on.
+Timer ticker;
+qint64 setUpAtMs = 0;
+
+void wake();
 
 std::shared_ptr<Track> findTrack(quint32 id)
 {
@@ -90,6 +98,13 @@ void Track::tick()
         pause(true);
         announce(SoundPlayerEvent::WORD_COMPLETED);
     }
+}
+
+bool Track::isRestless() const
+{
+    if (paused || (!applicationActive && silentInBackground))
+        return volume > 0 || !stopped;
+    return stopped || volume != maxVolume || endPosition != 0;
 }
 
 /// A step down may pass a target above 0; the next step then comes up to it.
@@ -139,6 +154,7 @@ void Track::onLoaded()
 {
     if (!paused)
         start();
+    wake();
     announce(SoundPlayerEvent::LOADED);
 }
 
@@ -150,6 +166,7 @@ void Track::onChannelEnd(const Event& event)
     const bool again = loop && !paused;
     paused = stopped = true;
     position = again ? 0 : length();
+    wake();
     if (again)
         start(volume);
     else
@@ -162,11 +179,26 @@ void tickAll()
         if (findTrack(track->id) == track)
             track->tick();
     }
+    if (std::ranges::none_of(tracks, &Track::isRestless))
+        ticker.stop();
+}
+
+/// Called after every change that a tick may have to carry on.
+void wake()
+{
+    if (ticker.isRunning() || !eventStage)
+        return;
+    const qint64 sinceBeatMs = (Clock::elapsedMs() - setUpAtMs) % tickMs;
+    ticker.start(tickMs - sinceBeatMs, [] {
+        ticker.startRepeating(tickMs, tickAll);
+        tickAll();
+    });
 }
 
 void setActive(bool active)
 {
     applicationActive = active;
+    wake();
     if (mutesInBackground)
         SoundMixer::setVolume(active && !muteHeld ? 1 : 0);
 }
@@ -199,8 +231,7 @@ void SoundPlayer::setUp(Stage& MyStage, bool dicativeAllOnBackGround, bool handl
     if (handleBackBTNOnAndroid)
         application.on(KeyboardEvent::KEY_DOWN, exitOnBackKey);
 
-    static Timer timer;
-    timer.startRepeating(tickMs, tickAll);
+    setUpAtMs = Clock::elapsedMs();
 }
 
 void SoundPlayer::addSound(const QString& TargetURL, quint32 ID, bool Loop, double maxVolume, double callerID,
@@ -217,6 +248,7 @@ void SoundPlayer::addSound(const QString& TargetURL, quint32 ID, bool Loop, doub
     track.silentInBackground = silentONBackGorund;
     track.loop = Loop;
     track.volume = track.maxVolume = maxVolume;
+    wake();
 }
 
 void SoundPlayer::removeSound(quint32 soundID)
@@ -241,19 +273,24 @@ void SoundPlayer::play(quint32 soundID, bool withOutFadeIn, bool resetPosition, 
     track->endPosition = endAtPosition;
     if (withOutFadeIn)
         track->start(track->maxVolume);
+    wake();
     track->announce(SoundPlayerEvent::PLAYED);
 }
 
 void SoundPlayer::pause(quint32 soundID, bool withOutFadeOut)
 {
-    if (const auto track = findTrack(soundID))
+    if (const auto track = findTrack(soundID)) {
         track->pause(withOutFadeOut);
+        wake();
+    }
 }
 
 void SoundPlayer::volumeContril(quint32 soundID, double newVolume)
 {
-    if (const auto track = findTrack(soundID))
+    if (const auto track = findTrack(soundID)) {
         track->maxVolume = std::clamp(newVolume, 0.0, 1.0);
+        wake();
+    }
 }
 
 bool SoundPlayer::getStatuse_pause(quint32 ID)

@@ -1,6 +1,8 @@
 #include "controls/popForm/PopMenu.h"
 
 #include "base/Obj.h"
+#include "content/stageManager/StageManager.h"
+#include "controls/popForm/PopButton.h"
 #include "controls/popForm/PopMenuContenDisplay.h"
 #include "platform/device/Application.h"
 #include "text/TextPutter.h"
@@ -68,6 +70,11 @@ void PopMenu::staticCanselEnabled(const QStringList& titles)
     cancelTitles = titles;
 }
 
+bool PopMenu::leavesDialog(const QString& title)
+{
+    return cancelTitles.contains(title);
+}
+
 PopMenu* PopMenu::last()
 {
     return lastBuilt;
@@ -133,6 +140,8 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
     setVisible(true);
     setMouseChildren(true);
     showHeading(title, type);
+    // A long list uses the height that a tall window has beyond the design area, which every pop-up is drawn for.
+    myContent->growInto(std::max(0.0, StageManager::stageDelta().height()));
     myContent->setUp(content);
     if (background_) {
         const double wanted = std::min(myContent->height() + backgroundMargin, maxBackgroundHeight);
@@ -191,8 +200,9 @@ void PopMenu::findCancelAnswer()
         if (const auto [title, id] = namesOf(entry); cancelTitles.contains(title))
             cancelAnswer_ = choiceOf(id, title);
     }
+    innerBack_ = cancelAnswer_ ? nullptr : innerBackButton();
     if (cancelButton_)
-        cancelButton_->setVisible(cancelAnswer_.has_value());
+        cancelButton_->setVisible(cancelAnswer_ || innerBack_);
 }
 
 void PopMenu::animate()
@@ -249,10 +259,27 @@ void PopMenu::chooseBack()
     }
 }
 
+PopButton* PopMenu::innerBackButton() const
+{
+    const auto* holder = dynamic_cast<const Container*>(myContent->innerObject());
+    if (!holder)
+        return nullptr;
+    for (PopButton* button : Obj::findAllClass<PopButton>(holder)) {
+        if (cancelTitles.contains(button->title) && Obj::getVisible(button) && button->mouseEnabled())
+            return button;
+    }
+    return nullptr;
+}
+
 void PopMenu::cancel()
 {
-    if (cancelAnswer_)
+    if (cancelAnswer_) {
         answer(*cancelAnswer_);
+        return;
+    }
+    // The inner object decides what its way back does, as when its own button is tapped.
+    if (const Weak<DisplayObject> back = innerBack_; back && show)
+        back->dispatch(MouseEvent(MouseEvent::CLICK, back->localToGlobal()));
 }
 
 void PopMenu::answer(const PopMenuEvent& choice)

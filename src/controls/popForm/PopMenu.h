@@ -7,6 +7,7 @@
 
 namespace orvanta {
 
+class PopButton;
 class PopMenuContenDisplay;
 class TextField;
 
@@ -24,8 +25,11 @@ public:
 
     /// The title, or id, of the button that the back key and a tap beside the dialog choose.
     static void backEnable(const QString& title);
-    /// A dialog with a button of one of these titles shows its cancel button, which chooses that button.
+    /// A dialog with a button of one of these titles shows its cancel button, which chooses that button. So does a
+    /// dialog whose inner object holds a shown button of such a title, which it then taps.
     static void staticCanselEnabled(const QStringList& titles);
+    /// Whether a button of that title leaves its dialog, as back does.
+    static bool leavesDialog(const QString& title);
 
     /// The pop-up that was built last, and the operations on it.
     static PopMenu* last();
@@ -58,6 +62,7 @@ protected:
 private:
     void showHeading(const QString& title, PopMenuTypes type);
     void findCancelAnswer();
+    PopButton* innerBackButton() const;
     void animate();
     void finishClosing();
     void checkKey(KeyboardEvent& key);
@@ -77,6 +82,8 @@ private:
     PopEntries buttonList_;
     PopAnswer onButtonSelects_;
     std::optional<PopMenuEvent> cancelAnswer_;
+    /// The back button of an inner object, which the cancel button taps when the dialog has no entry it could choose.
+    Weak<DisplayObject> innerBack_;
     Timer closeTimer_;
 };
 

@@ -7,9 +7,12 @@
 #include "controls/popForm/PopField.h"
 #include "controls/popForm/PopFieldDate.h"
 #include "controls/popForm/PopFieldTime.h"
+#include "controls/popForm/PopMenu.h"
 #include "controls/popForm/PopMenuEvent.h"
 #include "platform/artwork/Artwork.h"
 #include "text/UnicodeStatic.h"
+
+#include <ranges>
 
 namespace orvanta {
 
@@ -22,6 +25,8 @@ constexpr double phoneFontIncrease = 10;
 constexpr double scrollTolerance = 10;
 /// After a layout the marker is this much lower than drawn, so that short content counts as lower than the area.
 constexpr double markerInset = 5;
+/// How much of the last row a view shows when the list goes on below it.
+constexpr double shownPartOfTheLastRow = 0.55;
 
 double sharedExtraHeight = 0;
 
@@ -34,15 +39,21 @@ struct Lining {
 };
 
 /// Buttons that stand side by side, spread from the column's left edge to its right. A button of the ordinary looks
-/// that stands alone is as wide as the column, so that every dialog's buttons span it.
+/// that stands alone is as wide as the column, so that every dialog's buttons span it, except the way back, which
+/// keeps its size at the right as it has in a row.
 class ButtonRow {
 public:
     explicit ButtonRow(double width) : width_(width) {}
 
     void close()
     {
-        if (buttons_.size() == 1)
-            buttons_.front()->widen(width_);
+        if (buttons_.size() == 1) {
+            PopButton& alone = *buttons_.front();
+            if (PopMenu::leavesDialog(alone.title))
+                alone.setX((width_ - alone.width()) / 2);
+            else
+                alone.widen(width_);
+        }
         buttons_.clear();
     }
 
@@ -63,9 +74,15 @@ public:
 private:
     void spread(double span)
     {
-        const double step = span / double(buttons_.size() - 1);
-        for (std::size_t place = 0; place < buttons_.size(); ++place)
-            buttons_[place]->setPosition({-span / 2 + double(place) * step, buttons_.front()->y()});
+        // Described buttons keep their order; of plain titles, whose pairing is the skin's own, the way back goes
+        // to the right.
+        std::vector<PopButton*> order = buttons_;
+        if (plain_)
+            std::ranges::stable_partition(
+                order, [](const PopButton* button) { return !PopMenu::leavesDialog(button->title); });
+        const double step = span / double(order.size() - 1);
+        for (std::size_t place = 0; place < order.size(); ++place)
+            order[place]->setPosition({-span / 2 + double(place) * step, buttons_.front()->y()});
     }
 
     double width_;
@@ -135,6 +152,7 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
     // Whether a button is in view is judged from where the column will be.
     setY(area_.y() + (content.resetScroll ? 0 : offset));
 
+    fillRoom_ = content.fillRoom;
     double top = placeText(content);
     if (content.displayObject)
         top = placeInnerObject(content.displayObject, top);
@@ -142,7 +160,7 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
         top = placeFields(*content.fieldDatas, top) + spacing;
     contentHeight_ = placeButtons(content, top);
 
-    viewHeight_ = betweenRows(fixedViewHeight_.value_or(area_.height() + addedHeight()));
+    viewHeight_ = viewFor(fixedViewHeight_.value_or(area_.height() + addedHeight()));
     marker_->setHeight(area_.height() - markerInset);
     startScroller(content.resetScroll);
 }
@@ -250,6 +268,8 @@ double PopMenuContenDisplay::addedHeight() const
 
 double PopMenuContenDisplay::unusedHeight() const
 {
+    if (fillRoom_)
+        return 0;
     return area_.height() + addedHeight() - std::min(contentHeight_, viewHeight_);
 }
 
@@ -276,21 +296,26 @@ void PopMenuContenDisplay::startScroller(bool resetScroll)
     lockWhenShort();
 }
 
-double PopMenuContenDisplay::betweenRows(double view) const
+double PopMenuContenDisplay::viewFor(double view) const
 {
     if (contentHeight_ <= view + scrollTolerance)
         return view;
-    // Half a gap above the first button that the view would cut, unless that took away more than a third of it.
-    const auto cut = std::ranges::find_if(buttonSpans_, [view](const auto& span) { return span.second > view; });
-    if (cut == buttonSpans_.end() || cut->first >= view)
+    view = std::min(contentHeight_, view + room_);
+    if (contentHeight_ <= view + scrollTolerance)
         return view;
-    const double end = cut->first - spacing / 2;
-    return end >= view * 2 / 3 ? end : view;
+    // A view that ended between two rows would look like the end of the list: it ends in the last row whose upper
+    // part it can show, unless that took away more than a third of it.
+    for (const auto& [top, bottom] : buttonSpans_ | std::views::reverse) {
+        const double end = top + (bottom - top) * shownPartOfTheLastRow;
+        if (end <= view)
+            return end >= view * 2 / 3 ? end : view;
+    }
+    return view;
 }
 
 void PopMenuContenDisplay::updateScrollheight()
 {
-    viewHeight_ = betweenRows(marker_->height() + addedHeight());
+    viewHeight_ = viewFor(marker_->height() + addedHeight());
     // Content that now shows whole needs no free room below it.
     if (contentHeight_ <= viewHeight_ + scrollTolerance)
         drawExtent(contentHeight_);

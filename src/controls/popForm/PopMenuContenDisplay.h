@@ -25,6 +25,9 @@ public:
     void setUp();
     /// Adds to this column's visible height, from the next setUp() or updateScrollheight().
     void localHeight(double height) { localHeight_ = height; }
+    /// The most that the view may grow beyond its drawn and added heights for content that would otherwise scroll,
+    /// from the next setUp() or updateScrollheight(): the room that the window has beyond the design area.
+    void growInto(double room) { room_ = room; }
     /// Fixes the visible height for setUp(); the column is never scaled.
     void setHeight(double height) override { fixedViewHeight_ = height; }
     void updateScrollheight();
@@ -36,6 +39,9 @@ public:
     std::vector<std::shared_ptr<PopFieldInterface>> getFields() const { return fields_; }
     /// Null when no row has that title.
     Value getFieldValue(const QString& title) const;
+
+    /// The content's inner object while it is shown.
+    const DisplayObject* innerObject() const { return innerObject_.get(); }
 
     /// The height as drawn.
     double height0 = 0;
@@ -52,8 +58,9 @@ private:
     std::shared_ptr<PopFieldInterface> createField(const PopFieldData& data);
     PopButton& createButton();
     double addedHeight() const;
-    /// The view's height for content that scrolls: cut between two rows, so that the last row shown is whole.
-    double betweenRows(double view) const;
+    /// The view's height for content of that drawn and added height: grown into the room, and for content that
+    /// still scrolls cut through a row, so that part of it shows that the list goes on.
+    double viewFor(double view) const;
     void drawExtent(double height);
     void startScroller(bool resetScroll);
     void lockWhenShort();
@@ -72,11 +79,13 @@ private:
     /// The visible area as drawn, in the parent's units.
     QRectF area_;
     double localHeight_ = 0;
+    double room_ = 0;
     std::optional<double> fixedViewHeight_;
+    bool fillRoom_ = false;
 
     double viewHeight_ = 0;
     double contentHeight_ = 0;
-    /// The top and bottom of every button, in order: a view of content that scrolls ends between two of them.
+    /// The top and bottom of every button, in order: a view of content that scrolls ends in one of them.
     std::vector<std::pair<double, double>> buttonSpans_;
     std::shared_ptr<DisplayObject> innerObject_;
     std::vector<std::shared_ptr<PopFieldInterface>> fields_;

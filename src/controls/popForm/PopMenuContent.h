@@ -22,6 +22,9 @@ struct PopMenuContent {
     bool resetScroll = true;
     /// The text is markup, in justified lines.
     bool justify = false;
+    /// The card takes all the room it may have, however little the content holds, so that a content shown in place
+    /// of another of its kind leaves the buttons where they were.
+    bool fillRoom = false;
 
     bool haveField() const { return fieldDatas.has_value(); }
     int frameAt(std::size_t place) const

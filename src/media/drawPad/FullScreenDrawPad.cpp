@@ -7,6 +7,7 @@
 #include "media/drawPad/DrawPad.h"
 #include "platform/device/Application.h"
 #include "platform/device/Device.h"
+#include "platform/display/Stage.h"
 
 namespace orvanta {
 
@@ -40,9 +41,13 @@ void FullScreenDrawPad::setUp(const QRectF& stageRect)
     ME->setPosition(stageRect.topLeft());
     ME->back_->setWidth(stageRect.width());
     ME->back_->setHeight(stageRect.height());
+    // The ground reaches the window's edges; the pad and its buttons keep to the design's column, as pages do.
+    const double left = std::max(0.0, -stageRect.left());
+    const double width = std::min(stageRect.width() - left, Stage::designSize.width());
     const double buttonHeight = ME->done_->height();
-    ME->done_->setPosition({stageRect.width() / 2, stageRect.height() - buttonHeight / 2});
-    ME->drawingArea_ = {0, 0, stageRect.width(), stageRect.height() - buttonHeight};
+    ME->done_->setPosition({left + width / 2, stageRect.height() - buttonHeight / 2});
+    ME->minimize_->setX(left);
+    ME->drawingArea_ = {left, 0, width, stageRect.height() - buttonHeight};
 }
 
 void FullScreenDrawPad::edit(quint32 backGroundColor, const PadPicture& backGroundBitmap,

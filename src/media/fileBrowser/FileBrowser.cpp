@@ -3,8 +3,10 @@
 #include "base/DevicePrefrence.h"
 #include "base/FileManager.h"
 #include "content/Lang.h"
+#include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "media/fileBrowser/FileSearch.h"
+#include "platform/storage/Files.h"
 #include "text/TextPutter.h"
 #include "text/ZKTextField.h"
 
@@ -29,15 +31,38 @@ OptionalText baseFolder()
     return folder;
 }
 
-OptionalText parentOf(const QString& folder)
+/// The user's own folders, where the browser starts: those that exist of the home folder, its downloads and its
+/// documents.
+std::vector<Files::Entry> places()
 {
-    return QDir(folder).isRoot() ? OptionalText() : QFileInfo(folder).path();
+    std::vector<Files::Entry> found;
+    const std::pair<const char*, QString> all[] = {{"home_folder", Files::inHome()},
+                                                   {"downloads_folder", Files::inDownloads()},
+                                                   {"documents_folder", Files::inDocuments()}};
+    for (const auto& [key, path] : all) {
+        const QString folder = QDir::cleanPath(path);
+        if (QFileInfo(folder).isDir() && std::ranges::find(found, folder, &Files::Entry::path) == found.end())
+            found.push_back({Lang::t(key), folder, true});
+    }
+    return found;
 }
 
-/// The name comes from the server, and must not lead out of the chosen folder.
-QString lastComponent(QString name)
+bool isPlace(const QString& folder)
 {
-    name = name.replace(u'\\', u'/').section(u'/', -1);
+    const std::vector<Files::Entry> all = places();
+    return std::ranges::find(all, QDir::cleanPath(folder), &Files::Entry::path) != all.end();
+}
+
+/// A place leads back to the places; a folder without a parent does too.
+OptionalText parentOf(const QString& folder)
+{
+    return QDir(folder).isRoot() || isPlace(folder) ? OptionalText() : QFileInfo(folder).path();
+}
+
+/// The name comes from the server, and must neither lead out of the chosen folder nor read as another.
+QString lastComponent(const QString& asked)
+{
+    const QString name = FileManager::safeName(QString(asked).replace(u'\\', u'/').section(u'/', -1)).trimmed();
     return name.isEmpty() || name == u"." || name == u".." ? Lang::t("no_name") : name;
 }
 
@@ -59,10 +84,10 @@ public:
     void showFolder(const OptionalText& target, const QString& hint = {})
     {
         const OptionalText base = baseFolder();
-        const QFileInfoList roots = QDir::drives();
+        const std::vector<Files::Entry> roots = places();
         location = target ? QDir(*target).absolutePath() : base;
         if (!location && roots.size() == 1)
-            location = roots.front().absoluteFilePath();
+            location = roots.front().path;
 
         PopMenuContent content;
         const auto addButton = [&](const QString& title, int look) {
@@ -75,14 +100,20 @@ public:
             content.mainTXT = QDir::toNativeSeparators(QString(*location).remove(base.value_or(QString())));
             if (location != base)
                 addButton(Lang::t("back"), PopLook::back);
-            if (mode == Mode::Save)
+            if (mode == Mode::Save) {
                 addButton(Lang::t("save"), PopLook::send);
-            else if (mode == Mode::Load)
+                // The name the file will have, once the names taken in this folder are left out.
+                content.mainTXT +=
+                    u'\n' + Lang::t("save_as") + u' ' + QFileInfo(freePath(*location, saveName)).fileName();
+            } else if (mode == Mode::Load) {
                 addButton(Lang::t("search"), PopLook::search);
+            }
         }
         if (!hint.isEmpty())
             content.mainTXT.prepend(hint + u'\n');
-        addRows(content.buttonList, location ? Files::list(*location) : entriesOf(roots));
+        addRows(content.buttonList, location ? Files::list(*location) : roots);
+        // From one folder to the next the buttons stay where they are, under the pointer.
+        content.fillRoom = true;
         PopMenu1::popUp(Lang::t("file_selector_title"), {}, content, 0, {this, &Browser::onFolderAnswer});
     }
 
@@ -97,20 +128,13 @@ public:
     int noFileFrame = PopLook::plainChoice;
 
 private:
-    static std::vector<Files::Entry> entriesOf(const QFileInfoList& roots)
-    {
-        std::vector<Files::Entry> entries;
-        for (const QFileInfo& root : roots)
-            entries.push_back({root.absoluteFilePath(), root.absoluteFilePath(), true});
-        return entries;
-    }
-
     /// A row's id is its absolute path; a folder's ends in a slash.
     PopButtonData rowFor(const Files::Entry& entry) const
     {
+        const QString title = FileManager::safeName(entry.name);
         if (!entry.isFolder)
-            return {.title = entry.name, .buttonFrame = fileFrame, .id = entry.path};
-        return {.title = entry.name, .buttonFrame = location ? folderFrame : driveFrame, .id = entry.path + u'/'};
+            return {.title = title, .buttonFrame = fileFrame, .id = entry.path};
+        return {.title = title, .buttonFrame = location ? folderFrame : driveFrame, .id = entry.path + u'/'};
     }
 
     void addRows(PopEntries& rows, const std::vector<Files::Entry>& entries) const
@@ -160,10 +184,11 @@ private:
     void save()
     {
         const Bytes& bytes = FileBrowser::selectedFileBytes;
-        const QString error =
-            bytes ? FileManager::seveFile(freePath(*location, saveName), *bytes) : Lang::t("cant_save_this");
+        const QString path = freePath(*location, saveName);
+        const QString error = bytes ? FileManager::seveFile(path, *bytes) : Lang::t("cant_save_this");
         if (!error.isEmpty())
-            showFolder(location, error);
+            return showFolder(location, error);
+        Hints::show(Lang::t("file_saved_in") + u'\n' + QDir::toNativeSeparators(path));
     }
 
     void showSearchForm()

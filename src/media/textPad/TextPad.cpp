@@ -84,7 +84,9 @@ void TextPad::setUp()
     textArea_->setVisible(visible());
     textArea_->on(Event::CHANGE, this, [this] { dispatch(Event::CHANGE); });
     reposeTextArea();
-    on(Event::ENTER_FRAME, this, &TextPad::onTick);
+    // The editor follows the pad only while something on the screen moves.
+    Stage::instance().followChanges({this, &TextPad::followPlace});
+    followPlace();
     if (const OptionalText text = std::exchange(waitingText_, {}))
         setText(*text);
 }
@@ -96,10 +98,18 @@ void TextPad::unLoad()
     textArea_.reset();
 }
 
+void TextPad::followPlace()
+{
+    if (textArea_)
+        on(Event::ENTER_FRAME, this, &TextPad::onTick);
+}
+
 void TextPad::onTick()
 {
     // After the tick, in which a scroller may yet move the pad.
     placing_.start(0, {this, &TextPad::reposeTextArea});
+    // Until the screen changes again.
+    off(Event::ENTER_FRAME, this, &TextPad::onTick);
 }
 
 void TextPad::reposeTextArea()

@@ -30,6 +30,7 @@ protected:
 private:
     void setUp();
     void unLoad();
+    void followPlace();
     void onTick();
     void reposeTextArea();
     void changeSize(double change);

@@ -32,8 +32,25 @@ void InsertText::init()
     contentField_->setText("-");
     oneLineHeight_ = contentField_->textHeight();
 
+    wake();
+    on(Event::REMOVED_FROM_STAGE, this, [this] {
+        unloaded_ = true;
+        off(Event::ENTER_FRAME, this, &InsertText::stepFold);
+    });
+}
+
+void InsertText::setHidden(bool hidden)
+{
+    isHidden_ = hidden;
+    wake();
+}
+
+void InsertText::wake()
+{
+    if (unloaded_ || hasListener(Event::ENTER_FRAME))
+        return;
     on(Event::ENTER_FRAME, this, &InsertText::stepFold);
-    on(Event::REMOVED_FROM_STAGE, this, [this] { off(Event::ENTER_FRAME, this, &InsertText::stepFold); });
+    dispatch(FOLDS, true);
 }
 
 void InsertText::acitavateMargine(double margineValue)
@@ -59,20 +76,43 @@ void InsertText::setUp(const OptionalText& title, const OptionalText& content, d
         setAlpha(0);
     }
     stepFold();
+    wake();
     if (divider_) {
         divider_->setX(0);
         divider_->setWidth(W);
     }
 
-    const double left = placeButtons(options.buttons, false);
-    const double right = placeButtons(options.rightButtons, true);
+    leftWidth_ = placeButtons(options.buttons, false);
+    rightWidth_ = placeButtons(options.rightButtons, true);
     // One blank, whether or not the title brings its own, keeps the colon from touching the content.
     const QString label = Unicode::farsiCorrection(title.value_or(QString())).trimmed() + u' ';
     TextField& titleField = titleMC->part<TextField>("title_txt");
     TextPutter::OnButton(&titleField, label, {.arabic = true, .replaceWithBitmap = true});
-    titleMC->setX(W - right - titleMC->width() - titleInset);
-    contentMC->setX(left);
-    contentField_->setWidth(W - left - titleField.textWidth() * titleField.scaleX() - titleGap - right);
+    titleWidth_ = titleField.textWidth() * titleField.scaleX();
+    onReturn_ = options.onReturn;
+    layOut(rightWidth_, titleWidth_);
+    setText(content);
+}
+
+void InsertText::alignColumns(std::initializer_list<InsertText*> rows)
+{
+    double rightColumn = 0;
+    double titleColumn = 0;
+    for (const InsertText* row : rows) {
+        rightColumn = std::max(rightColumn, row->rightWidth_);
+        titleColumn = std::max(titleColumn, row->titleWidth_);
+    }
+    for (InsertText* row : rows) {
+        row->layOut(rightColumn, titleColumn);
+        row->setText(QString(row->lastText_));
+    }
+}
+
+void InsertText::layOut(double rightColumn, double titleColumn)
+{
+    titleMC->setX(rowWidth_ - rightColumn - titleMC->width() - titleInset);
+    contentMC->setX(leftWidth_);
+    contentField_->setWidth(rowWidth_ - leftWidth_ - titleColumn - titleGap - rightColumn);
 
     // A second set-up has a new box, but keeps the designed height: by then the field has that of its text.
     if (ScrollZK* scroller = std::exchange(scroller_, nullptr)) {
@@ -81,9 +121,9 @@ void InsertText::setUp(const OptionalText& title, const OptionalText& content, d
     }
     const double boxHeight = contentBox_.isNull() ? contentField_->height() : contentBox_.height();
     contentBox_ = QRectF(contentMC->position(), QSizeF(contentField_->width(), boxHeight));
+    // The input copies the field's box as it is set up.
     if (input_)
-        setUpInput(options.onReturn);
-    setText(content);
+        setUpInput();
 }
 
 /// Gives the width that the buttons take.
@@ -100,12 +140,12 @@ double InsertText::placeButtons(const std::vector<DisplayObject*>& buttons, bool
     return used;
 }
 
-void InsertText::setUpInput(const Callback<>& onReturn)
+void InsertText::setUpInput()
 {
     contentField_->setText({});
     Callback<void(TextField&)> onDone;
-    if (onReturn)
-        onDone = {onReturn.owner(), [onReturn] { onReturn(); }};
+    if (onReturn_)
+        onDone = {onReturn_.owner(), [onReturn = onReturn_] { onReturn(); }};
     editor_ = FarsiInputCorrection::setUp(contentField_, {.onDoneFunction = onDone});
     contentField_->on(Event::CHANGE, this, &InsertText::takeTypedText);
     contentMC->on(MouseEvent::CLICK, this, &InsertText::activeKeyBoard);
@@ -179,6 +219,8 @@ void InsertText::stepFold()
     setVisible(alpha() > 0);
     setMouseEnabled(!isHidden_);
     setMouseChildren(!isHidden_);
+    if (foldStep_ == (isHidden_ ? 0 : foldSteps) && alpha() == (isHidden_ ? 0 : 1))
+        off(Event::ENTER_FRAME, this, &InsertText::stepFold);
 }
 
 void InsertText::addListener(EventType type, const Listener& listener, ListenOptions options)

@@ -4,6 +4,8 @@
 #include "platform/text/TextField.h"
 #include "platform/values/Value.h"
 
+#include <initializer_list>
+
 namespace orvanta {
 
 class FarsiInputCorrection;
@@ -27,6 +29,9 @@ struct RowOptions {
 class InsertText : public Clip {
 public:
     void setUp(const OptionalText& title, const OptionalText& content, double W, const RowOptions& options = {});
+    /// Lays the rows of one form out in two columns after their set-up: every title ends where the widest column of
+    /// right buttons ends, and every text starts where the widest title ends.
+    static void alignColumns(std::initializer_list<InsertText*> rows);
     /// Adds a margin above and below; call it before setUp().
     void acitavateMargine(double margineValue = 25);
 
@@ -36,9 +41,12 @@ public:
     /// Opens the input of an editable row.
     void activeKeyBoard();
 
-    void hide() { isHidden_ = true; }
-    void show() { isHidden_ = false; }
-    void switchView() { isHidden_ = !isHidden_; }
+    /// Bubbles from a row that begins to fold or unfold, before its first step.
+    static constexpr EventType FOLDS = "FOLDS";
+
+    void hide() { setHidden(true); }
+    void show() { setHidden(false); }
+    void switchView() { setHidden(!isHidden_); }
     /// Folded or folding.
     bool isHide() const { return isHidden_; }
     /// Follows the folding; forms stack their rows by it on every tick.
@@ -57,10 +65,15 @@ private:
     static constexpr int foldSteps = 10;
 
     double placeButtons(const std::vector<DisplayObject*>& buttons, bool fromRight);
-    void setUpInput(const Callback<>& onReturn);
+    /// Places the title and the content beside a column of right buttons and a column of titles of these widths.
+    void layOut(double rightColumn, double titleColumn);
+    void setUpInput();
     void restartScroller();
     void fitToHeight();
     void takeTypedText();
+    void setHidden(bool hidden);
+    /// Folds on the ticks until the row has arrived.
+    void wake();
     void stepFold();
 
     TextField* contentField_ = nullptr;
@@ -68,15 +81,22 @@ private:
     Clip* scrollContainer_ = nullptr;
     Weak<ScrollZK> scroller_;
     Weak<FarsiInputCorrection> editor_;
+    Callback<> onReturn_;
     QString lastText_;
     QRectF contentBox_;
     double rowWidth_ = 0;
+    /// What the left buttons, the right buttons and the title take of the row's width.
+    double leftWidth_ = 0;
+    double rightWidth_ = 0;
+    double titleWidth_ = 0;
     double myHeight0_ = 0;
     double myHeight_ = 0;
     double oneLineHeight_ = 0;
     double margin_ = 0;
     /// 0 when folded.
     int foldStep_ = foldSteps;
+    /// Once off the stage, it folds no more.
+    bool unloaded_ = false;
     bool isHidden_ = false;
     bool input_ = false;
     bool contentScroll_ = true;

@@ -10,6 +10,7 @@
 #include "platform/device/Application.h"
 #include "platform/values/Numbers.h"
 #include "service/webServiceManager/WebManager.h"
+#include "text/UnicodeStatic.h"
 
 namespace orvanta {
 
@@ -71,13 +72,14 @@ void MenuNotifications::dispatchNotofies()
     const quint32 unread = shownCount(WebManager::data_dashboardLoader->UnreadCount);
     if (unread == 0 || !WebManager::isLogedIn())
         return;
-    device_.schedule({.id = id_newMessages,
-                      .fireTime = secondsSinceEpoch(Clock::now()) + unreadDelaySeconds,
-                      .title = Lang::t("new_messages"),
-                      .body = Lang::t("you_have_messages").replace(u'N', QString::number(unread)),
-                      .actionLabel = Lang::t("view_notifi"),
-                      .extra = id_newMessages,
-                      .number = unread});
+    device_.schedule(
+        {.id = id_newMessages,
+         .fireTime = secondsSinceEpoch(Clock::now()) + unreadDelaySeconds,
+         .title = Lang::t("new_messages"),
+         .body = Lang::t("you_have_messages").replace(u'N', UnicodeStatic::arabicNumber(QString::number(unread))),
+         .actionLabel = Lang::t("view_notifi"),
+         .extra = id_newMessages,
+         .number = unread});
 }
 
 void MenuNotifications::cancelReminders()

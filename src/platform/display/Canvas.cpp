@@ -63,9 +63,14 @@ bool Occlusion::hides(int object, const QRect& pixels) const
 
 QRectF snappedToPixels(const QRectF& rect)
 {
-    // A hairline keeps one pixel.
+    // A box keeps its edges on the pixels nearest to them, so that boxes side by side meet. A thin bar, a rule above
+    // all, keeps the thickness that its size gives it wherever it lies, so that rules of one weight look alike; a
+    // hairline keeps one pixel.
+    constexpr double thinPixels = 3;
     const auto side = [](double from, double to) {
-        return std::max(roundHalfUp(to) - roundHalfUp(from), to - from > 0.2 ? 1.0 : 0.0);
+        const double length = to - from;
+        const double least = length > 0.2 ? 1.0 : 0.0;
+        return std::max(length < thinPixels ? roundHalfUp(length) : roundHalfUp(to) - roundHalfUp(from), least);
     };
     return {roundHalfUp(rect.left()), roundHalfUp(rect.top()), side(rect.left(), rect.right()),
             side(rect.top(), rect.bottom())};

@@ -115,7 +115,7 @@ void DisplayObject::assign(Property property, double value)
         for (Container* ancestor = parent_; ancestor && ancestor->bounds_; ancestor = ancestor->parent_)
             ancestor->bounds_.reset();
         if (differsVisibly(before, value, stepsPerUnit))
-            invalidatePaint();
+            repaint(false, false);
     };
 
     switch (property) {
@@ -168,7 +168,7 @@ void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
     if (mask_)
         --mask_->maskedObjects_;
     keepForTurn(std::exchange(mask_, std::move(mask)));
-    (parent_ ? parent_ : this)->invalidatePaint();
+    (parent_ ? parent_ : this)->repaint(false, false);
 }
 
 QTransform DisplayObject::transform() const
@@ -249,10 +249,10 @@ void DisplayObject::invalidateBounds()
 {
     for (DisplayObject* object = this; object && object->bounds_; object = object->parent_)
         object->bounds_.reset();
-    invalidatePaint();
+    repaint(false, false);
 }
 
-void DisplayObject::invalidatePaint(bool evenUnseen) const
+void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds) const
 {
     // What changes within an object with a mask stays within the mask, unless the mask itself moves with the change.
     const DisplayObject* confining = nullptr;
@@ -269,11 +269,19 @@ void DisplayObject::invalidatePaint(bool evenUnseen) const
     }
     if (object != &Stage::instance())
         return;
-    if (!confining || changesAMask) {
-        Stage::instance().requestRepaint(std::nullopt, withinOverlay);
-    } else if (const std::optional<QRectF> area = confining->stageClip(); area && !area->isEmpty()) {
-        Stage::instance().requestRepaint(area, withinOverlay);
+    if (changesAMask)
+        return Stage::instance().requestRepaint(std::nullopt, withinOverlay);
+    std::optional<QRectF> area = confining ? confining->stageClip() : std::nullopt;
+    if (withinOwnBounds) {
+        // Glyphs and antialiased edges may reach a little beyond the bounds.
+        constexpr double overhang = 4;
+        const QRectF own = stageBounds().adjusted(-overhang, -overhang, overhang, overhang);
+        area = area ? *area & own : own;
     }
+    if (!area)
+        Stage::instance().requestRepaint(std::nullopt, withinOverlay);
+    else if (!area->isEmpty())
+        Stage::instance().requestRepaint(area, withinOverlay);
 }
 
 bool DisplayObject::isOrHolds(const DisplayObject& other) const

@@ -118,11 +118,16 @@ protected:
 
     /// To be called after the content has changed.
     void invalidateBounds();
-    /// Whether the object is seen or not, as when that is what changes.
-    void invalidatePaint(bool evenUnseen = false) const;
+    /// To be called after what the object shows has changed within bounds that stay as they were: only its own area
+    /// of the screen is painted again. Whether the object is seen or not, as when that is what changes.
+    void invalidatePaint(bool evenUnseen = false) const { repaint(evenUnseen, true); }
     bool isOrHolds(const DisplayObject& other) const;
 
 private:
+    /// Asks for the object's area of the screen to be painted again, or, where its bounds may have changed, for all
+    /// that the nearest mask around it shows, or the whole screen.
+    void repaint(bool evenUnseen, bool withinOwnBounds) const;
+
     friend class Container;
     friend class Graphics;
     friend class Renderer;

@@ -57,6 +57,7 @@ void Stage::followChanges(const Callback<>& wake)
 
 void Stage::requestRepaint(const std::optional<QRectF>& area, bool withinOverlay)
 {
+    ++repaintRequests_;
     if (!withinOverlay)
         ++changes_;
     if (const qint64 turn = turnsBegun(); std::exchange(followersWokenIn_, turn) != turn) {

@@ -50,6 +50,8 @@ public:
     /// How many changes there have been to what the screen shows outside its overlays: a picture of the screen
     /// without them is still true while this stays the same.
     quint64 changes() const { return changes_; }
+    /// How many changes there have been to what the screen shows, within overlays too.
+    quint64 repaintRequests() const { return repaintRequests_; }
     /// Calls back at the first change on the screen in each turn. What follows the moves of others listens to the
     /// ticks from there, and may let go of them once it has caught up. Adding one twice adds it once.
     void followChanges(const Callback<>& wake);
@@ -62,6 +64,7 @@ private:
     qint64 followersWokenIn_ = -1;
     StageHost* host_ = nullptr;
     quint64 changes_ = 0;
+    quint64 repaintRequests_ = 0;
     QSize screenSize_ = designSize.toSize();
     StageInput input_;
 };

@@ -47,6 +47,7 @@ double currentMs()
 }
 
 qint64 ticksSoFar = 0;
+std::function<void()> wakeUpObserver;
 
 bool ticksAreWanted()
 {
@@ -72,7 +73,11 @@ std::optional<double> nextTickMs()
 
 bool timerComesFirst()
 {
-    if (schedule().timers.empty())
+    // A stopped timer's entry stays behind; it must not wake anything.
+    auto& timers = schedule().timers;
+    while (!timers.empty() && !timers.begin()->second)
+        timers.erase(timers.begin());
+    if (timers.empty())
         return false;
     const std::optional<double> tick = nextTickMs();
     return !tick || schedule().timers.begin()->first <= *tick;
@@ -120,6 +125,8 @@ void ringAlarm()
         runNext();
     }
     setAlarm();
+    if (wakeUpObserver)
+        wakeUpObserver();
 }
 
 } // namespace
@@ -147,6 +154,16 @@ void Clock::runInRealTime()
     alarm->setTimerType(Qt::PreciseTimer);
     QObject::connect(alarm.get(), &QTimer::timeout, ringAlarm);
     setAlarm();
+}
+
+void Clock::standStill()
+{
+    Schedule& state = schedule();
+    if (state.virtualMs)
+        return;
+    state.virtualMs = currentMs();
+    state.realFromMs.reset();
+    state.alarm.reset();
 }
 
 void Clock::runInVirtualTime(const QDateTime& now)
@@ -197,6 +214,11 @@ void Clock::resumeTicks()
 qint64 Clock::ticksRun()
 {
     return ticksSoFar;
+}
+
+void Clock::observeWakeUps(std::function<void()> observer)
+{
+    wakeUpObserver = std::move(observer);
 }
 
 void after(qint64 delayMs, Callback<> callback)

@@ -19,6 +19,9 @@ public:
     /// Follows the system's time from the Qt event loop. Called in virtual time, it goes on from the virtual moment at
     /// the real pace, keeping the virtual date and every pending timer.
     static void runInRealTime();
+    /// Stops following the system's time where it is, keeping the date and every pending timer, until advanceMs()
+    /// moves it on.
+    static void standStill();
     /// Stands still at the given moment until advanceMs() is called.
     static void runInVirtualTime(const QDateTime& now);
     /// Moves virtual time on, running every tick and timer that falls due; `afterEach` runs after each of them.
@@ -33,6 +36,8 @@ public:
     static void resumeTicks();
     /// The ticks run so far.
     static qint64 ticksRun();
+    /// Called after each time that the clock, following real time, woke the thread for its ticks and timers.
+    static void observeWakeUps(std::function<void()> observer);
 };
 
 /// A timer that ends with its holder. Starting it again replaces what was pending.

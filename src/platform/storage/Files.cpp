@@ -57,6 +57,11 @@ QString Files::inDocuments(const QString& relativePath)
     return joined(userFolder(QStandardPaths::DocumentsLocation, "Documents"), relativePath);
 }
 
+QString Files::inDownloads(const QString& relativePath)
+{
+    return joined(userFolder(QStandardPaths::DownloadLocation, "Downloads"), relativePath);
+}
+
 QString Files::inDesktop(const QString& relativePath)
 {
     return joined(userFolder(QStandardPaths::DesktopLocation, "Desktop"), relativePath);

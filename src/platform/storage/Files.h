@@ -20,6 +20,7 @@ public:
     static QString inStorage(const QString& relativePath = {});
     static QString inHome(const QString& relativePath = {});
     static QString inDocuments(const QString& relativePath = {});
+    static QString inDownloads(const QString& relativePath = {});
     static QString inDesktop(const QString& relativePath = {});
     static QString inPictures(const QString& relativePath = {});
 

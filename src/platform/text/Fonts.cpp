@@ -1,5 +1,7 @@
 #include "platform/text/Fonts.h"
 
+#include "platform/text/Directions.h"
+
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QHash>
@@ -77,6 +79,27 @@ char32_t iconCharacter(const QString& name)
     return line.split(',').front().toUInt(nullptr, 16);
 }
 
+/// The text with the ASCII digits that a Persian face shows as Persian ones turned into those: all but the digits of a
+/// Latin word, or of a paragraph that reads left to right.
+template <class InPersianFace>
+QString persianDigits(QString text, InPersianFace inPersianFace)
+{
+    const auto isDigit = [](QChar character) { return character >= u'0' && character <= u'9'; };
+    for (qsizetype begin = 0, end = 0; begin < text.size(); begin = ++end) {
+        while (end < text.size() && text[end] != u'\n' && text[end] != QChar::LineSeparator)
+            ++end;
+        const QStringView paragraph = QStringView(text).sliced(begin, end - begin);
+        if (std::ranges::none_of(paragraph, isDigit) || readsLeftToRight(paragraph))
+            continue;
+        const std::vector<bool> latin = latinWords(paragraph);
+        for (qsizetype index = begin; index < end; ++index) {
+            if (isDigit(text[index]) && !latin[std::size_t(index - begin)] && inPersianFace(index))
+                text[index] = QChar(char16_t(persianZero + text[index].unicode() - u'0'));
+        }
+    }
+    return text;
+}
+
 } // namespace
 
 const QRawFont& FontFile::forMeasuring()
@@ -130,8 +153,6 @@ Glyph FontFace::lookUp(char16_t character) const
         character = dammatan;
     else if (character == u'\t')
         character = u' ';
-    else if (prefersPersian_ && character >= u'0' && character <= u'9')
-        character = char16_t(persianZero + character - u'0');
 
     // Neither font has a character beyond 16 bits: the first half of such a pair stands for it, as a missing glyph.
     const QChar::Category category = QChar::category(character);
@@ -177,15 +198,14 @@ void prepareQtFonts()
     }
 }
 
-QString shownDigits(QString text, const TextFormat& format)
+QString shownDigits(const RichText& text)
 {
-    if (format.isPersianFace()) {
-        for (QChar& character : text) {
-            if (character >= u'0' && character <= u'9')
-                character = QChar(char16_t(persianZero + character.unicode() - u'0'));
-        }
-    }
-    return text;
+    return persianDigits(text.text(), [&](qsizetype index) { return text.formatAt(index).isPersianFace(); });
+}
+
+QString shownDigits(const QString& text, const TextFormat& format)
+{
+    return format.isPersianFace() ? persianDigits(text, [](qsizetype) { return true; }) : text;
 }
 
 QPainterPath iconOutline(const QString& name)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/text/TextFormat.h"
+#include "platform/text/RichText.h"
 
 #include <QFont>
 #include <QPainterPath>
@@ -71,9 +71,12 @@ QFont qtFontFor(const TextFormat& format, double scale = 1);
 /// application object exists.
 void prepareQtFonts();
 
-/// The text with the digits that the format's face shows: a Persian face shows Persian digits for ASCII ones, as
-/// FontFace does for the text it lays out.
-QString shownDigits(QString text, const TextFormat& format);
+/// The characters that are drawn for the text. A Persian face shows ASCII digits as Persian ones, but for those of a
+/// Latin word (a file name, an address, a code: "chart_Q3-2025.png", "lib32", "v2.1") and of a paragraph that reads
+/// left to right as a whole, which stay as they are written.
+QString shownDigits(const RichText& text);
+/// The same for a text of one format.
+QString shownDigits(const QString& text, const TextFormat& format);
 
 /// The outline of an icon in a square of side 1; empty when there is no icon of that name.
 QPainterPath iconOutline(const QString& name);

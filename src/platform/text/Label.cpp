@@ -1,6 +1,7 @@
 #include "platform/text/Label.h"
 
 #include "platform/display/Canvas.h"
+#include "platform/text/Directions.h"
 #include "platform/text/Fonts.h"
 
 #include <QTextLayout>
@@ -17,7 +18,7 @@ void Label::layOut() const
     QTextOption option(Qt::AlignAbsolute | (format_.align == TextAlign::Right    ? Qt::AlignRight
                                             : format_.align == TextAlign::Center ? Qt::AlignHCenter
                                                                                  : Qt::AlignLeft));
-    option.setTextDirection(format_.isPersianFace() ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setTextDirection(format_.isPersianFace() && !readsLeftToRight(text_) ? Qt::RightToLeft : Qt::LeftToRight);
     option.setUseDesignMetrics(true);
     QTextLayout layout(shownDigits(text_, format_).replace(u'\n', QChar::LineSeparator), qtFontFor(format_));
     layout.setTextOption(option);

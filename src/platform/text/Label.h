@@ -7,7 +7,8 @@
 
 namespace orvanta {
 
-/// A fixed text of the artwork: logical text that Qt lays out right to left, wrapped and centred vertically in its box.
+/// A fixed text of the artwork: logical text that Qt lays out right to left unless it is Latin as a whole, wrapped and
+/// centred vertically in its box.
 class Label : public DisplayObject {
 public:
     Label(QString text, TextFormat format, QSizeF box);

@@ -1,3 +1,4 @@
+#include "platform/text/OpenElements.h"
 #include "platform/text/RichText.h"
 #include "platform/values/Numbers.h"
 
@@ -30,7 +31,7 @@ QString entity(QStringView name)
 
 class MarkupReader {
 public:
-    explicit MarkupReader(const TextFormat& base) : open_{{{}, base}} {}
+    explicit MarkupReader(const TextFormat& base) : open_(base) {}
 
     RichText read(const QString& markup)
     {
@@ -52,17 +53,12 @@ public:
     }
 
 private:
-    struct Element {
-        QString name;
-        TextFormat format;
-    };
-
     void addText(const QString& text)
     {
         if (text.isEmpty())
             return;
         endParagraph();
-        result_.append(text, open_.back().format);
+        result_.append(text, open_.innermost().format);
     }
 
     /// A paragraph's break is written only once something follows it.
@@ -74,7 +70,7 @@ private:
 
     void open(const QString& name, const QString& attributes)
     {
-        TextFormat format = open_.back().format;
+        TextFormat format = open_.innermost().format;
         if (name == "B") {
             format.bold = true;
         } else if (name == "I") {
@@ -91,7 +87,7 @@ private:
         static const QRegularExpression attribute(R"re((\w++)\s*=\s*(?|"([^"]*)"|'([^']*)'|([^\s"']+)))re");
         for (const QRegularExpressionMatch& match : attribute.globalMatch(attributes))
             apply(format, name + u' ' + match.captured(1).toUpper(), decodeEntities(match.captured(2)));
-        open_.push_back({name, format});
+        open_.open(name, format);
     }
 
     static void apply(TextFormat& format, const QString& attribute, const QString& value)
@@ -113,17 +109,12 @@ private:
 
     void close(const QString& name)
     {
-        const auto element = std::find_if(open_.rbegin(), open_.rend(),
-                                          [&](const Element& candidate) { return candidate.name == name; });
-        if (element == open_.rend())
-            return;
-        if (name == "P")
+        if (const auto element = open_.close(name); element && name == "P")
             pendingBreak_ = element->format;
-        open_.erase(element.base() - 1, open_.end());
     }
 
     RichText result_;
-    std::vector<Element> open_;
+    OpenElements open_;
     std::optional<TextFormat> pendingBreak_;
 };
 

@@ -13,7 +13,8 @@ TextAlign textAlignNamed(QStringView name);
 QString nameOf(TextAlign align);
 
 struct TextFormat {
-    /// Every "B Yekan" name is the Persian face, which draws ASCII digits as Persian ones; any other the Latin face.
+    /// Every "B Yekan" name is the Persian face, which shows ASCII digits as Persian ones but in Latin words (see
+    /// shownDigits()); any other the Latin face.
     /// Each face borrows from the other what it lacks. A name that contains "Bold" is bold.
     QString font = "B Yekan Regular";
     double size = 12;

@@ -38,7 +38,8 @@ QPointF markOffset(const Glyph& mark, const Glyph& letter)
 
 } // namespace
 
-TextLayout::TextLayout(const RichText& text, const TextFormat& emptyFormat, double fieldWidth, bool wraps) : text_(text)
+TextLayout::TextLayout(const RichText& text, const TextFormat& emptyFormat, double fieldWidth, bool wraps)
+    : text_(text), drawn_(shownDigits(text))
 {
     const QString& characters = text_.text();
     edges_.reserve(std::size_t(characters.size()) + 1);
@@ -46,7 +47,7 @@ TextLayout::TextLayout(const RichText& text, const TextFormat& emptyFormat, doub
     forEachRun(text_, 0, characters.size(), [&](qsizetype begin, qsizetype end, const TextFormat& format) {
         FontFace& face = FontFace::of(format);
         for (qsizetype index = begin; index < end; ++index)
-            edges_.push_back(edges_.back() + face.glyph(characters[index].unicode()).advance * format.size);
+            edges_.push_back(edges_.back() + face.glyph(drawn_[index].unicode()).advance * format.size);
     });
 
     const double roomWidth = fieldWidth - 2 * gutter;
@@ -149,12 +150,12 @@ void TextLayout::paintRun(const Canvas& canvas, const TextLine& line, qsizetype 
     };
     std::map<FontFile*, Glyphs> byFile;
     for (qsizetype index = begin; index < end; ++index) {
-        const Glyph& glyph = face.glyph(text_.text()[index].unicode());
+        const Glyph& glyph = face.glyph(drawn_[index].unicode());
         const double x = line.x + advanceOf(line.offset, index);
         if (glyph.file && x < area.right() + format.size && x > area.left() - 3 * format.size) {
             QPointF position(x, 0);
-            if (glyph.advance == 0 && index + 1 < end && text_.text()[index + 1].script() == QChar::Script_Arabic)
-                position += markOffset(glyph, face.glyph(text_.text()[index + 1].unicode())) * format.size;
+            if (glyph.advance == 0 && index + 1 < end && drawn_[index + 1].script() == QChar::Script_Arabic)
+                position += markOffset(glyph, face.glyph(drawn_[index + 1].unicode())) * format.size;
             byFile[glyph.file].indexes << glyph.index;
             byFile[glyph.file].positions << position;
         }

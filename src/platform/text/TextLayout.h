@@ -53,6 +53,8 @@ private:
     void paintRun(const Canvas& canvas, const TextLine& line, qsizetype begin, qsizetype end, const QRectF& area) const;
 
     RichText text_;
+    /// The characters whose glyphs are drawn: the text's, with the digits that its faces show.
+    QString drawn_;
     /// For each index, the total advance of all characters before it.
     std::vector<double> edges_;
     std::vector<TextLine> lines_;

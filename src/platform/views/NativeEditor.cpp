@@ -3,6 +3,7 @@
 #include "platform/artwork/Theme.h"
 #include "platform/display/Window.h"
 #include "platform/events/Turn.h"
+#include "platform/text/Directions.h"
 #include "platform/text/Fonts.h"
 #include "platform/text/TextLayout.h"
 
@@ -107,6 +108,7 @@ void NativeEditor::setText(const QString& text)
     } else {
         line_->setText(text);
     }
+    followDirection();
 }
 
 void NativeEditor::selectRange(int anchor, int caret)
@@ -141,19 +143,32 @@ void NativeEditor::setFormat(const TextFormat& format)
     editor()->setFont(font);
     alignWithFields();
 
-    const Qt::LayoutDirection direction = format.isPersianFace() ? Qt::RightToLeft : Qt::LeftToRight;
     const Qt::Alignment alignment = Qt::AlignAbsolute | (format.align == TextAlign::Center ? Qt::AlignHCenter
                                                          : format.align == TextAlign::Left ? Qt::AlignLeft
                                                                                            : Qt::AlignRight);
-    editor()->setLayoutDirection(direction);
     if (line_) {
         line_->setAlignment(alignment | Qt::AlignTop);
-        return;
+    } else {
+        QTextOption option = area_->document()->defaultTextOption();
+        option.setAlignment(alignment);
+        area_->document()->setDefaultTextOption(option);
     }
-    QTextOption option = area_->document()->defaultTextOption();
-    option.setTextDirection(direction);
-    option.setAlignment(alignment);
-    area_->document()->setDefaultTextOption(option);
+    followDirection();
+}
+
+void NativeEditor::followDirection()
+{
+    const Qt::LayoutDirection direction =
+        format_.isPersianFace() && !readsLeftToRight(text()) ? Qt::RightToLeft : Qt::LeftToRight;
+    const QSignalBlocker notAnEdit(editor());
+    if (editor()->layoutDirection() != direction || !editor()->testAttribute(Qt::WA_SetLayoutDirection))
+        editor()->setLayoutDirection(direction);
+    // A new direction lays the whole text out again.
+    if (QTextOption option = area_ ? area_->document()->defaultTextOption() : QTextOption();
+        area_ && option.textDirection() != direction) {
+        option.setTextDirection(direction);
+        area_->document()->setDefaultTextOption(option);
+    }
 }
 
 void NativeEditor::setPadding(double padding)
@@ -245,6 +260,7 @@ void NativeEditor::edited()
         cursor.setPosition(std::max(0, cursor.position() - int(excess)), QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
+    followDirection();
     send(Event(Event::CHANGE));
 }
 

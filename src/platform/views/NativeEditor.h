@@ -8,7 +8,8 @@ class QTextEdit;
 
 namespace orvanta {
 
-/// A real editor with logical text, right to left unless its face is the Latin one, on a transparent ground.
+/// A real editor with logical text, on a transparent ground. It reads right to left unless its face is the Latin one
+/// or its text is Latin as a whole.
 ///
 /// Sends Event::CHANGE after each edit by the user, KeyboardEvent::KEY_UP, and the events below. A press anywhere else,
 /// the back key and hiding the editor all take its focus, before anything else hears of them.
@@ -55,6 +56,7 @@ private:
     QWidget* editor() const;
     /// Puts the text where a TextField that fills the viewport draws it.
     void alignWithFields();
+    void followDirection();
     void edited();
     void send(Event&& event);
 

@@ -114,13 +114,17 @@ QVariant receivers(const Request& request, bool withExternal)
     return list;
 }
 
+/// The caller first, then everyone else; each run of one department's people follows its heading.
 QVariant reminderReceivers(const Request& request)
 {
     QVariantList list;
+    QString department;
     for (const Contact& contact : callerFirst(request, request.office.directory.contacts())) {
-        if (!contact.external)
-            list << QVariantMap{
-                {"Code", contact.code()}, {"ContactName", contact.name}, {"ReceiverType", kindOf(contact)}};
+        if (contact.external)
+            continue;
+        if (std::exchange(department, contact.department) != contact.department)
+            list << QVariantMap{{"ContactName", "---" + department + "---"}};
+        list << QVariantMap{{"Code", contact.code()}, {"ContactName", contact.name}, {"ReceiverType", kindOf(contact)}};
     }
     return list;
 }

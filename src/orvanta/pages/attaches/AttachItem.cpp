@@ -1,6 +1,7 @@
 #include "orvanta/pages/attaches/AttachItem.h"
 
 #include "base/Constants.h"
+#include "base/FileManager.h"
 #include "base/netManager/URLSaverEvent.h"
 #include "content/Lang.h"
 #include "controls/PopMenu1.h"
@@ -101,7 +102,8 @@ void AttachItem::showRecord()
         TextPutter::OnButton(&values_->part<TextField>(column + "_mc/text_txt"), text,
                              {.arabic = true, .replaceWithBitmap = true});
     };
-    const QString fileName = record_->FileName.value_or(QString());
+    // A name from the server reads and is saved as it is, without what would make it look like another.
+    const QString fileName = FileManager::safeName(record_->FileName.value_or(QString()));
     write("name", QString(fileName).remove(Constants::letter_content_type_jpg));
     write("date", record_->CreateTimeStandard);
     write("creator", record_->EmployeePositionNameCreator);

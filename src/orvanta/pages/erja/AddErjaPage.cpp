@@ -58,7 +58,7 @@ void AddErjaPage::init()
     Obj::setButton(&part("add_more_mc"), {this, &AddErjaPage::addMoreReceivers});
     Obj::setButton(&part("remove_mc"), {this, &AddErjaPage::offerRemoval});
     setUpButton("cansel_mc", Lang::t("back"), PopLook::ordinary, {this, &AddErjaPage::leaveEmpty});
-    setUpButton("add_mc", options_.okTitle.isEmpty() ? Lang::t("refer_add") : options_.okTitle, PopLook::send,
+    setUpButton("add_mc", options_.okTitle.isEmpty() ? Lang::t("refer_add") : options_.okTitle, PopLook::primary,
                 {this, &AddErjaPage::confirm});
     on(Event::ENTER_FRAME, this, &AddErjaPage::hideTextPadUnderPopUps);
     on(Event::REMOVED_FROM_STAGE, this, &AddErjaPage::unLoad);

@@ -11,8 +11,8 @@ namespace orvanta {
 void ErjaPage::init()
 {
     ErjaForm::init();
-    setUpButton("send_mc", Lang::t("refer_send"), PopLook::send, actions_.send);
-    setUpButton("send_move_mc", Lang::t("refer_move_send"), PopLook::send, actions_.moveAndSend);
+    setUpButton("send_mc", Lang::t("refer_send"), PopLook::primary, actions_.send);
+    setUpButton("send_move_mc", Lang::t("refer_move_send"), PopLook::primary, actions_.moveAndSend);
     setUpButton("cansel_mc", Lang::t("back"), PopLook::ordinary, actions_.back);
     Obj::setButton(&part("add_more_mc"), actions_.add);
     Obj::setButton(&part("remove_mc"), {this, &ErjaPage::removeAnOtherRecievr});

@@ -72,6 +72,11 @@ void InputTexts::focus()
     field_->dispatch(FarsiInputCorrection::FOCUS_IN);
 }
 
+void InputTexts::focusByKey()
+{
+    field_->dispatch(FarsiInputCorrection::FOCUS_BY_KEY);
+}
+
 bool InputTexts::isEditing() const
 {
     return input_ && input_->isEditing();

@@ -22,6 +22,8 @@ public:
 
     /// Opens the edit, as a tap does.
     void focus();
+    /// Opens the edit with the text selected, as Tab does.
+    void focusByKey();
     bool isEditing() const;
 
 protected:

@@ -102,9 +102,9 @@ void LoginForm::onKey(KeyboardEvent& key)
     Stage::instance().clearFocus();
 
     if (key.keyCode == Keyboard::TAB)
-        (edited + 1 == all.end() ? all.front() : edited[1])->focus();
+        (edited + 1 == all.end() ? all.front() : edited[1])->focusByKey();
     else if (const auto empty = std::ranges::find_if(all, isEmpty); empty != all.end())
-        (*empty)->focus();
+        (*empty)->focusByKey();
     else
         onReturn_();
 }

@@ -10,6 +10,7 @@
 #include "platform/device/Application.h"
 #include "platform/device/Launcher.h"
 #include "platform/device/Settings.h"
+#include "platform/display/Stage.h"
 #include "platform/views/WebView.h"
 #include "text/TextPutter.h"
 
@@ -101,7 +102,8 @@ void BodyDisplay::showPDF(const BodyManagerEvent& event)
         Application::events().on(Application::EXITING, dropWebView);
     }
     controllWebplace();
-    on(Event::ENTER_FRAME, this, &BodyDisplay::controllWebplace);
+    // The view follows the page only while something on the screen moves.
+    Stage::instance().followChanges({this, &BodyDisplay::followPlace});
     webView->loadURL(event.url);
 }
 
@@ -124,10 +126,18 @@ void BodyDisplay::actionOnPDFforAndroid()
     Launcher::openWebOrStore(Settings::text("pdfReader.webStorePage") + readerId);
 }
 
+void BodyDisplay::followPlace()
+{
+    if (stage() && webView)
+        on(Event::ENTER_FRAME, this, &BodyDisplay::controllWebplace);
+}
+
 void BodyDisplay::controllWebplace()
 {
     webView->setViewport(stageBounds());
     webView->setAttached(!hide && !PopMenu1::isOpen() && !PopMenu2::isOpen() && Obj::isAccesibleByMouse(this));
+    // Until the screen changes again.
+    off(Event::ENTER_FRAME, this, &BodyDisplay::controllWebplace);
 }
 
 } // namespace orvanta

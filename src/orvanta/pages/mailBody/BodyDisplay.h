@@ -32,6 +32,7 @@ private:
     void showPDF(const BodyManagerEvent& event);
     void offerToReader(const QString& file);
     void actionOnPDFforAndroid();
+    void followPlace();
     void controllWebplace();
 
     Clip* hint_ = nullptr;

@@ -17,6 +17,8 @@ namespace {
 
 /// A row farther from the view than this gives up its picture.
 constexpr double pictureKeepingDistance = 200;
+/// A row at rest farther from the view than this gives up its display object.
+constexpr double rowKeepingDistance = 3000;
 
 } // namespace
 
@@ -82,9 +84,13 @@ void MailsList::reset(double width, double height)
 {
     size_ = {width, height};
     myMails_.clear();
-    for (const auto& row : std::exchange(rows_, {}))
-        row->removeFromParent();
-    pictured_ = {};
+    for (const auto& row : std::exchange(rows_, {})) {
+        if (row)
+            row->removeFromParent();
+    }
+    places_.clear();
+    pictured_ = kept_ = {};
+    held_.clear();
     template_ = make<SingleMailInterFace>(width);
 
     refresher_->setPosition({width / 2, -refresher_->part("back_mc").height()});
@@ -136,12 +142,13 @@ void MailsList::controllDetector()
 
 void MailsList::showRowsInView()
 {
-    while (rows_.size() < myMails_.size() && isEndOnScreen())
+    while (places_.size() < myMails_.size() && isEndOnScreen())
         addOtherMailToList();
 
     const RowRange near = rowsWithin(pictureKeepingDistance);
+    keepRows(rowsWithin(rowKeepingDistance), near);
     for (std::size_t index = pictured_.begin; index < pictured_.end; ++index) {
-        if (index < near.begin || index >= near.end)
+        if (!near.holds(index) && rows_[index])
             rows_[index]->keepPicture(false);
     }
     pictured_ = near;
@@ -151,14 +158,61 @@ void MailsList::showRowsInView()
         rows_[index]->keepPicture(true);
 }
 
+void MailsList::keepRows(RowRange kept, RowRange wanted)
+{
+    for (std::size_t index = kept_.begin; index < kept_.end; ++index) {
+        if (!kept.holds(index) && rows_[index])
+            held_.push_back(index);
+    }
+    kept_ = kept;
+    std::erase_if(held_, [&](std::size_t index) {
+        if (kept.holds(index))
+            return true;
+        if (!rows_[index]->isAtRest())
+            return false;
+        dropRow(index);
+        return true;
+    });
+    for (std::size_t index = wanted.begin; index < wanted.end; ++index) {
+        if (!rows_[index])
+            rows_[index] = buildRow(index);
+    }
+}
+
+void MailsList::dropRow(std::size_t index)
+{
+    rows_[index]->removeFromParent();
+    rows_[index] = nullptr;
+}
+
+std::shared_ptr<SingleMailItem> MailsList::buildRow(std::size_t index)
+{
+    const RowPlace& place = places_[index];
+    const auto row = make<SingleMailItem>(int(index), myMails_[index], place.slides, template_);
+    row->setY(place.y);
+    rowLayer_->addChild(row);
+    // A letter drawn again in another style may take another height; the rows below make room.
+    if (const double growth = row->height() - place.height; growth != 0) {
+        places_[index].height = row->height();
+        for (std::size_t below = index + 1; below < places_.size(); ++below) {
+            places_[below].y += growth;
+            if (rows_[below])
+                rows_[below]->setY(places_[below].y);
+        }
+        areaDetector_->setY(areaDetector_->y() + growth);
+        updateScrollLength();
+    }
+    return row;
+}
+
 void MailsList::addOtherMailToList()
 {
-    const auto row = make<SingleMailItem>(int(rows_.size()), myMails_[rows_.size()], activeSlideOptions_, template_);
-    row->setY(areaDetector_->y());
-    rowLayer_->addChild(row);
-    rows_.push_back(row);
-    pictured_.end = rows_.size();
-    areaDetector_->setY(row->y() + row->height());
+    const std::size_t index = places_.size();
+    places_.push_back({.y = areaDetector_->y(), .slides = activeSlideOptions_});
+    rows_.push_back(nullptr);
+    rows_[index] = buildRow(index);
+    pictured_.end = kept_.end = places_.size();
+    areaDetector_->setY(places_[index].y + places_[index].height);
     updateScrollLength();
 }
 
@@ -177,15 +231,15 @@ MailsList::RowRange MailsList::rowsWithin(double distanceFromView) const
     const double top = -container_->y() - distanceFromView;
     const double bottom = -container_->y() + height() + distanceFromView;
     const auto countWhile = [this](const auto& holds) {
-        return std::size_t(std::ranges::partition_point(rows_, holds) - rows_.begin());
+        return std::size_t(std::ranges::partition_point(places_, holds) - places_.begin());
     };
-    return {countWhile([&](const auto& row) { return row->y() + row->height() <= top; }),
-            countWhile([&](const auto& row) { return row->y() < bottom; })};
+    return {countWhile([&](const RowPlace& place) { return place.y + place.height <= top; }),
+            countWhile([&](const RowPlace& place) { return place.y < bottom; })};
 }
 
 void MailsList::updateScrollLength()
 {
-    const bool goesOn = rows_.size() < myMails_.size() || expectsMore() || preLoader_->visible();
+    const bool goesOn = places_.size() < myMails_.size() || expectsMore() || preLoader_->visible();
     const double length = areaDetector_->y() + (goesOn ? areaDetector_->height() : 0);
     // The scroller lets only content that is longer than the view be pulled.
     container_->scrollLength = std::max(length, height() + 1);

@@ -12,8 +12,9 @@ class SingleMailItem;
 /// A scrolling list of letters that its owner hands over page by page; the symbol "MailsList".
 ///
 /// The rows' MailEvents pass through it. It sends MAIL_SELECTED without a letter when it has received none at all, and
-/// REFRESH_NEEDED while it is pulled down. A row is built when it first comes into view, and stays; only those near
-/// the screen hold a picture.
+/// REFRESH_NEEDED while it is pulled down. A row is laid out when it first comes into view, and keeps its place; only
+/// the rows near the screen hold a picture, and only those within a few screens of it, or not at rest, have a display
+/// object at all: a row that comes back is built again from its letter.
 class MailsList : public Clip {
 public:
     /// Switches the pull refresh, and the sliding of the rows that are built from now on.
@@ -38,6 +39,15 @@ private:
     struct RowRange {
         std::size_t begin = 0;
         std::size_t end = 0;
+
+        bool holds(std::size_t index) const { return index >= begin && index < end; }
+    };
+
+    /// What a row keeps while it has no display object.
+    struct RowPlace {
+        double y = 0;
+        double height = 0;
+        bool slides = true;
     };
 
     /// Follows the rows' place on the ticks until it has caught up.
@@ -45,6 +55,10 @@ private:
     void controllDetector();
     void showRowsInView();
     void addOtherMailToList();
+    std::shared_ptr<SingleMailItem> buildRow(std::size_t index);
+    /// Rebuilds the missing rows of the range and lets go of those that have left the kept range at rest.
+    void keepRows(RowRange kept, RowRange wanted);
+    void dropRow(std::size_t index);
     bool isEndOnScreen() const;
     bool expectsMore() const;
     RowRange rowsWithin(double distanceFromView) const;
@@ -52,9 +66,16 @@ private:
 
     QSizeF size_;
     Models<InboxModel> myMails_;
+    /// One for each row laid out, in letter order.
+    std::vector<RowPlace> places_;
+    /// Null for a row that has no display object now.
     std::vector<std::shared_ptr<SingleMailItem>> rows_;
     /// No row outside this range has a picture.
     RowRange pictured_;
+    /// No row outside this range has a display object, but for those in `held_`.
+    RowRange kept_;
+    /// Rows out of the kept range that were not at rest when they left it.
+    std::vector<std::size_t> held_;
     quint32 totalMails_ = std::numeric_limits<quint32>::max();
     Callback<> askForMore_;
     bool activeSlideOptions_ = true;

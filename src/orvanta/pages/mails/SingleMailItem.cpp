@@ -59,6 +59,11 @@ bool SingleMailItem::hasPicture() const
     return picture_->bitmapData() && !picture_->bitmapData()->image().isNull();
 }
 
+bool SingleMailItem::isAtRest() const
+{
+    return mode_ == Mode::Closed && !selected_ && slideLayer_->x() == 0 && !justScrollOver_;
+}
+
 void SingleMailItem::keepPicture(bool wanted)
 {
     // The emptied picture keeps its size, so that the list around it is not measured again.

@@ -32,6 +32,8 @@ public:
     /// A row out of sight gives up its picture, and draws it again when it is wanted.
     void keepPicture(bool wanted);
     bool hasPicture() const;
+    /// Closed, still and not selected: nothing of it is lost when it is built again from its letter.
+    bool isAtRest() const;
 
     const SharedMail& mail() const { return mail_; }
     /// The picture's size, whatever has slid out of it.

@@ -2,6 +2,7 @@
 
 #include "base/Constants.h"
 #include "base/DeepPart.h"
+#include "base/Obj.h"
 #include "content/History.h"
 #include "controls/ScrollZK.h"
 #include "orvanta/displayElements/DynamicLogo.h"
@@ -9,6 +10,7 @@
 #include "orvanta/pages/loginPage/RecordLinks.h"
 #include "orvanta/pages/mizKaar/ItemsLists.h"
 #include "orvanta/pages/mizKaar/SokhanRooz.h"
+#include "orvanta/pages/mizKaar/UnreadElement2.h"
 #include "orvanta/pages/news/NewsBanner.h"
 #include "service/webServiceManager/WebManager.h"
 
@@ -72,10 +74,19 @@ void MizKaar2::showPosition()
     position_->on(MouseEvent::CLICK, this, [this] { dispatch(History::lastPage()); });
 }
 
+/// Each answer of the dashboard, the half-minute refresh's among them, so that the desk says what the drawer's badge
+/// says.
 void MizKaar2::showCounters()
 {
-    dashboard().off(Event::COMPLETE, this, &MizKaar2::showCounters);
-    counters_->setUp(pageOfRecords(dashboard().data));
+    const SharedPage counts = pageOfRecords(dashboard().data);
+    // The same counters with new values are written into their rows, which keep their place.
+    const std::vector<UnreadElement2*> rows = Obj::findAllClass<UnreadElement2>(counters_);
+    if (!rows.empty() && rows.size() == counts->links1.size()) {
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            rows[index]->setUp(counts->links1[index]);
+        return;
+    }
+    counters_->setUp(counts);
 
     const double height = counters_->y() - countersBackground_->y() + counters_->height();
     const double growth = height - countersBackground_->height();

@@ -29,6 +29,8 @@ void SokhanRooz::init()
 
 void SokhanRooz::changeTip()
 {
+    // The box keeps its place on the desk, and says why it holds no tip.
+    part("no_tip_mc").setVisible(request_->data.isEmpty());
     if (!request_->data.isEmpty())
         AnimData::fadeOut(tip_, {this, &SokhanRooz::showTip});
 }

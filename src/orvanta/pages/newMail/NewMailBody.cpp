@@ -16,6 +16,7 @@
 #include "orvanta/pages/newMail/LetterBody.h"
 #include "orvanta/pages/newMail/NewMailManager.h"
 #include "platform/artwork/Theme.h"
+#include "platform/display/Stage.h"
 #include "platform/events/Background.h"
 #include "platform/events/InputEvents.h"
 #include "service/webService/webCallers/DraftRequests.h"
@@ -153,10 +154,17 @@ void NewMailBody::buildTextPage()
     typedText_ = bytes ? LetterBody::readTextRecord(*bytes).value_or(QString()) : QString();
     textPad_->setText(typedText_);
     textPad_->on(Event::CHANGE, this, &NewMailBody::onTextChanged);
-    textPad_->on(Event::ADDED_TO_STAGE, this, [this] { on(Event::ENTER_FRAME, this, &NewMailBody::followPopUps); });
+    // Pop-ups come and go with changes on the screen; at rest there is nothing to follow.
+    Stage::instance().followChanges({this, &NewMailBody::wake});
+    textPad_->on(Event::ADDED_TO_STAGE, this, &NewMailBody::wake);
     textPad_->on(Event::REMOVED_FROM_STAGE, this,
                  [this] { off(Event::ENTER_FRAME, this, &NewMailBody::followPopUps); });
-    if (textPad_->stage())
+    wake();
+}
+
+void NewMailBody::wake()
+{
+    if (textPad_ && textPad_->stage())
         on(Event::ENTER_FRAME, this, &NewMailBody::followPopUps);
 }
 
@@ -177,6 +185,7 @@ void NewMailBody::followPopUps()
     const bool shown = !PopMenu1::isOpen() && !PopMenu2::isOpen() && Obj::getVisible(page_.get());
     if (textPad_->visible() != shown)
         textPad_->setVisible(shown);
+    off(Event::ENTER_FRAME, this, &NewMailBody::followPopUps);
 }
 
 bool NewMailBody::writeText()
@@ -275,6 +284,14 @@ void NewMailBody::onFileButton()
         FileManagerQV::loadFile({this, [this, letter = letter_] { onFilePicked(letter); }}, true);
         return;
     }
+    Hints::ask(Lang::t("are_you_sure_delete_picture"), {}, {this, &NewMailBody::deletePicture});
+}
+
+void NewMailBody::deletePicture()
+{
+    // The page may have been built anew while the question was open.
+    if (!picture_)
+        return;
     picture_->removeFromParent();
     picture_ = nullptr;
     edited_ = true;

@@ -33,6 +33,8 @@ public:
     bool exportBody();
     /// Lets the user pick another template for a drawn letter, and draws it again over that one.
     void selectDoodleThemp();
+    /// Whether the body was changed on the page shown now.
+    bool edited() const { return edited_; }
 
 protected:
     void init() override;
@@ -45,6 +47,7 @@ private:
 
     void buildTextPage();
     void onTextChanged();
+    void wake();
     void followPopUps();
     bool writeText();
 
@@ -57,6 +60,7 @@ private:
 
     void buildFilePage();
     void onFileButton();
+    void deletePicture();
     void onFilePicked(const Letter& letter);
     void showPicture(const QByteArray& picture);
     void placeFileButton(bool pictureShown);

@@ -124,6 +124,7 @@ void NewMailHeader::setUp(double viewWidth)
                         {.buttons = button(3), .enableContentScroll = false, .hideAtFirst = true});
     folder_->setUp(Lang::t("parvande_"), "", width,
                    {.buttons = button(4), .enableContentScroll = false, .hideAtFirst = true});
+    InsertText::alignColumns({subject_, receivers_, copies_, blindCopies_, sender_, signature_, secretariat_, folder_});
     strip_->setX(viewWidth);
 }
 

@@ -7,10 +7,12 @@
 #include "controls/PreLoaderQV.h"
 #include "controls/ScrollZK.h"
 #include "orvanta/TellFailure.h"
+#include "orvanta/displayElements/InsertText.h"
 #include "orvanta/pages/newMail/LetterSubmission.h"
 #include "orvanta/pages/newMail/NewMailBody.h"
 #include "orvanta/pages/newMail/NewMailHeader.h"
 #include "orvanta/pages/newMail/NewMailManagerInstance.h"
+#include "platform/display/Stage.h"
 #include "platform/storage/LocalStore.h"
 #include "service/webService/webCallers/DraftRequests.h"
 #include "service/webService/webCallers/LetterListRequests.h"
@@ -43,6 +45,18 @@ QString account()
 
 QString keptFor;
 
+/// The letter's content, less the kind, which follows the choice in the main menu.
+Record contentOf(const LetterDetailModel& letter)
+{
+    Record whole = letter.toRecord();
+    if (const Record* head = whole[u"Letter"].as<Record>()) {
+        Record withoutKind = *head;
+        withoutKind.remove(kindKey);
+        whole.set("Letter", withoutKind);
+    }
+    return whole;
+}
+
 } // namespace
 
 // What outlives the views
@@ -69,6 +83,7 @@ void NewMailPage::forgetKeptLetter()
     NewYaddashts.clear();
     keptBody = nullptr;
     keptBodyKind.clear();
+    keptAsItCame = {};
 }
 
 void NewMailPage::restoreBodyKind(LetterDetailModel& letter)
@@ -126,18 +141,32 @@ void NewMailPage::setUp(const QRectF& rect)
     const QSizeF inside(card.width() - 2 * bodyInset_.x(), card.height() - 2 * bodyInset_.y());
     body_->setUp(QRectF(QPointF(), inside.expandedTo(QSizeF(0, 0))));
     scrollMC = make<ScrollZK>(container_, area_, ScrollOptions{.freeScrollOnTarget_TD = true});
-    on(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
+    // A row that folds says so before its first step; anything else that may move them changes the screen first.
+    following_ = true;
+    Stage::instance().followChanges({this, &NewMailPage::followRows});
+    on(InsertText::FOLDS, this, &NewMailPage::followRows);
+    followRows();
+}
+
+void NewMailPage::followRows()
+{
+    if (following_)
+        on(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
 }
 
 void NewMailPage::layOutRows()
 {
+    const quint64 changesBefore = Stage::instance().repaintRequests();
     bodyBack_->setY(header_->layOut());
     body_->setPosition(bodyBack_->position() + bodyInset_);
     end_->setY(bodyBack_->y() + bodyBack_->height());
+    if (Stage::instance().repaintRequests() == changesBefore)
+        off(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
 }
 
 void NewMailPage::leave()
 {
+    following_ = false;
     off(Event::ENTER_FRAME, this, &NewMailPage::layOutRows);
     header_->leave();
     NewMailManagerInstance::cansel();
@@ -238,6 +267,7 @@ void NewMailPage::controllLoaders(quint64 start)
     if (record_->Letter->LetterTemplateId.isNull())
         record_->Letter->LetterTemplateId = noTemplate;
     setUp3(record_);
+    keptAsItCame = contentOf(*record_);
 }
 
 void NewMailPage::setUp3(const Letter& letter)
@@ -320,6 +350,14 @@ void NewMailPage::refresh(bool updateTheInterface)
     setUp2(nullptr);
     if (updateTheInterface)
         beginWork();
+}
+
+bool NewMailPage::hasUnsavedWork() const
+{
+    const Letter shown = letter();
+    if (!shown)
+        return false;
+    return body_->edited() || followUpFlag || !NewYaddashts.isEmpty() || contentOf(*shown) != keptAsItCame;
 }
 
 // For the new-letter page

@@ -41,6 +41,8 @@ public:
     /// the letter goes back with that kind, whatever editor showed it.
     static inline Bytes keptBody;
     static inline QString keptBodyKind;
+    /// The kept letter as it was when it came, new or from the server, less its kind; empty without one.
+    static inline Record keptAsItCame;
 
     /// Gives the letter back its body's own kind while that body is as the server gave it.
     static void restoreBodyKind(LetterDetailModel& letter);
@@ -72,6 +74,9 @@ public:
     /// Drops the letter and starts a new one, unless `updateTheInterface` is off: then the view shows the finished
     /// letter, with nothing behind it, until it is left.
     void refresh(bool updateTheInterface = true);
+    /// Whether the letter holds anything that starting again would lose: an edit since it came, a note or the
+    /// follow-up choice. A choice of kind alone is none.
+    bool hasUnsavedWork() const;
 
     // For the new-letter page.
     void attachAFile();
@@ -101,6 +106,8 @@ private:
     void controllLoaders(quint64 start);
     void cancelStart();
     void updateButtonsInterfaceAndInputInterface(const OptionalText& kind = {});
+    /// Lays the rows out on the ticks until nothing moves.
+    void followRows();
     void layOutRows();
     void leave();
 
@@ -114,6 +121,8 @@ private:
     /// Loads still awaited by the current start.
     int pendingLoads_ = 0;
     bool shown_ = false;
+    /// From the set-up until the page is left.
+    bool following_ = false;
 
     QRectF area_;
     Clip* preLoader_ = nullptr;

@@ -43,7 +43,7 @@ void NewMailPageManager::menuIsReady(MenuEvent& event)
     bar->button_moreMC->on(MouseEvent::CLICK, this, &NewMailPageManager::openMore);
     bar->button_saveMC->on(MouseEvent::CLICK, newMail, &NewMailPage::saveMyLetter);
     bar->button_sendMC->on(MouseEvent::CLICK, newMail, &NewMailPage::saveAndSendLetter);
-    bar->button_refreshMC->on(MouseEvent::CLICK, this, [this] { newMail->refresh(); });
+    bar->button_refreshMC->on(MouseEvent::CLICK, this, &NewMailPageManager::askToStartAgain);
     bar->button_doodle_them->on(MouseEvent::CLICK, this, &NewMailPageManager::askToChangeTemplate);
     // The fast refer and fast sign entries only close the drop-down, as the bar does by itself: a letter that the
     // server does not have yet can be neither referred nor signed.
@@ -68,6 +68,14 @@ void NewMailPageManager::openMore()
         myMenu->openMenuPen();
     else
         myMenu->openMenu();
+}
+
+void NewMailPageManager::askToStartAgain()
+{
+    if (!newMail->hasUnsavedWork())
+        return newMail->refresh();
+    Hints::ask(Lang::t("are_you_sure_to_discard_letter"), Lang::t("discarded_letter_is_lost"),
+               {this, [this] { newMail->refresh(); }});
 }
 
 void NewMailPageManager::askToChangeTemplate()

@@ -28,6 +28,8 @@ protected:
 private:
     void openMore();
     void askToChangeTemplate();
+    /// Starting again asks first when it would lose something.
+    void askToStartAgain();
     void unwireBar();
 
     Weak<NewMailMenu> myMenu;

@@ -10,6 +10,8 @@ namespace {
 constexpr double widestSpacing = 50;
 constexpr double unselectedScale = 0.5;
 constexpr double easingDivisor = 5;
+/// Nearer than this to its target, a dot's next steps would not show: it takes the target and rests.
+constexpr double arrivedWithin = 2.5e-4;
 
 } // namespace
 
@@ -19,8 +21,10 @@ void NewsSliderElement::init()
     graphics().fillRect({-size_, -size_, 2 * size_, 2 * size_}, Qt::transparent);
 
     on(MouseEvent::MOUSE_MOVE, this, [this] { dispatch(NewsSliderEvent(NewsSliderEvent::ITEM_SELECTED, index_)); });
-    NewsSlider::ME->on(NewsSliderEvent::ITEM_SELECTED, this,
-                       [this](const NewsSliderEvent& event) { selected_ = event.itemIndex == index_; });
+    NewsSlider::ME->on(NewsSliderEvent::ITEM_SELECTED, this, [this](const NewsSliderEvent& event) {
+        selected_ = event.itemIndex == index_;
+        on(Event::ENTER_FRAME, this, &NewsSliderElement::easeScale);
+    });
     on(Event::ENTER_FRAME, this, &NewsSliderElement::easeScale);
     on(Event::REMOVED_FROM_STAGE, this, &NewsSliderElement::unLoad);
 }
@@ -28,7 +32,13 @@ void NewsSliderElement::init()
 void NewsSliderElement::easeScale()
 {
     const double target = selected_ ? 1 : unselectedScale;
-    setScale(scaleX() + (target - scaleX()) / easingDivisor);
+    const double scale = scaleX() + (target - scaleX()) / easingDivisor;
+    if (std::abs(target - scale) >= arrivedWithin) {
+        setScale(scale);
+        return;
+    }
+    setScale(target);
+    off(Event::ENTER_FRAME, this, &NewsSliderElement::easeScale);
 }
 
 void NewsSliderElement::unLoad()

@@ -95,15 +95,27 @@ void RemindGenerator::takeFirstReceiver()
     // A heading of the list has no code, and cannot receive anything.
     const auto first =
         std::ranges::find_if(firstReceiver_->data, [](const auto& entry) { return entry->Code.has_value(); });
-    if (first != firstReceiver_->data.end() && add(*first))
+    if (first != firstReceiver_->data.end() && add(*first, groupAbove(firstReceiver_->data, first)))
         showNames();
 }
 
-bool RemindGenerator::add(const std::shared_ptr<NotifyReceiverModel>& receiver)
+QString RemindGenerator::groupAbove(const Models<NotifyReceiverModel>& list,
+                                    Models<NotifyReceiverModel>::const_iterator entry)
+{
+    // The list names each group in a heading, an entry without a code, above its people.
+    while (entry != list.begin()) {
+        if (const auto& above = *--entry; !above->Code)
+            return above->ContactName.value_or("").remove(u'-').trimmed();
+    }
+    return {};
+}
+
+bool RemindGenerator::add(const std::shared_ptr<NotifyReceiverModel>& receiver, const QString& group)
 {
     if (!receiver->Code || std::ranges::count(receivers, receiver->Code, &NotifyReceiverModel::Code) > 0)
         return false;
     receivers.push_back(receiver);
+    groups_[*receiver->Code] = group;
     return true;
 }
 
@@ -142,10 +154,11 @@ void RemindGenerator::offerReceivers()
                            .buttonsInterface = {PopLook::ordinary, PopLook::ordinary, PopLook::choice}};
     content.fieldDatas.emplace().addField(Lang::t("receiver_name"));
     for (const auto& entry : searcher_->data) {
-        content.buttonList.emplace_back(PopButtonData{.title = entry->ContactName.value_or(""),
-                                                      .buttonFrame = entry->Code ? PopLook::choice : PopLook::heading,
-                                                      .id = entry->Code ? Value(*entry->Code) : Value(),
-                                                      .selectable = entry->Code.has_value()});
+        content.buttonList.emplace_back(
+            PopButtonData{.title = entry->ContactName.value_or(""),
+                          .buttonFrame = entry->Code ? PopLook::pictureEntry : PopLook::heading,
+                          .id = entry->Code ? Value(*entry->Code) : Value(),
+                          .selectable = entry->Code.has_value()});
     }
     PopMenu2::popUp(Lang::t("select_receiver"), {}, content, 0, {this, &RemindGenerator::takeChoice});
 }
@@ -160,7 +173,7 @@ void RemindGenerator::takeChoice(const PopMenuEvent& choice)
     }
     const auto& offered = searcher_->data;
     const auto chosen = std::ranges::find(offered, OptionalText(choice.buttonID.toText()), &NotifyReceiverModel::Code);
-    if (chosen != offered.end() && add(*chosen))
+    if (chosen != offered.end() && add(*chosen, groupAbove(offered, chosen)))
         showNames();
 }
 
@@ -169,8 +182,13 @@ void RemindGenerator::offerRemoval()
     PopEntries buttons{Lang::t("back"), QString()};
     // By place, since two receivers may have the same name.
     for (const auto& receiver : receivers) {
-        buttons.emplace_back(PopButtonData{
-            .title = receiver->ContactName.value_or(""), .buttonFrame = PopLook::choice, .id = buttons.size() - 2});
+        // Two of one name are told apart by the group they were chosen from.
+        QString title = receiver->ContactName.value_or("");
+        const auto namesakes = std::ranges::count(receivers, receiver->ContactName, &NotifyReceiverModel::ContactName);
+        if (const QString& group = groups_[receiver->Code.value_or("")]; namesakes > 1 && !group.isEmpty())
+            title += " - " + group;
+        buttons.emplace_back(
+            PopButtonData{.title = title, .buttonFrame = PopLook::pictureEntry, .id = buttons.size() - 2});
     }
     const auto remove = [this, offered = receivers](const PopMenuEvent& choice) {
         if (choice.buttonTitle == Lang::t("back"))

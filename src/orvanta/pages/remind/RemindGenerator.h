@@ -38,7 +38,10 @@ private:
 
     void loadFirstReceiver();
     void takeFirstReceiver();
-    bool add(const std::shared_ptr<NotifyReceiverModel>& receiver);
+    /// `group` is the heading under which the list offered the receiver.
+    bool add(const std::shared_ptr<NotifyReceiverModel>& receiver, const QString& group);
+    static QString groupAbove(const Models<NotifyReceiverModel>& list,
+                              Models<NotifyReceiverModel>::const_iterator entry);
     void showNames();
 
     void search(const QString& text);
@@ -61,6 +64,8 @@ private:
     TextField* input_ = nullptr;
     std::shared_ptr<ReminderEmployeePosition> searcher_;
     std::shared_ptr<ReminderEmployeePosition> firstReceiver_;
+    /// The group of each receiver, by code.
+    std::map<QString, QString> groups_;
     Timer firstReceiverRepeat_;
 };
 

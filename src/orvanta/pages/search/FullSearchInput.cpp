@@ -42,9 +42,11 @@ PopEntries people(const Models<LetterPersonModel>& list, bool withHeadings)
 {
     PopEntries entries;
     for (const auto& person : list) {
-        PopButtonData button = entry(person->shownName(), person->Code);
+        // People look alike in every list that offers them.
+        PopButtonData button = entry(person->shownName(), person->Code, PopLook::pictureEntry);
+        button.buttonImage = person->getSenderImage().value_or("");
         if (withHeadings && !person->Code) {
-            button.buttonFrame = PopLook::plainChoice;
+            button.buttonFrame = PopLook::heading;
             button.selectable = false;
         }
         entries.emplace_back(std::move(button));

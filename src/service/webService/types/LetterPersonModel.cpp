@@ -12,15 +12,8 @@ OptionalText LetterPersonModel::getSenderImage() const
 
 QString LetterPersonModel::shownName() const
 {
-    QString name = ContactName.value_or("");
-    if (Code)
-        return name;
-    const auto isFrame = [](QChar character) { return character == u'-' || character.isSpace(); };
-    while (!name.isEmpty() && isFrame(name.front()))
-        name.remove(0, 1);
-    while (!name.isEmpty() && isFrame(name.back()))
-        name.chop(1);
-    return name;
+    const QString name = ContactName.value_or("");
+    return Code ? name : QString(name).remove(u'-').trimmed();
 }
 
 const FieldTable& LetterPersonModel::fields() const

@@ -20,7 +20,6 @@ namespace {
 constexpr quint32 readyTextsRepeatMs = 10'000;
 constexpr quint32 boxColor = 0xFFFFFF;
 /// The pen hint's frame that leaves a drawing readable.
-constexpr int faintHintFrame = 2;
 
 /// The kind last chosen in any row.
 int lastInputType = NoteKind::drawn;
@@ -88,7 +87,7 @@ void GroupNote::show()
         imageBox_->setVisible(drawn);
     if (textPad_)
         textPad_->setVisible(!drawn);
-    hint_.setVisible(drawn);
+    showHint();
     kindButton_.gotoAndStop(myInputType);
     record_->PenTypeKind = drawn ? Constants::pen_slpen : Constants::pen_none;
     followArea();
@@ -118,8 +117,16 @@ void GroupNote::showDrawing()
 {
     if (!hasDrawing(*record_))
         return;
-    imageBox_->setUpBytes(record_->PenReferContent, true, area_.width(), area_.height(), 0, 0, true);
-    hint_.gotoAndStop(faintHintFrame);
+    // Fitted above the row of buttons, which would otherwise cover its foot.
+    imageBox_->setUpBytes(record_->PenReferContent, true, area_.width(), area_.height() - kindButton_.height(), 0, 0,
+                          true);
+    showHint();
+}
+
+/// Invites a drawing while the drawn kind has none; once there is ink, the hint would only lie under it.
+void GroupNote::showHint()
+{
+    hint_.setVisible(myInputType == NoteKind::drawn && !hasDrawing(*record_));
 }
 
 void GroupNote::showNewDrawing(const RefferEvent& change)
@@ -135,7 +142,7 @@ void GroupNote::showNewDrawing(const RefferEvent& change)
     row_.removeChild(std::exchange(imageBox_, nullptr));
     makeImageBox();
     imageBox_->setVisible(shown);
-    hint_.gotoAndStop(1);
+    showHint();
     followArea();
 }
 

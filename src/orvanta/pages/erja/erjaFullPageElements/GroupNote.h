@@ -25,6 +25,7 @@ private:
     void makeImageBox();
     void makeTextPad();
     void showDrawing();
+    void showHint();
     void showNewDrawing(const RefferEvent& change);
 
     void loadReadyTexts();

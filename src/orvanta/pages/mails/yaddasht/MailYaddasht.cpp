@@ -1,5 +1,6 @@
 #include "orvanta/pages/mails/yaddasht/MailYaddasht.h"
 
+#include "content/Lang.h"
 #include "controls/Hints.h"
 #include "controls/ScrollZK.h"
 #include "controls/popForm/PopButton.h"
@@ -9,12 +10,17 @@
 #include "platform/display/Bitmap.h"
 #include "service/webService/webCallers/LetterListRequests.h"
 #include "service/webService/webCallers/LetterRequests.h"
+#include "text/TextPutter.h"
 
 namespace orvanta {
 
 void MailYaddasht::init()
 {
     list_ = &part<Clip>("list_mc");
+    emptyHint_ = &part<Clip>("hint_txt");
+    TextPutter::OnButton(&emptyHint_->part<TextField>("hint_txt"), Lang::t("no_yaddasht"),
+                         {.arabic = true, .replaceWithBitmap = true});
+    emptyHint_->setVisible(false);
     template_ = &part<YaddashtText>("template_mc");
     inputBar_ = &part<YaddashtSend>("send_mc");
     inputBar_->sendBTN->on(MouseEvent::CLICK, this, &MailYaddasht::send);
@@ -37,6 +43,8 @@ void MailYaddasht::setUp(const QRectF& area)
     listArea_ = {0, list_->y(), area.width(), area.height() - y() - list_->y() - inputBar_->height()};
     inputBar_->setPosition({area.width() / 2, listArea_.bottom()});
     endDetector_->graphics().fillRect({0, 0, listArea_.width(), listArea_.height() / 2}, Qt::transparent);
+    emptyHint_->setPosition(
+        {(area.width() - emptyHint_->width()) / 2, listArea_.center().y() - emptyHint_->height() / 2});
 }
 
 /// Each title follows the right edge of its column.
@@ -57,6 +65,9 @@ void MailYaddasht::setUp2(const std::optional<List>& notes, const OptionalText& 
         letterCode_ = letterCode;
     notes_ = notes.value_or(List());
     drawn_ = 0;
+    emptyHint_->setVisible(notes_.empty());
+    part("titls_mc").setVisible(!notes_.empty());
+    part("banner_mc").setVisible(!notes_.empty());
 
     list_->removeAllChildren();
     list_->setPosition(listArea_.topLeft());
@@ -69,9 +80,11 @@ void MailYaddasht::setUp2(const std::optional<List>& notes, const OptionalText& 
 
 void MailYaddasht::drawNotesInView()
 {
-    // A letter opens sooner when the notes of a tab that may never be chosen are not drawn.
-    if (!visible())
+    // A letter opens sooner when the notes of a tab that may never be chosen are not drawn; showing the tab wakes this.
+    if (!visible()) {
+        off(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
         return;
+    }
     while (drawn_ < notes_.size() && list_->y() + endDetector_->y() < listArea_.bottom()) {
         Bitmap* picture = list_->addChild(template_->setUp(notes_[drawn_++]));
         picture->setY(endDetector_->y());
@@ -86,8 +99,12 @@ void MailYaddasht::drawNotesInView()
 void MailYaddasht::setVisible(bool visible)
 {
     Clip::setVisible(visible);
-    if (visible)
+    if (visible) {
+        // Until its notes are all drawn, and the end detector gone.
+        if (endDetector_->parent())
+            on(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
         load();
+    }
 }
 
 void MailYaddasht::load()

@@ -35,6 +35,8 @@ private:
     std::size_t drawn_ = 0;
     QRectF listArea_;
     Clip* list_ = nullptr;
+    /// Shown, in place of the column titles and their band, while there are no notes.
+    Clip* emptyHint_ = nullptr;
     /// Stands below the last note drawn, and gives the scroller room for those still to come.
     std::shared_ptr<Shape> endDetector_ = make<Shape>();
     YaddashtText* template_ = nullptr;

@@ -1,0 +1,221 @@
+"""Two real programs side by side: a referral from one user to the other, and a file saved from an attachment.
+
+Usage: two_clients.py SERVER CLIENT [PICTURES]
+
+Starts a display of its own, the stand-in server and two clients, each with a private home, the first signed in as
+Sara Ahmadi on the left and the second as Reza Karimi on the right. Sara refers the first letter of her in-tray to
+Reza; at his next refresh, his desk and his drawer button must both show the new count. Sara then saves the letter's
+table from its attachments into her home folder, where the file must be found. With PICTURES, a folder, the screen is
+saved there at every step.
+"""
+
+import os
+import subprocess
+import tempfile
+import threading
+import time
+
+import first_letter
+from first_letter import PATIENCE, PRIMARY, SURFACE, TINT, Failure, near
+
+WIDTH, HEIGHT = 600, 800
+REFRESH = 30
+SAVED = "جدول برآورد.csv"
+
+
+class Client:
+    """One program in its own window, which stands at that x on the display."""
+
+    def __init__(self, pair, name, left):
+        self.pair = pair
+        self.name = name
+        self.left = left
+        self.home = tempfile.mkdtemp(prefix=f"orvanta-{name}-")
+        runtime = os.path.join(self.home, "runtime")
+        os.mkdir(runtime, 0o700)
+        self.environment = dict(pair.environment, HOME=self.home, XDG_RUNTIME_DIR=runtime)
+        known = set(pair.windows())
+        self.process = pair.start([pair.client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
+        deadline = time.monotonic() + PATIENCE
+        while not set(pair.windows()) - known:
+            if self.process.poll() is not None or time.monotonic() > deadline:
+                raise Failure(f"no window appeared for {name}")
+            time.sleep(0.1)
+        self.window = (set(pair.windows()) - known).pop()
+        pair.xdotool("windowmove", self.window, str(left), "0")
+
+    def click(self, x, y):
+        """Window pixels."""
+        self.pair.xdotool("mousemove", "--window", self.window, str(x), str(y), "click", "1")
+
+    def wheel_down(self, x, y, notches):
+        self.pair.xdotool("mousemove", "--window", self.window, str(x), str(y), "click", "--repeat", str(notches), "5")
+
+    def key(self, name):
+        self.pair.xdotool("key", "--window", self.window, name)
+
+    def part(self, picture, box):
+        """The box of window pixels, cut from a picture of the whole display."""
+        left, top, right, bottom = box
+        return picture.crop((self.left + left, top, self.left + right, bottom))
+
+
+class Pair(first_letter.Session):
+    def __init__(self, server, client, pictures):
+        self.client = client
+        super().__init__(server, None, pictures)
+
+    def start_all(self, server, _client):
+        self.display = self.start_display()
+        self.environment = self.client_environment()
+        self.server = self.start(
+            [server, "--port", "0", "--calls"], stdout=subprocess.PIPE, text=True, env=self.environment
+        )
+        greeting = self.server.stdout.readline().split()
+        if not greeting or not greeting[-1].startswith("127.0.0.1:"):
+            raise Failure("the server did not start")
+        self.address = greeting[-1]
+        threading.Thread(target=self.record_calls, daemon=True).start()
+        self.sara = Client(self, "sara", 0)
+        self.reza = Client(self, "reza", WIDTH)
+        # The waits of the session watch the first client.
+        self.client = self.sara.process
+
+    def start_display(self):
+        reading, writing = os.pipe()
+        self.start(
+            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{2 * WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+            pass_fds=[writing],
+            stderr=subprocess.DEVNULL,
+        )
+        os.close(writing)
+        with os.fdopen(reading) as numbers:
+            number = numbers.readline().strip()
+        if not number:
+            raise Failure("Xvfb did not start")
+        return ":" + number
+
+    def windows(self):
+        return subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "اروانتا"],
+            env=self.environment,
+            capture_output=True,
+            text=True,
+        ).stdout.split()
+
+    def close(self):
+        super().close()
+        for person in ("sara", "reza"):
+            if hasattr(self, person):
+                subprocess.run(["rm", "-rf", getattr(self, person).home], check=False)
+
+
+# Window pixels of a 600 by 800 window.
+DESK_UNREAD = (20, 262, 80, 300)
+# Sara's window below its bar, where the desk's announcements do not move.
+BELOW_BAR = (0, 70, WIDTH, 520)
+POSITION_ROW = (0, 140, WIDTH, 225)
+BADGE = (540, 4, 580, 28)
+
+
+def sign_in(pair, person, user):
+    for y, text in ((333, user), (417, "demo"), (501, pair.address)):
+        person.click(300, y)
+        pair.type(text)
+    pair.key("Return")
+
+
+def run(pair):
+    sara, reza = pair.sara, pair.reza
+    pair.wait_for(
+        "two sign-in forms",
+        lambda p: all(near(p.getpixel((c.left + 8, 8)), PRIMARY) and near(p.getpixel((c.left + 120, 660)), SURFACE)
+                      for c in (sara, reza)),
+    )
+    sign_in(pair, sara, "demo")
+    sign_in(pair, reza, "demo2")
+    pair.wait_for("two position lists", lambda p: pair.calls().count("GetUserEmployeePosition") >= 2)
+    sara.click(300, 309)
+    reza.click(300, 309)
+    pair.wait_for("two desks", lambda p: pair.calls().count("GetAnnouncement") >= 2, still=BELOW_BAR)
+    before = pair.screen()
+
+    # Sara opens her first letter and refers it to Reza.
+    sara.click(566, 35)
+    pair.wait_for("drawer", lambda p: near(p.getpixel((300, 60)), TINT), still=(260, 0, WIDTH, HEIGHT))
+    sara.click(508, 207)
+    pair.wait_for("in-tray", lambda p: "GetInboxByFolder" in pair.calls())
+    sara.click(362, 121)
+    pair.wait_for("opened letter", lambda p: "GetLetterBodyRequestStatus" in pair.calls())
+    sara.click(150, 100)
+    pair.wait_for("referral page", lambda p: "GetLetterReferSendType" in pair.calls())
+    sara.click(440, 163)
+    pair.wait_for("receiver picker", lambda p: "GetReferReceiverContact" in pair.calls())
+    sara.wheel_down(300, 600, 3)
+    pair.wait_for("receiver picker scrolled", lambda p: True)
+    sara.click(460, 588)
+    pair.wait_for("receiver chosen", lambda p: True)
+    sara.click(492, 763)
+    pair.wait_for("referral sent", lambda p: "SendLetterRefer" in pair.calls(), still=None)
+    sent = len(pair.calls())
+
+    # At Reza's next refresh, both his desk and his badge show the letter.
+    def both_changed(picture):
+        fresh = pair.calls()[sent:].count("GetDashboard") >= 2
+        return (
+            fresh
+            and reza.part(picture, DESK_UNREAD) != reza.part(before, DESK_UNREAD)
+            and reza.part(picture, BADGE) != reza.part(before, BADGE)
+        )
+
+    deadline = time.monotonic() + REFRESH + PATIENCE
+    while not both_changed(pair.screen()):
+        if time.monotonic() > deadline:
+            pair.save(pair.screen(), "failed")
+            raise Failure("the desk and the badge did not both show the referred letter after the refresh")
+        time.sleep(0.5)
+    pair.step += 1
+    pair.save(pair.screen(), "desk-and-badge-after-referral")
+
+    # The open drawer takes Escape; the desk stays.
+    reza.click(566, 35)
+    pair.wait_for("drawer", lambda p: near(reza.part(p, (300, 60, 301, 61)).getpixel((0, 0)), TINT), still=(WIDTH + 260, 0, 2 * WIDTH, HEIGHT))
+    open_drawer = pair.screen()
+    reza.key("Escape")
+    pair.wait_for("drawer closed", lambda p: not near(reza.part(p, (300, 60, 301, 61)).getpixel((0, 0)), TINT),
+                  still=(WIDTH, 0, 2 * WIDTH, 250))
+    after = pair.screen()
+    if reza.part(after, (0, 80, WIDTH, HEIGHT)) == reza.part(open_drawer, (0, 80, WIDTH, HEIGHT)):
+        raise Failure("Escape left the drawer open")
+    if reza.part(after, POSITION_ROW) != reza.part(before, POSITION_ROW):
+        raise Failure("Escape left the desk")
+    pair.step += 1
+    pair.save(after, "escape-closed-the-drawer")
+
+    # Sara closes the message, opens the letter's attachments and saves the table into her home folder.
+    sara.click(300, 446)
+    pair.wait_for("message closed", lambda p: True)
+    sara.click(450, 100)
+    pair.wait_for("attachments", lambda p: "GetLetterAttach" in pair.calls())
+    sara.click(400, 424)
+    pair.wait_for("file browser in the home folder", lambda p: True)
+    sara.click(300, 355)
+    saved = os.path.join(sara.home, SAVED)
+    deadline = time.monotonic() + PATIENCE
+    while not os.path.isfile(saved):
+        if time.monotonic() > deadline:
+            pair.save(pair.screen(), "failed")
+            raise Failure(f"{SAVED} was not saved into the home folder")
+        time.sleep(0.2)
+    pair.wait_for("file saved", lambda p: True)
+    with open(saved, encoding="utf-8") as table:
+        if not table.read().strip():
+            raise Failure(f"{SAVED} is empty")
+
+
+def done(seconds):
+    return f"the desk and the badge agreed after a referral, and a file was saved to the home folder, in {seconds:.1f} s"
+
+
+if __name__ == "__main__":
+    first_letter.main(__doc__, Pair, run, done)
