@@ -291,6 +291,7 @@ void Walker::walk(int steps, unsigned seed)
     ticksAfterAction = 45;
     server.clear();
     server.release();
+    closeDialogs();
     signIn();
     openFolder("kartabl");
     EXPECT_FALSE(findAll<SingleMailItem>().empty()) << "Seed " << seed << ": the in-tray stays empty";
@@ -555,6 +556,18 @@ QString Walker::changeWeather()
     }
 }
 
+void Walker::closeDialogs()
+{
+    // As a user would, who finds a question still open over the form, and closes a form that the back key leaves
+    // open with its own button.
+    for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
+        pressKey(Qt::Key_Escape);
+    PopMenu1::close();
+    PopMenu2::close();
+    // And who waits until a dialog that is closing has gone, before typing into the form beneath it.
+    finishTransition();
+}
+
 QString Walker::signInAgain()
 {
     observe();
@@ -564,11 +577,7 @@ QString Walker::signInAgain()
     calmDown();
     sessionEndedAt_ = Clock::now();
     typed_.clear();
-    // As a user would, who finds a question still open over the form.
-    for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
-        pressKey(Qt::Key_Escape);
-    // And who waits until a dialog that is closing has gone, before typing into the form beneath it.
-    finishTransition();
+    closeDialogs();
     const QString user = below(4) == 0 ? "demo2" : "demo";
     signIn(user);
     return "sign in as " + user;
@@ -755,13 +764,16 @@ void Walker::checkChanges()
             throw std::runtime_error(call.operation.toStdString() + " reached the server twice from one user action");
         earlier->second = userActions_;
 
-        // A change told of as done may be asked for again; one whose outcome was left unknown may not, unless the
-        // user agreed to it.
+        // A change told of as done may be asked for again, and so may one whose outcome the user was told is
+        // unknown, where the client has no way to find it out. One that the client can look for is not sent again
+        // before it has looked, unless the user agreed to it.
         const QString claim = claimOf(call.operation);
         if (claim.isEmpty())
             continue;
+        const bool canFindOut = call.operation == "AddReminder" || call.operation == "AddLetterAttach";
         const auto carriedOutAt = changesCarriedOutAt_.find(key);
-        if (carriedOutAt != changesCarriedOutAt_.end() && !toldDoneSince(claim, carriedOutAt->second))
+        if (carriedOutAt != changesCarriedOutAt_.end() && !toldDoneSince(claim, carriedOutAt->second) &&
+            (canFindOut || !seenSince(outcomeUnknown, carriedOutAt->second)))
             throw std::runtime_error(call.operation.toStdString() +
                                      " reached the server again, the same, although the user had not been told that "
                                      "the first one took effect");
@@ -769,13 +781,15 @@ void Walker::checkChanges()
     }
 }
 
+bool Walker::seenSince(const QString& text, const QDateTime& since) const
+{
+    const auto seen = lastSeen_.find(text);
+    return seen != lastSeen_.end() && seen->second >= since;
+}
+
 bool Walker::toldDoneSince(const QString& key, const QDateTime& since) const
 {
-    const auto seenSince = [&](const QString& text) {
-        const auto seen = lastSeen_.find(text);
-        return seen != lastSeen_.end() && seen->second >= since;
-    };
-    return seenSince(key) || seenSince(mayExist) || sessionEndedAt_ >= since;
+    return seenSince(key, since) || seenSince(mayExist, since) || sessionEndedAt_ >= since;
 }
 
 void Walker::observe()
@@ -815,11 +829,15 @@ void Walker::lookAtOutcomes(quint64 dialog)
             continue;
         ++claimsChecked_;
         ++claimsCheckedByKey_[key];
+        // The earliest change that nothing else has told, else the earliest of all.
         std::deque<CarriedOut>& unclaimed = unclaimed_[key];
-        if (unclaimed.empty())
-            falseClaims_ << key;
-        else
+        const auto untold = std::ranges::find(unclaimed, false, &CarriedOut::toldOtherwise);
+        if (untold != unclaimed.end())
+            unclaimed.erase(untold);
+        else if (!unclaimed.empty())
             unclaimed.pop_front();
+        else
+            falseClaims_ << key;
     }
     for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist})
         look(key);
@@ -857,27 +875,24 @@ void Walker::checkToldChanges()
 {
     takeCarriedOutChanges();
     const QDateTime now = Clock::now();
-    const auto seenSince = [&](const QString& text, const QDateTime& since) {
-        const auto seen = lastSeen_.find(text);
-        return seen != lastSeen_.end() && seen->second >= since;
-    };
     for (auto& [key, unclaimed] : unclaimed_) {
         for (auto change = unclaimed.begin(); change != unclaimed.end();) {
-            // Told otherwise than by its success; a damaged answer may be told as one that could not be read.
-            const bool told = sessionEndedAt_ >= change->at || seenSince(outcomeUnknown, change->at) ||
-                              seenSince(cannotBeDone, change->at) ||
-                              (change->answerAltered && seenSince("(a dialog)", change->at));
-            if (told) {
+            // Told otherwise than by its success; a damaged answer may be told as one that could not be read. Its
+            // success may still be claimed, as long as its answer may come.
+            change->toldOtherwise = change->toldOtherwise || sessionEndedAt_ >= change->at ||
+                                    seenSince(outcomeUnknown, change->at) || seenSince(cannotBeDone, change->at) ||
+                                    (change->answerAltered && seenSince("(a dialog)", change->at));
+            if (change->at.msecsTo(now) <= tellingLimitMs) {
+                ++change;
+            } else if (change->toldOtherwise) {
                 ++toldChecked_;
                 change = unclaimed.erase(change);
-            } else if (change->at.msecsTo(now) > tellingLimitMs) {
+            } else {
                 const QString untold = QString("The office carried out %1 at step %2, and the user was never told: "
                                                "neither \"%3\" nor an unknown outcome was shown")
                                            .arg(change->operation, change->step, key);
                 unclaimed.erase(change);
                 throw std::runtime_error(untold.toStdString());
-            } else {
-                ++change;
             }
         }
     }

@@ -33,6 +33,7 @@ private:
     QString typeSomething();
     QString changeWeather();
     QString signInAgain();
+    void closeDialogs();
     /// Goes straight for one of the actions that tell of a success, as a user at work does.
     QString runErrand();
     /// Starts again as a user who signed in in an earlier run, while the server fails SignIn as the seed says.
@@ -53,6 +54,8 @@ private:
     /// Whether the user has been told, since then, that the change of that claim took effect, or has agreed to send it
     /// again.
     bool toldDoneSince(const QString& key, const QDateTime& since) const;
+    /// Whether the text of an outcome has been seen since then.
+    bool seenSince(const QString& text, const QDateTime& since) const;
     void checkClaims();
     /// A refusal is told in the server's words, never as a lost connection.
     void checkNoConnectionClaims();
@@ -93,6 +96,7 @@ private:
         QDateTime at;
         bool answerAltered = false;
         QString step;
+        bool toldOtherwise = false;
     };
     /// For each claim, the changes that the office carried out and that neither it nor anything else has told yet.
     std::map<QString, std::deque<CarriedOut>> unclaimed_;
