@@ -716,9 +716,18 @@ QString Walker::runErrand()
             // The first press asks for the day, which is then today's.
             tap(find<RemindGenerator>().part("add_mc"));
             pressKey(Qt::Key_Escape);
-            // A second press, which may send it.
+            // A second press, which may send it; now and then its answer is lost, and the user presses once more.
+            const bool lost = below(3) == 0;
+            if (lost)
+                server.cutShort("AddReminder");
             ++userActions_;
             tap(find<RemindGenerator>().part("add_mc"));
+            if (lost && !findAll<RemindGenerator>().empty()) {
+                if (PopMenu2::isOpen())
+                    pressKey(Qt::Key_Escape);
+                ++userActions_;
+                tap(find<RemindGenerator>().part("add_mc"));
+            }
         } else {
             fromMenu(u"حذف"_qs);
             choose(Lang::t("yes"));
@@ -763,22 +772,9 @@ void Walker::checkChanges()
         if (!isFirst && earlier->second == userActions_)
             throw std::runtime_error(call.operation.toStdString() + " reached the server twice from one user action");
         earlier->second = userActions_;
-
-        // A change told of as done may be asked for again, and so may one whose outcome the user was told is
-        // unknown, where the client has no way to find it out. One that the client can look for is not sent again
-        // before it has looked, unless the user agreed to it.
-        const QString claim = claimOf(call.operation);
-        if (claim.isEmpty())
-            continue;
-        const bool canFindOut = call.operation == "AddReminder" || call.operation == "AddLetterAttach";
-        const auto carriedOutAt = changesCarriedOutAt_.find(key);
-        if (carriedOutAt != changesCarriedOutAt_.end() && !toldDoneSince(claim, carriedOutAt->second) &&
-            (canFindOut || !seenSince(outcomeUnknown, carriedOutAt->second)))
-            throw std::runtime_error(call.operation.toStdString() +
-                                     " reached the server again, the same, although the user had not been told that "
-                                     "the first one took effect");
-        changesCarriedOutAt_[key] = Clock::now();
     }
+    if (!blindResends_.isEmpty())
+        throw std::runtime_error(blindResends_.takeFirst().toStdString());
 }
 
 bool Walker::seenSince(const QString& text, const QDateTime& since) const
@@ -858,8 +854,23 @@ void Walker::takeCarriedOutChanges()
     const QList<server::Call> calls = server.calls();
     for (; claimCallsSeen_ < calls.size(); ++claimCallsSeen_) {
         const server::Call& call = calls[claimCallsSeen_];
-        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
-            unclaimed_[claim].push_back({call.operation, Clock::now(), call.altered, QString::number(log.size())});
+        const QString claim = claimOf(call.operation);
+        if (!call.carriedOut || claim.isEmpty())
+            continue;
+        unclaimed_[claim].push_back({call.operation, Clock::now(), call.altered, QString::number(log.size())});
+
+        // A change told of as done may be asked for again, and so may one whose outcome the user was told is
+        // unknown, where the client has no way to find it out. One that the client can look for is not sent again
+        // before it has looked, unless the user agreed to it. Judged by what the user had seen when it went out.
+        QString key;
+        QDebug(&key) << call.operation << call.ticketDigest << call.arguments;
+        const bool canFindOut = call.operation == "AddReminder" || call.operation == "AddLetterAttach";
+        const auto carriedOutAt = changesCarriedOutAt_.find(key);
+        if (carriedOutAt != changesCarriedOutAt_.end() && !toldDoneSince(claim, carriedOutAt->second) &&
+            (canFindOut || !seenSince(outcomeUnknown, carriedOutAt->second)))
+            blindResends_ << call.operation + " reached the server again, the same, although the user had not been "
+                                              "told that the first one took effect";
+        changesCarriedOutAt_[key] = Clock::now();
     }
 }
 

@@ -111,6 +111,7 @@ private:
     /// The dialog whose claims were counted last, and the claims that had no change of their own.
     quint64 countedDialog_ = 0;
     QStringList falseClaims_;
+    QStringList blindResends_;
     int toldChecked_ = 0;
     /// For each change that the office carried out, when it was last carried out.
     std::map<QString, QDateTime> changesCarriedOutAt_;
