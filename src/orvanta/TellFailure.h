@@ -25,6 +25,14 @@ inline Hints::DialogId waitForChange(WebServiceCaller& change)
     return Hints::pleaseWait({&change, [&change] { change.stopUnlessSent(); }});
 }
 
+/// For the UNLOAD of a list that a please-wait waits for: a lost connection is asked for again after `delayMs` while
+/// the wait stays; any other failure ends the wait, which would keep the session's word from showing.
+inline void repeatOrEndWait(WebServiceCaller& request, quint32 delayMs)
+{
+    if (!request.reLoad(delayMs))
+        Hints::hide();
+}
+
 /// The words for a failure that a screen says in its own place, where the session would have said it.
 inline QString wordsFor(const WebEvent& failure)
 {

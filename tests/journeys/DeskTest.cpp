@@ -2,6 +2,7 @@
 #include "base/Obj.h"
 #include "content/Contents.h"
 #include "controls/Hints.h"
+#include "controls/PreLoaderQV.h"
 #include "controls/TextParag.h"
 #include "controls/TitleText.h"
 #include "controls/images/LightImage.h"
@@ -192,6 +193,17 @@ TEST_F(Desk, ARefusedDashboardIsNeitherShownNorAskedForAgain)
     const auto asked = server.calls("GetDashboard").size();
     wait(10'000);
     EXPECT_EQ(server.calls("GetDashboard").size(), asked) << "Only the drawer's refresh asks again, at its pace";
+}
+
+TEST_F(Desk, RefusedAnnouncementsLeaveNoSpinner)
+{
+    server.fault("GetAnnouncement", Times::Once,
+                 server::Fault::refusal("اطلاعیه‌ها در دسترس نیست"));
+    openDesk();
+    wait(30'000);
+    EXPECT_TRUE(has("no_news_mc"));
+    EXPECT_TRUE(findAll<PreLoaderQV>().empty()) << "Nothing is under way";
+    EXPECT_EQ(server.calls("GetAnnouncement").size(), 1);
 }
 
 TEST_F(Desk, TipsChangeEveryTenSecondsAndALeftPageIsFreed)

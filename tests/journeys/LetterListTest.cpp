@@ -1,6 +1,7 @@
 #include "Journey.h"
 #include "base/Constants.h"
 #include "base/Obj.h"
+#include "content/Contents.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
@@ -125,6 +126,21 @@ TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
     EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
 }
 
+TEST_F(LetterList, AnInTrayThatTricklesEndsAsALostConnection)
+{
+    signIn();
+    server.trickle(inbox, std::chrono::seconds(1));
+    openFolder("kartabl");
+    const qint64 startMs = Clock::elapsedMs();
+    waitUntil([] { return PopMenu2::isOpen(); }, 10 * 60'000);
+    EXPECT_LE(Clock::elapsedMs() - startMs, HttpTransfer::wholeCallLimitMs(0, 64 * HttpTransfer::megabyte));
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(findAll<PreLoaderQV>("preloader_mc").empty());
+
+    choose(text("retry"));
+    EXPECT_GT(rowCount(), 0);
+}
+
 TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
 {
     signIn();
@@ -151,13 +167,66 @@ TEST_F(LetterList, AnOpenedLetterAndANewLetterAtRestTakeNoTicks)
     }
 }
 
-TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
+TEST_F(LetterList, AnInTrayRefusedWithoutAWordOrWithAnUnreadableAnswerIsNoLostConnection)
 {
     signIn();
-    server.fault(inbox, server::Times::Once, server::Fault{});
+    const std::pair<std::function<void()>, QString> refusals[] = {
+        {[&] { server.fault(inbox, server::Times::UntilCleared, server::Fault{}); }, text("server_activity_problem")},
+        {[&] {
+             server.rewrite(
+                 inbox,
+                 [](server::Answer& sent) {
+                     sent = {"<html>Internal Server Error</html>", 500, "text/html"};
+                 },
+                 server::Times::UntilCleared);
+         },
+         text("answer_unreadable")},
+    };
+    for (const auto& [refuse, words] : refusals) {
+        refuse();
+        openFolder("kartabl");
+        EXPECT_TRUE(shows(words)) << (words == text("answer_unreadable") ? "unreadable" : "no word");
+        EXPECT_FALSE(shows(text("no_internet")) || shows(text("retry")));
+        const std::size_t asked = pagesAsked().size();
+        wait(60'000);
+        EXPECT_EQ(pagesAsked().size(), asked) << "A refusal is not asked for again by itself";
+        Hints::hide();
+        server.clear();
+        openPage(Constants::link_mizKar);
+    }
+}
+
+TEST_F(LetterList, ARefusedPageEndsTheListWithWhatItHasOrWithWhyItHasNothing)
+{
+    const auto spinning = [] { return !findAll<PreLoaderQV>("preloader_mc").empty(); };
+    const QString closed = "کارتابل بسته است";
+    signIn();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
     openFolder("kartabl");
-    EXPECT_TRUE(shows(text("server_activity_problem")));
-    EXPECT_FALSE(shows(text("no_internet")));
+    tick(30);
+    EXPECT_TRUE(shows(closed));
+    wait(30'000);
+    EXPECT_TRUE(shows(closed)) << "The empty in-tray still says why";
+    EXPECT_FALSE(Hints::isOpen()) << "It is said once, in place";
+    EXPECT_FALSE(spinning());
+    EXPECT_EQ(pagesAsked(), (std::vector{0}));
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    tick(30);
+    EXPECT_FALSE(shows(closed));
+    const std::size_t asked = pagesAsked().size();
+    server.fault(inbox, Times::Once, server::Fault::refusal(closed));
+    for (int time = 0; time < 8 && pagesAsked().size() == asked; ++time)
+        fling();
+    tick(30);
+    EXPECT_TRUE(Hints::isOpen() && shows(closed)) << "The rows stay, and the session says it";
+    const int rows = rowCount();
+    wait(30'000);
+    EXPECT_FALSE(spinning());
+    EXPECT_GE(rows, 10);
+    EXPECT_EQ(rowCount(), rows);
+    EXPECT_EQ(pagesAsked().size(), asked + 1);
 }
 
 TEST_F(LetterList, EveryKindOfFolderUsesItsOwnOperation)
@@ -319,6 +388,29 @@ TEST_F(LetterList, TheStoredFirstPageServesUntilALetterIsOpenedOrItGrowsOld)
     comeBack();
     wait(6000);
     EXPECT_TRUE(shows(u"نامه تازه")) << "Without the server, a page of any age is shown";
+}
+
+TEST_F(LetterList, TheStoredFirstPageGivesWayToTheUsersOwnChange)
+{
+    server.deliverLetter(server::sample::demoPosition, "نامه تازه");
+    openInTray();
+    const QString code = *row(0).mail()->LetterCode;
+    ASSERT_FALSE(row(0).mail()->isRed);
+
+    // Read from elsewhere, as from a reminder: by its code alone.
+    const SharedPage page = Contents::getPage("single_mails");
+    page->content = code;
+    Contents::addSinglePageData(page);
+    openPage("single_mails");
+    tick(60);
+    ASSERT_EQ(server.calls("SetReadFlag").size(), 1);
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u);
+    EXPECT_TRUE(row(0).mail()->isRed);
+
+    openPage("mizKar");
+    openFolder("kartabl");
+    EXPECT_EQ(pagesAsked().size(), 2u) << "Otherwise the stored page still stands in";
 }
 
 TEST_F(LetterList, RowsSlideOpenPastAThirdAndTheirZonesNameTheAction)
@@ -791,7 +883,7 @@ TEST_F(ReferralTable, AFailedPageIsNotAskedForUntilTheNextShowing)
     server.cutShort(operation);
     MailReffers& table = showTable();
     wait(30'000);
-    EXPECT_TRUE(has("list_mc/preloader_mc"));
+    EXPECT_FALSE(has("list_mc/preloader_mc")) << "Nothing is under way";
     table.setVisible(false);
     tick(10);
     EXPECT_THAT(pagesAsked(operation), ElementsAre(0));

@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Launcher.h"
 #include "platform/device/Settings.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
 #include "service/webServiceManager/WebManager.h"
 
@@ -108,6 +109,28 @@ TEST_F(OpenedLetter, ARefusedReadFlagGoesUnsaid)
     tick(30);
     EXPECT_EQ(count("SetReadFlag"), 1);
     EXPECT_FALSE(Hints::isOpen()) << "The user only opened the letter";
+}
+
+TEST_F(OpenedLetter, ALetterOpenedWithoutAConnectionIsMarkedReadOnceItsBodyShows)
+{
+    signIn();
+    const Mail mail = letter(budget);
+    ASSERT_FALSE(mail->isRed);
+    server.stop();
+    open(mail);
+    wait(10'000);
+    ASSERT_TRUE(shows(text("no_internet")));
+    ASSERT_TRUE(server.restart());
+    EXPECT_EQ(count("SetReadFlag"), 0);
+
+    tap("reLoad_mc");
+    waitForBody();
+    tick(30);
+    EXPECT_EQ(count("SetReadFlag"), 1);
+    EXPECT_TRUE(letter(budget)->isRed);
+    tap("reLoad_mc");
+    waitForBody();
+    EXPECT_EQ(count("SetReadFlag"), 1) << "Once the server has it, the flag is not sent again";
 }
 
 TEST_F(OpenedLetter, ViewKeepsItsTabForTheNextLetterAndReloadsNothingForTheSameOne)
@@ -366,7 +389,13 @@ TEST_F(LetterBody, FailuresFallBackOnAnOldCopyUnlessTheServerSaysThatItFailed)
         {[&] { server.answerFalse(status); }, text("server_activity_problem"), false},
         {[&] { server.fault(prepare); }, u"خطای آزمایشی سرور"_qs, false},
         {[&] { server.cutShort(server::download); }, text("unable_to_complete_download"), true},
+        {[&] {
+             server.answerWith(status, QVariantMap{{"Url", "/swollen.pdf"}});
+         },
+         text("file_too_large"), false},
     };
+    Settings::set("download.bodyLimitMegabytes", "1");
+    server.swell("/swollen.pdf", 8 * HttpTransfer::megabyte, false);
     for (const Failure& failure : failures) {
         failure.cause();
         EXPECT_EQ(fetch(), failure.message) << "Case " << &failure - failures.data();

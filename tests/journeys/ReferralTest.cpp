@@ -309,6 +309,19 @@ TEST_F(Referral, ContactsAreAskedForUntilTheyComeAndASearchIsRemembered)
     EXPECT_THAT(server.calls(contacts), IsEmpty());
 }
 
+TEST_F(Referral, RefusedContactsEndTheWaitInTheServersWords)
+{
+    const QString refusal = "فهرست گیرندگان در دسترس نیست";
+    startReferral();
+    server.fault(contacts, Times::UntilCleared, server::Fault::refusal(refusal));
+    tap("add_user_mc");
+    tick(30);
+    EXPECT_TRUE(shows(refusal));
+    EXPECT_FALSE(shows(text("please_wait")));
+    wait(30'000);
+    EXPECT_THAT(server.calls(contacts), SizeIs(1));
+}
+
 TEST_F(Referral, ANoteKeepsItsDrawingAndItsTextWhicheverKindCounts)
 {
     startReferral();

@@ -91,7 +91,7 @@ protected:
         if (again->changesServer())
             server.fault(server::anyOperation);
         else
-            server.rewrite(server::anyOperation, [](server::Answer& sent) { sent.status = 500; });
+            server.rewrite(server::anyOperation, [](server::Answer& sent) { sent.status = 503; });
         const bool served = completes(*again, [&] { again->load(arguments...); });
         server.clear();
         EXPECT_EQ(!served ? Live : server.calls().isEmpty() ? CacheFirst : Fallback, policy) << qPrintable(call);
@@ -120,6 +120,14 @@ protected:
 
     std::shared_ptr<InboxModel> newestLetter() { return ask<GetInboxByFolderReq>(std::nullopt, 0, 1)->data.at(0); }
     QString newLetter() { return server.deliverLetter(demoPosition, "نامهٔ تازه"); }
+
+    /// The code of the first that is no heading: the caller.
+    template <class M>
+    static QString firstPerson(const Models<M>& people)
+    {
+        const auto found = std::ranges::find_if(people, [](const auto& person) { return person->Code.has_value(); });
+        return found == people.end() ? QString() : *(*found)->Code;
+    }
 
     static std::shared_ptr<LetterReceiverModel> receiver(const char* code)
     {
@@ -336,11 +344,7 @@ TEST_F(Operations, FastCommands)
 
 TEST_F(Operations, Reminders)
 {
-    // The list heads each department's people; a heading has no code.
-    const auto people = check<ReminderEmployeePosition>(Fallback, "ReminderEmployeePosition()");
-    const auto person = std::ranges::find_if(people->data, [](const auto& record) { return record->Code.has_value(); });
-    ASSERT_NE(person, people->data.end());
-    const QStringList self{*(*person)->Code};
+    const QStringList self{firstPerson(check<ReminderEmployeePosition>(Fallback, "ReminderEmployeePosition()")->data)};
     const QString code = newLetter();
     const QDateTime wallClock(QDate(2026, 12, 26), QTime(11, 0), Qt::UTC);
     check<AddReminder>(Live, "AddReminder(" + code + ", تماس, 2026-12-26T11:00:00.000Z, [P101])", self, code, "تماس",
@@ -414,6 +418,45 @@ TEST_F(Operations, ListsStayFreshForFiveOrTenMinutes)
     EXPECT_EQ(callsAfter(4), 0);
     EXPECT_EQ(callsAfter(5), 3);
     EXPECT_EQ(callsAfter(2), 6);
+}
+
+TEST_F(Operations, AStoredFirstPageOfLettersGivesWayOnceAChangeOfTheUsersMayHaveTakenEffect)
+{
+    const auto asksServer = [&] {
+        wait(1000);
+        server.forgetCalls();
+        const auto page = make<GetSentInboxByFolderReq>(CacheFirst);
+        EXPECT_TRUE(completes(*page, [&] { page->load(std::nullopt, 0, 10); }));
+        return !server.calls().isEmpty();
+    };
+    const QString code = newLetter();
+    LetterDetailModel draft;
+    draft.Letter->Subject = "پیش‌نویس";
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"read flag", [&] { ask<SetReadFlagReq>(code); }},
+        {"follow-up", [&] { ask<SetLetterReferFlag>(code); }},
+        {"reply note", [&] { ask<AddLetterResponseReq>(code, "دیدم"); }},
+        {"saved draft", [&] { ask<SaveLetterReq>(draft, false, false); }},
+        {"fast signature", [&] { ask<EmployeePositionFastSignatures>(2, QStringList{code}); }},
+        {"delete whose answer was lost",
+         [&] {
+             server.cutShort("DeleteLetterRefer");
+             make<DeleteLetterReferReq>()->load("Inbox-0", code);
+             settle();
+         }},
+    };
+    EXPECT_TRUE(asksServer());
+    EXPECT_FALSE(asksServer()) << "A page stored a second ago stands in";
+    ask<GetInboxModel>(code);
+    const QStringList self{firstPerson(ask<ReminderEmployeePosition>()->data)};
+    ask<AddReminder>(self, code, "تماس", Clock::now());
+    EXPECT_FALSE(asksServer()) << "Neither a read nor a reminder alters a letter";
+
+    for (const auto& [change, make] : changes) {
+        make();
+        EXPECT_TRUE(asksServer()) << change;
+        EXPECT_FALSE(asksServer()) << change;
+    }
 }
 
 TEST_F(Operations, ADraftComesBackIdenticalAndIsDelivered)

@@ -149,6 +149,12 @@ TEST_F(Session, ASilentSignInRenewsTheTicketOrEndsTheSession)
     EXPECT_THAT(heardAfter(), ElementsAre("LOGED_IN", "done", "CLIENT_CONFIG_UPDATED"));
     EXPECT_NE(myWebService::ticket(), ticket);
 
+    // A refusal in the server's own words is no lost connection: the stored ticket lets nobody in.
+    office.fault("SignIn", Times::Once, server::Fault::refusal("سامانه در دست تعمیر است"));
+    loginSilently();
+    EXPECT_THAT(heardAfter(), ElementsAre("failed", "hint سامانه در دست تعمیر است"));
+    EXPECT_TRUE(myWebService::ticket().isEmpty());
+
     office.fault("SignIn", Times::Once, server::Fault::wrongPassword());
     loginSilently();
     EXPECT_THAT(heardAfter(), ElementsAre("failed", "LOGED_OUT", "hint login_values_are_wrong"));
@@ -208,7 +214,8 @@ TEST_F(Session, ADeadTicketLogsOutEvenOverAPopUpAndIsNeverCoveredByStoredAnswers
     const auto completed = std::make_shared<int>(0);
     WebManager::data_dashboardLoader->on(Event::COMPLETE, this, [completed] { ++*completed; });
     WebManager::data_dashboardLoader->load();
-    EXPECT_THAT(heardAfter(), ElementsAre("close", "LOGED_OUT", "hint login_values_are_wrong"));
+    EXPECT_THAT(heardAfter(), ElementsAre("close", "LOGED_OUT", "hint please_login_again"))
+        << "A session that ended is no wrong password";
     EXPECT_EQ(*completed, 0);
     EXPECT_FALSE(WebManager::isLogedIn());
 

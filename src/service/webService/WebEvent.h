@@ -61,6 +61,7 @@ public:
         copy.failure = failure;
         copy.inBackground = inBackground;
         copy.unreached = unreached;
+        copy.operation = operation;
         return copy;
     }
 
@@ -70,6 +71,9 @@ public:
     bool inBackground = false;
     /// Of a connection failure: nothing of the call reached the server.
     bool unreached = false;
+    /// The operation of the call that failed: a login problem of the sign-in is about the values typed, of any other
+    /// call about a session that has ended.
+    QString operation;
     CallToken token;
     /// The normalised answer of a RESULT.
     List pureData;

@@ -137,7 +137,8 @@ void WebServiceCaller::start()
     if (sessionHasEnded())
         return;
     connectinError.reset();
-    if (const auto stored = justLoadOffline_ ? WebServiceSaver::load(*this, myParam_, offlineDate_) : std::nullopt) {
+    if (const auto stored =
+            justLoadOffline_ ? WebServiceSaver::load(*this, myParam_, cacheFirstLimit()) : std::nullopt) {
         complete(*stored);
         return;
     }
@@ -167,6 +168,8 @@ void WebServiceCaller::takeResult(WebEvent& event)
     cansel();
     if (offlineDataIsOK_ && !sessionHasEnded())
         WebServiceSaver::save(*this, myParam_, event.pureData);
+    if (effect_ != Effect::reads)
+        mayHaveTakenEffect();
     complete(event.pureData);
 }
 
@@ -192,7 +195,10 @@ void WebServiceCaller::fail(WebEvent error)
     cansel();
     error.token = CallToken::None;
     error.inBackground = inBackground_;
+    error.operation = serviceName_;
     connectinError = error;
+    if (error.failure == Failure::unknownOutcome)
+        mayHaveTakenEffect();
 
     if (sessionHasEnded()) {
         // A refusal of the dead ticket must not log the next session out.
@@ -215,6 +221,14 @@ void WebServiceCaller::announce(const WebEvent& error)
 {
     if (dispatch(error.clone(WebEvent::FAILED)) || error.failure == Failure::login)
         globalEventDispatcher.dispatch(error.clone());
+}
+
+std::optional<QDateTime> WebServiceCaller::cacheFirstLimit() const
+{
+    const std::optional<QDateTime> stale = storedAnswersStaleBefore();
+    if (!stale || (offlineDate_ && *offlineDate_ > *stale))
+        return offlineDate_;
+    return stale;
 }
 
 void WebServiceCaller::complete(const List& pureData)

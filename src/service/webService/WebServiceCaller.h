@@ -100,6 +100,10 @@ protected:
     void loadParams(List params);
     /// An answer of the server that is refused here fails like an answer of false.
     virtual bool accepts(const List& /*pureData*/) const { return true; }
+    /// A change that the server confirmed, or whose answer was lost, so that it may have taken effect.
+    virtual void mayHaveTakenEffect() {}
+    /// Stored answers from before this moment are out of date, whatever the cache-first limit allows.
+    virtual std::optional<QDateTime> storedAnswersStaleBefore() const { return std::nullopt; }
     /// Builds the results from a normalised answer, live or stored.
     virtual void manageData(const List& /*pureData*/) {}
 
@@ -115,6 +119,7 @@ private:
     void fail(WebEvent error);
     void announce(const WebEvent& error);
     void complete(const List& pureData);
+    std::optional<QDateTime> cacheFirstLimit() const;
 
     QString className_;
     QString serviceName_;

@@ -56,6 +56,15 @@ Request& renew(std::shared_ptr<Request>& request)
     return *request;
 }
 
+/// The sign-in refuses the values typed; any other call refuses the ticket of a session that has ended.
+QString loginProblemText(const WebEvent& failure)
+{
+    if (!failure.problemHint.isEmpty())
+        return failure.problemHint;
+    const bool ofSignIn = WebManager::data_login && failure.operation == WebManager::data_login->serviceName();
+    return hints.text(ofSignIn ? "login_values_are_wrong" : "please_login_again");
+}
+
 /// Whatever is open belongs to the session that has ended, and would keep the user from seeing why it ended.
 void signOutForLoginProblem(const WebEvent& failure)
 {
@@ -63,7 +72,7 @@ void signOutForLoginProblem(const WebEvent& failure)
         hints.close();
     lastFailure = failure.failure;
     WebManager::logOut();
-    hints.show(failure.problemHint.isEmpty() ? hints.text("login_values_are_wrong") : failure.problemHint);
+    hints.show(loginProblemText(failure));
 }
 
 void ErrorRecevedFromServer(const WebEvent& failure)
@@ -130,7 +139,9 @@ void signInAnswered()
 {
     const std::shared_ptr<SignIn> session = WebManager::data_login->data;
     if (!session) {
-        ErrorRecevedFromServer(WebEvent(WebEvent::NO_CONNECTTION, {}, CallToken::None, WebEvent::error_loginProblem));
+        WebEvent noSession(WebEvent::NO_CONNECTTION, {}, CallToken::None, WebEvent::error_loginProblem);
+        noSession.operation = WebManager::data_login->serviceName();
+        ErrorRecevedFromServer(noSession);
         return;
     }
     announce(WebManagerEvent::LOGED_IN);
@@ -139,9 +150,11 @@ void signInAnswered()
     signInCallbacks.done();
 }
 
+/// Only a server out of reach lets the user in on the stored ticket: a refusal in the server's own words, like a
+/// login problem, ends at the form, and the session then shows it.
 void silentSignInFailed(const WebEvent& failure)
 {
-    if (failure.connectionProblemCode != WebEvent::error_connection_problem) {
+    if (failure.failure != Failure::connection) {
         signInCallbacks.failed();
         return;
     }

@@ -6,7 +6,6 @@
 #include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/AddErjaPage.h"
 #include "orvanta/pages/erja/ErjaPage.h"
-#include "orvanta/pages/mails/MainMailLoader.h"
 #include "platform/device/Application.h"
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/webCallers/ActionRequests.h"
@@ -79,7 +78,6 @@ void spreadGroupSettings(const Receivers& records)
 
 void announceReferral()
 {
-    MainMailLoader::lettersChanged();
     Hints::show(Lang::t("refer_success"));
 }
 

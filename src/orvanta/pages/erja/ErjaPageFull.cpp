@@ -6,6 +6,7 @@
 #include "controls/Hints.h"
 #include "controls/displayPages/DynamicLinks.h"
 #include "controls/popForm/PopButton.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/ErjaChoices.h"
 #include "orvanta/pages/erja/erjaFullPageElements/RefferEvent.h"
 #include "service/webService/types/LetterReceiverModel.h"
@@ -52,7 +53,8 @@ void ErjaPageFull::init()
 
     const auto contacts = service_GetReferReceiverContactReq = make<GetReferReceiverContactReq>(Policy::CacheFirst);
     contacts->on(Event::COMPLETE, this, &ErjaPageFull::showContacts);
-    contacts->on(Event::UNLOAD, this, [this] { service_GetReferReceiverContactReq->reLoad(contactsRepeatMs); });
+    contacts->on(Event::UNLOAD, this,
+                 [this] { repeatOrEndWait(*service_GetReferReceiverContactReq, contactsRepeatMs); });
     on(Event::REMOVED_FROM_STAGE, contacts.get(), &WebServiceCaller::cansel);
 
     on(RefferEvent::REFFER_ADD_RECEIVER, this, &ErjaPageFull::pickReceiver);

@@ -93,6 +93,7 @@ void BodyDisplay::showPDF(const BodyManagerEvent& event)
 {
     hint_->setVisible(false);
     preLoader_->setVisible(false);
+    dispatch(Event(SHOWN, true));
     if (extension_ && DevicePrefrence::isAndroid()) {
         offerToReader(*event.pdfFile);
         return;

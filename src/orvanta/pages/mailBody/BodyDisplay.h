@@ -13,6 +13,9 @@ class TextField;
 /// extension is present, in a reader application.
 class BodyDisplay : public Clip {
 public:
+    /// Bubbles from the display once a body is shown, or offered to a reader.
+    static constexpr EventType SHOWN = "BODY_SHOWN";
+
     void setUp(const QRectF& area);
     void setUp2(const std::shared_ptr<InboxModel>& mail, bool canUseOldOne = true);
     /// Has the server prepare the body anew.

@@ -6,8 +6,6 @@
 namespace orvanta {
 
 /// The screens that the letter pages start but do not know. Start-up fills the members.
-///
-/// Once a referral of any kind has been sent, its flow calls MainMailLoader::lettersChanged().
 struct LetterFlows {
     static inline Callback<void(const SharedMail& mail, const Callback<>& onDone)> refer;
     static inline Callback<void(const SharedMail& mail, bool toAll)> reply;

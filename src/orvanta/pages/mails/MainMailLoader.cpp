@@ -4,6 +4,7 @@
 #include "content/History.h"
 #include "content/Lang.h"
 #include "controls/PopMenu2.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/mails/LetterFlows.h"
 #include "orvanta/pages/mails/MailManager.h"
 #include "orvanta/pages/mails/MailsList.h"
@@ -90,20 +91,18 @@ void MainMailLoader::setUp(const SharedPage& pageData)
     dontSendReadFlag_ = isSentBox || cashedFolder->Type == Constants::folder_Draft;
     request_->on(Event::COMPLETE, this, &MainMailLoader::addMails);
     request_->on(Event::UNLOAD, this, &MainMailLoader::noInternetConnection);
+    request_->on(WebEvent::FAILED, this, [this](WebEvent& failure) {
+        // An empty list says in its own place why it is empty.
+        if (mailIndex_ == 0 && failure.failure != Failure::login && failure.failure != Failure::connection)
+            failure.preventDefault();
+    });
     startToLoad();
-}
-
-void MainMailLoader::lettersChanged()
-{
-    useOldDatas = false;
-    lastChange_ = Clock::now();
 }
 
 void MainMailLoader::startToLoad()
 {
+    // A page stored before the user's last change to letters never stands in: the request sees to that.
     request_->setJustLoadOffline(mailIndex_ == 0 && useOldDatas);
-    if (lastChange_ > Clock::now().addSecs(-60LL * Constants::max_available_service_data))
-        request_->changeOfflineDate(lastChange_);
     const std::optional<quint32> folderId = cashedFolder->Id == 0 ? std::nullopt : std::optional(cashedFolder->Id);
     request_->load(folderId, mailIndex_, Constants::mails_per_request);
     useOldDatas = true;
@@ -116,17 +115,26 @@ void MainMailLoader::addMails()
     list_->addMailList(request_->data, request_->itemCount, {this, &MainMailLoader::startToLoad});
 }
 
+/// Whatever the failure, nothing turns on: the list shows what it has, or says why it has nothing.
 void MainMailLoader::noInternetConnection()
 {
-    // A refusal and a login problem are the session's to tell. No answer at all, a time-out among them, would
-    // otherwise leave the spinner turning for good.
+    preLoader_->setVisible(false);
     const std::optional<WebEvent>& failure = request_->connectinError;
-    const bool noAnswer = failure && failure->failure == Failure::connection;
-    if (!noAnswer && !Constants::show_no_connection_error_on_kartablList) {
-        trace(QString("Page %1 of the letter list could not be loaded").arg(mailIndex_));
+    // Without one the session has ended; a login problem is the session's to tell.
+    if (!failure || failure->failure == Failure::login)
+        return;
+    if (failure->failure != Failure::connection) {
+        trace(QString("Page %1 of the letter list was refused").arg(mailIndex_));
+        if (mailIndex_ == 0) {
+            // The server's words may take more than a line.
+            TextPutter::onTextArea(&hint_->part<TextField>("hint_txt"), wordsFor(*failure),
+                                   {.arabic = true, .align = false});
+            hint_->setVisible(true);
+        } else {
+            list_->addMailList({}, 0);
+        }
         return;
     }
-    preLoader_->setVisible(false);
     PopMenu2::popUp(Lang::t("error"), PopMenuTypes::CAUTION(),
                     {.mainTXT = Lang::t("no_internet"), .buttonList = {Lang::t("back"), Lang::t("retry")}}, 0,
                     {this, &MainMailLoader::onErrorActSelected});
@@ -145,8 +153,7 @@ void MainMailLoader::onErrorActSelected(const PopMenuEvent& answer)
 void MainMailLoader::singleMailSelects(const MailEvent& event)
 {
     if (!event.mail) {
-        TextPutter::OnButton(&hint_->part<TextField>("hint_txt"), Lang::t("no_mail_is_here"), {.arabic = true});
-        hint_->setVisible(true);
+        showHint(Lang::t("no_mail_is_here"));
         return;
     }
     currentEmail = event.mail;
@@ -163,6 +170,12 @@ void MainMailLoader::singleMailSelects(const MailEvent& event)
     default:
         whatTodo("fast_" + QString::number(event.action));
     }
+}
+
+void MainMailLoader::showHint(const QString& text)
+{
+    TextPutter::OnButton(&hint_->part<TextField>("hint_txt"), text, {.arabic = true});
+    hint_->setVisible(true);
 }
 
 bool MainMailLoader::openLetter(const SharedMail& mail)

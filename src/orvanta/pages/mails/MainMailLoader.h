@@ -27,9 +27,6 @@ public:
     static void selectWhatToDoWithThisEmail(const SharedMail& mail, const Callback<>& onDeleted = {});
     static void onMoreButtonSelects(const PopMenuEvent& answer);
 
-    /// A letter has left or entered a folder, so no list stored until now is shown without asking the server.
-    static void lettersChanged();
-
     /// The letter view whose tabs the menu switches; the page that shows one puts it here.
     static inline Weak<OpenedMail> mailBoxMC;
 
@@ -42,6 +39,7 @@ private:
     void noInternetConnection();
     void onErrorActSelected(const PopMenuEvent& answer);
     void singleMailSelects(const MailEvent& event);
+    void showHint(const QString& text);
     /// False for a letter that cannot be opened.
     bool openLetter(const SharedMail& mail);
     void refreshTheMailList();
@@ -61,7 +59,6 @@ private:
     static inline Callback<> customOnDeleteFunction;
     /// Whether the next first page may be a stored one.
     static inline bool useOldDatas = true;
-    static inline std::optional<QDateTime> lastChange_;
 
     SharedPage myPageData_;
     /// Null for a folder of an unknown kind.

@@ -27,7 +27,6 @@ void toggleFollowUp(const SharedMail& mail)
     if (!mail->IsFlagged)
         LetterFlows::remind(mail);
     const auto request = make<SetLetterReferFlag>();
-    request->on(Event::COMPLETE, &MainMailLoader::lettersChanged);
     request->on(WebEvent::FAILED, &repeatUnlessRefused);
     request->load(mail->letterGlobalCode(), !mail->IsFlagged);
 }
@@ -94,11 +93,7 @@ void MainMailLoader::whatTodo(const QString& id)
 void MainMailLoader::deleteCurrentMail()
 {
     const Callback<> custom = std::exchange(customOnDeleteFunction, {});
-    const auto onDeleted = [afterwards = custom ? custom : Callback<>(&currentMailIsDeleted)] {
-        lettersChanged();
-        afterwards();
-    };
-    MailManager::deleteMail(cashedFolder, currentEmail, {wholeRun(), onDeleted});
+    MailManager::deleteMail(cashedFolder, currentEmail, custom ? custom : Callback<>(&currentMailIsDeleted));
 }
 
 void MainMailLoader::showTab(bool notes)
@@ -123,14 +118,13 @@ void MainMailLoader::currentMailIsDeleted()
 
 void MainMailLoader::refreshNeeded()
 {
-    lettersChanged();
     if (ME)
         ME->dispatch(AppEvent::refreshEvent());
 }
 
 void MainMailLoader::RefreshThePage()
 {
-    lettersChanged();
+    useOldDatas = false;
     App::refresh();
 }
 

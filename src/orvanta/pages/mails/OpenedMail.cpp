@@ -6,6 +6,7 @@
 #include "content/Lang.h"
 #include "content/TitleEvent.h"
 #include "orvanta/pages/attaches/MailAttaches.h"
+#include "orvanta/pages/mailBody/BodyDisplay.h"
 #include "orvanta/pages/mails/DraftEditor.h"
 #include "orvanta/pages/mails/MailContents.h"
 #include "orvanta/pages/mails/MailEvent.h"
@@ -27,6 +28,8 @@ void OpenedMail::init()
     attachments_ = &part<MailAttaches>("attaches_mc");
     banner_ = &part<Clip>("banner_mc");
     readFlag_ = make<SetReadFlagReq>();
+    readFlag_->on(Event::COMPLETE, this, [this] { readFlagDue_ = false; });
+    on(BodyDisplay::SHOWN, this, &OpenedMail::markReadOnceShown);
 
     overlay_ = share(add<Clip>());
     overlay_->setMouseEnabled(false);
@@ -65,7 +68,8 @@ void OpenedMail::setUp2(const std::shared_ptr<InboxModel>& mail, bool isSentBox)
         setVisible(false);
         return;
     }
-    if (!isSentBox && !mail->isLoadedFromSentBox)
+    readFlagDue_ = !isSentBox && !mail->isLoadedFromSentBox;
+    if (readFlagDue_)
         readFlag_->load(mail->LetterCode);
     fadeToNextLetter();
     if (mail == myMail) {
@@ -83,6 +87,13 @@ void OpenedMail::setUp2(const std::shared_ptr<InboxModel>& mail, bool isSentBox)
         changeInterface(mode);
     else
         openDraft();
+}
+
+/// A letter opened without a connection is read all the same once its body is shown, after a reload say.
+void OpenedMail::markReadOnceShown()
+{
+    if (readFlagDue_ && readFlag_->connectinError)
+        readFlag_->reLoad(0);
 }
 
 void OpenedMail::fadeToNextLetter()

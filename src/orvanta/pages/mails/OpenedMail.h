@@ -57,9 +57,12 @@ private:
     Clip* editor();
     void fadeToNextLetter();
     void openDraft();
+    void markReadOnceShown();
 
     QRectF area_;
     std::shared_ptr<SetReadFlagReq> readFlag_;
+    /// The letter shown is to be marked as read, and the server has not confirmed it yet.
+    bool readFlagDue_ = false;
     MailMenuButtons* tabs_ = nullptr;
     MailContents* contents_ = nullptr;
     MailYaddasht* notes_ = nullptr;

@@ -21,7 +21,11 @@ void NewsBanner::init()
 
     request_ = make<GetAnnouncement>();
     request_->on(Event::COMPLETE, this, &NewsBanner::onLoaded);
-    request_->on(Event::UNLOAD, this, [this] { request_->reLoad(); });
+    // Only a lost connection is asked again; after a refusal the banner shows what it has.
+    request_->on(Event::UNLOAD, this, [this] {
+        if (!request_->reLoad())
+            onLoaded();
+    });
     request_->load();
     on(Event::REMOVED_FROM_STAGE, this, [this] { request_->cansel(); });
 }

@@ -7,10 +7,10 @@
 /// What can be done to a letter in a folder.
 namespace orvanta {
 
-class SendLetterReferReq : public WebServiceCaller {
+class SendLetterReferReq : public ChangesLetters<WebServiceCaller> {
 public:
     explicit SendLetterReferReq(Policy policy = Policy::Live)
-        : WebServiceCaller("SendLetterReferReq", "SendLetterRefer", policy, {}, Effect::changes)
+        : ChangesLetters("SendLetterReferReq", "SendLetterRefer", policy, {}, Effect::changes)
     {
     }
     /// Leaders are left out.
@@ -28,10 +28,10 @@ public:
     void load(const OptionalText& letterCode, bool replyToAll) { loadParams(withSession(letterCode, replyToAll)); }
 };
 
-class DeleteLetterReferReq : public WebServiceCaller {
+class DeleteLetterReferReq : public ChangesLetters<WebServiceCaller> {
 public:
     explicit DeleteLetterReferReq(Policy policy = Policy::Live)
-        : WebServiceCaller("DeleteLetterReferReq", "DeleteLetterRefer", policy, {}, Effect::changes)
+        : ChangesLetters("DeleteLetterReferReq", "DeleteLetterRefer", policy, {}, Effect::changes)
     {
     }
     void load(const OptionalText& folderCode, const OptionalText& letterCode)
@@ -41,11 +41,9 @@ public:
 };
 
 /// Sets or clears the follow-up flag.
-class SetLetterReferFlag : public WebServiceCaller {
+class SetLetterReferFlag : public ChangesLetters<WebServiceCaller> {
 public:
-    SetLetterReferFlag() : WebServiceCaller("SetLetterReferFlag", "SetLetterReferFlag", Policy::Live, {}, Effect::sets)
-    {
-    }
+    SetLetterReferFlag() : ChangesLetters("SetLetterReferFlag", "SetLetterReferFlag", Policy::Live, {}, Effect::sets) {}
     void load(const OptionalText& letterCode, bool setFlag = true) { loadParams(withSession(letterCode, setFlag)); }
 };
 
@@ -80,10 +78,10 @@ public:
 };
 
 /// With `move` the letter also leaves its folder.
-class ArchiveLetterReferReq : public WebServiceCaller {
+class ArchiveLetterReferReq : public ChangesLetters<WebServiceCaller> {
 public:
     ArchiveLetterReferReq()
-        : WebServiceCaller("ArchiveLetterReferReq", "ArchiveLetterRefer", Policy::Live, {}, Effect::changes)
+        : ChangesLetters("ArchiveLetterReferReq", "ArchiveLetterRefer", Policy::Live, {}, Effect::changes)
     {
     }
     void load(quint32 archiveId, const OptionalText& letterCode, bool move)
@@ -93,11 +91,10 @@ public:
 };
 
 /// With `move` the letter also leaves its folder.
-class PersonalArchiveLetterRefer : public WebServiceCaller {
+class PersonalArchiveLetterRefer : public ChangesLetters<WebServiceCaller> {
 public:
     PersonalArchiveLetterRefer()
-        : WebServiceCaller("PersonalArchiveLetterRefer", "PersonalArchiveLetterRefer", Policy::Live, {},
-                           Effect::changes)
+        : ChangesLetters("PersonalArchiveLetterRefer", "PersonalArchiveLetterRefer", Policy::Live, {}, Effect::changes)
     {
     }
     void load(quint32 personalArchiveId, const OptionalText& letterCode, bool move)

@@ -26,13 +26,13 @@ public:
 };
 
 /// Hands a letter to the server, which answers with the letter as it has stored it.
-class SubmitLetterRequest : public WholeLetterRequest {
+class SubmitLetterRequest : public ChangesLetters<WholeLetterRequest> {
 public:
     /// Sends a copy, in which a negative template id is null.
     void load(const LetterDetailModel& sendMailModel, bool stayInInbox, bool followup);
 
 protected:
-    using WholeLetterRequest::WholeLetterRequest;
+    using ChangesLetters::ChangesLetters;
 };
 
 class SaveLetterReq : public SubmitLetterRequest {

@@ -29,11 +29,11 @@ public:
     }
 };
 
-class EmployeePositionFastArchive : public WebServiceCaller {
+class EmployeePositionFastArchive : public ChangesLetters<WebServiceCaller> {
 public:
     EmployeePositionFastArchive()
-        : WebServiceCaller("EmployeePositionFastArchive", "EmployeePositionFastArchive", Policy::Live, {},
-                           Effect::changes)
+        : ChangesLetters("EmployeePositionFastArchive", "EmployeePositionFastArchive", Policy::Live, {},
+                         Effect::changes)
     {
     }
     void load(qint32 employeePositionFastArchiveId, const QStringList& letterCodes)
@@ -51,11 +51,11 @@ public:
     void load() { loadParams(withSession()); }
 };
 
-class EmployeePositionFastSignatures : public WebServiceCaller {
+class EmployeePositionFastSignatures : public ChangesLetters<WebServiceCaller> {
 public:
     EmployeePositionFastSignatures()
-        : WebServiceCaller("EmployeePositionFastSignatures", "EmployeePositionFastSignatures", Policy::Live, {},
-                           Effect::changes)
+        : ChangesLetters("EmployeePositionFastSignatures", "EmployeePositionFastSignatures", Policy::Live, {},
+                         Effect::changes)
     {
     }
     void load(qint32 employeePositionFastSignatureId, const QStringList& letterCodes)
@@ -74,11 +74,11 @@ public:
     void load() { loadParams(withSession()); }
 };
 
-class SendEmployeePositionFastRefers : public WebServiceCaller {
+class SendEmployeePositionFastRefers : public ChangesLetters<WebServiceCaller> {
 public:
     SendEmployeePositionFastRefers()
-        : WebServiceCaller("SendEmployeePositionFastRefers", "SendEmployeePositionFastRefers", Policy::Live, {},
-                           Effect::changes)
+        : ChangesLetters("SendEmployeePositionFastRefers", "SendEmployeePositionFastRefers", Policy::Live, {},
+                         Effect::changes)
     {
     }
     void load(qint32 employeePositionFastReferId, const QStringList& letterCodes)

@@ -19,6 +19,8 @@ protected:
 
     LetterListRequest(QString className, QString operation, Policy policy, By by, Box box = Box::Other);
     void manageData(const List& pureData) override;
+    /// A page stored before the user's last change to letters may show them as they were.
+    std::optional<QDateTime> storedAnswersStaleBefore() const override { return lettersChangedAt(); }
 
 private:
     By by_;
@@ -123,10 +125,10 @@ protected:
 };
 
 /// Sent when a letter is opened, without the user asking: a refusal of it is not shown.
-class SetReadFlagReq : public WebServiceCaller {
+class SetReadFlagReq : public ChangesLetters<WebServiceCaller> {
 public:
     explicit SetReadFlagReq(Policy policy = Policy::Live)
-        : WebServiceCaller("SetReadFlagReq", "SetReadFlag", policy, {}, Effect::sets)
+        : ChangesLetters("SetReadFlagReq", "SetReadFlag", policy, {}, Effect::sets)
     {
         setInBackground(true);
     }

@@ -44,19 +44,18 @@ public:
     void load(const OptionalText& letterCode) { loadParams(withSession(letterCode)); }
 };
 
-class AddLetterAttach : public WebServiceCaller {
+class AddLetterAttach : public ChangesLetters<WebServiceCaller> {
 public:
-    AddLetterAttach() : WebServiceCaller("AddLetterAttach", "AddLetterAttach", Policy::Live, {}, Effect::changes) {}
+    AddLetterAttach() : ChangesLetters("AddLetterAttach", "AddLetterAttach", Policy::Live, {}, Effect::changes) {}
     void load(const OptionalText& letterCode, const FileModel& file)
     {
         loadParams(withSession(letterCode, file.toServerRecord()));
     }
 };
 
-class RemoveLetterAttach : public WebServiceCaller {
+class RemoveLetterAttach : public ChangesLetters<WebServiceCaller> {
 public:
-    RemoveLetterAttach()
-        : WebServiceCaller("RemoveLetterAttach", "RemoveLetterAttach", Policy::Live, {}, Effect::changes)
+    RemoveLetterAttach() : ChangesLetters("RemoveLetterAttach", "RemoveLetterAttach", Policy::Live, {}, Effect::changes)
     {
     }
     void load(const OptionalText& letterCode, qint32 letterAttachmentId)
@@ -81,10 +80,10 @@ public:
 };
 
 /// Adds a reply note.
-class AddLetterResponseReq : public WebServiceCaller {
+class AddLetterResponseReq : public ChangesLetters<WebServiceCaller> {
 public:
     explicit AddLetterResponseReq(Policy policy = Policy::Live)
-        : WebServiceCaller("AddLetterResponseReq", "AddLetterResponse", policy, {}, Effect::changes)
+        : ChangesLetters("AddLetterResponseReq", "AddLetterResponse", policy, {}, Effect::changes)
     {
     }
     void load(const OptionalText& letterCode, const QString& text) { loadParams(withSession(letterCode, text)); }

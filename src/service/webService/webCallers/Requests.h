@@ -10,6 +10,20 @@ namespace orvanta {
 const Value& firstValue(const List& answer);
 List toList(const QStringList& texts);
 
+/// When a change of the user's to letters last took effect or may have, in this run or an earlier one; none before
+/// the first. A list of letters stored before then may show them as they were.
+std::optional<QDateTime> lettersChangedAt();
+
+/// A change to a letter, or to the folders that hold it: once it may have taken effect, no letter list stored before
+/// it stands in for the server's.
+template <class Base>
+class ChangesLetters : public Base {
+protected:
+    using Base::Base;
+
+    void mayHaveTakenEffect() override;
+};
+
 /// Like WebServiceParser::pars(), without the empty slots that a malformed answer leaves.
 template <class M>
 Models<M> toModels(const List& items)
@@ -94,5 +108,13 @@ protected:
         ListRequest<M>::manageData(page[rowsName].items());
     }
 };
+
+void noteLettersChanged();
+
+template <class Base>
+void ChangesLetters<Base>::mayHaveTakenEffect()
+{
+    noteLettersChanged();
+}
 
 } // namespace orvanta

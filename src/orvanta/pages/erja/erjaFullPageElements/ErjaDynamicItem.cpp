@@ -4,6 +4,7 @@
 #include "content/AppEvent.h"
 #include "controls/Hints.h"
 #include "controls/displayPages/DynamicLinks.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/erjaFullPageElements/GroupEditor.h"
 #include "orvanta/pages/erja/erjaFullPageElements/RefferEvent.h"
 #include "orvanta/pages/erja/erjaFullPageElements/RefferOptionMenu.h"
@@ -153,7 +154,7 @@ void ErjaDynamicItem::loadSendTypes()
     stopListening();
     GetLetterReferSendTypeReq& sendTypes = *WebManager::data_foriatCatcher;
     sendTypes.on(Event::COMPLETE, this, &ErjaDynamicItem::offerSendTypes);
-    sendTypes.on(Event::UNLOAD, this, [] { WebManager::data_foriatCatcher->reLoad(sendTypesRepeatMs); });
+    sendTypes.on(Event::UNLOAD, this, [] { repeatOrEndWait(*WebManager::data_foriatCatcher, sendTypesRepeatMs); });
     sendTypes.load();
 }
 

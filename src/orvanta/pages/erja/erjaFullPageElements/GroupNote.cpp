@@ -7,6 +7,7 @@
 #include "controls/images/LightImage.h"
 #include "media/textPad/TextPad.h"
 #include "media/textPad/TextPadTopMenu.h"
+#include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/ErjaChoices.h"
 #include "orvanta/pages/erja/erjaFullPageElements/GroupEditor.h"
 #include "orvanta/pages/erja/erjaFullPageElements/RefferEvent.h"
@@ -155,7 +156,7 @@ void GroupNote::loadReadyTexts()
     Hints::pleaseWait({this, giveUp});
     stopListening();
     service_popularTexts->on(Event::COMPLETE, this, &GroupNote::offerReadyTexts);
-    service_popularTexts->on(Event::UNLOAD, this, [] { service_popularTexts->reLoad(readyTextsRepeatMs); });
+    service_popularTexts->on(Event::UNLOAD, this, [] { repeatOrEndWait(*service_popularTexts, readyTextsRepeatMs); });
     service_popularTexts->load();
 }
 

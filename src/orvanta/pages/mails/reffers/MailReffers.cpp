@@ -48,7 +48,7 @@ void MailReffers::setVisible(bool visible)
     buildList();
     request_ = make<GetLetterReferReq>();
     request_->on(Event::COMPLETE, this, &MailReffers::takePage);
-    request_->on(Event::UNLOAD, &Hints::hide);
+    request_->on(Event::UNLOAD, this, &MailReffers::pageFailed);
     on(Event::ENTER_FRAME, this, &MailReffers::controllDetector);
 }
 
@@ -101,6 +101,15 @@ void MailReffers::addRow(const LetterReferDetailModel& referral)
         ImageManager::show(address, title.value_or(QString()));
     };
     Obj::setButton(row, {this, showNote});
+}
+
+/// The list shows what it has, and asks for nothing more until it is shown again.
+void MailReffers::pageFailed()
+{
+    Hints::hide();
+    morePages_ = false;
+    preLoader_->setVisible(false);
+    off(Event::ENTER_FRAME, this);
 }
 
 void MailReffers::takePage()

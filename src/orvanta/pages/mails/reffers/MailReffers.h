@@ -30,6 +30,7 @@ private:
     void controllDetector();
     void addRow(const LetterReferDetailModel& referral);
     void takePage();
+    void pageFailed();
 
     OptionalText letterCode_;
     Models<LetterReferDetailModel> referrals_;

@@ -17,7 +17,11 @@ void MailReffers2::init()
 
     refferLoader_ = make<GetLetterReferReq>();
     refferLoader_->on(Event::COMPLETE, this, &MailReffers2::takePage);
-    refferLoader_->on(Event::UNLOAD, this, [this] { refferLoader_->reLoad(); });
+    // Only a lost connection is asked again; after a refusal the list shows what it has.
+    refferLoader_->on(Event::UNLOAD, this, [this] {
+        if (!refferLoader_->reLoad())
+            list_->noMoreLinks();
+    });
     on(Event::REMOVED_FROM_STAGE, this, [this] { refferLoader_->cansel(); });
 }
 
