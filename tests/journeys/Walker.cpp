@@ -20,7 +20,6 @@
 #include "platform/net/HttpTransfer.h"
 #include "platform/text/TextField.h"
 #include "service/webService/WebServiceCaller.h"
-#include "service/webServiceManager/WebManager.h"
 #include "support/Mutations.h"
 #include "support/Reading.h"
 #include "text/UnicodeStatic.h"
@@ -948,6 +947,7 @@ void Walker::restart()
 {
     // A user who signed in in an earlier run, and starts again on whatever line the seed gives.
     inEarlierRun([this] { signIn(); });
+    server.forgetCalls();
     static const QStringList lines{"good", "down", "refusing", "answering false", "cutting answers short"};
     const QString line = lines[below(int(lines.size()))];
     if (line == "down")
@@ -965,8 +965,8 @@ void Walker::restart()
     if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
         std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
     const bool refused = line == "refusing" || line == "answering false";
-    // Signed in again on the stored ticket, its positions offered.
-    const bool letIn = WebManager::isLogedIn();
+    // Signed in again on the stored ticket: its positions are asked for.
+    const bool letIn = !server.calls("GetUserEmployeePosition").isEmpty();
     server.clear();
     if (line == "down")
         server.restart();
