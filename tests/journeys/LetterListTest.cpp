@@ -661,9 +661,11 @@ TEST_F(LetterList, AFastCommandWhoseWaitWasLeftIsStillToldOf)
             EXPECT_FALSE(Hints::isOpen());
         };
 
-        // The office did it while the user was elsewhere.
+        // The office did it while the user was elsewhere; asked for again meanwhile, it is waited for again.
         server.hold(command.operation);
         leaveItsWait();
+        leaveItsWait();
+        EXPECT_EQ(server.calls(command.operation).size(), 1u);
         server.release();
         tick(30);
         EXPECT_TRUE(shows(text(command.done)));
@@ -686,7 +688,7 @@ TEST_F(LetterList, AFastCommandWhoseWaitWasLeftIsStillToldOf)
         pressKey(Qt::Key_Escape);
         server.release();
         tick(30);
-        EXPECT_EQ(server.calls(command.operation).size(), 3u) << "Nothing is sent again";
+        EXPECT_EQ(server.calls(command.operation).size(), 3u) << "Nothing is sent again by itself";
     }
 }
 

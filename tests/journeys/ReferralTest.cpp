@@ -507,6 +507,8 @@ TEST_F(Referral, AFastReferWhoseWaitWasLeftIsStillToldOf)
     };
     server.hold(fastRefer);
     leaveItsWait(0);
+    leaveItsWait(0);
+    EXPECT_THAT(server.calls(fastRefer), SizeIs(1)) << "Asked for again while on its way, it is waited for again";
     server.release();
     tick(30);
     closeMessage("refer_success");

@@ -5,9 +5,9 @@ namespace {
 
 TEST_F(Walker, RandomUseOnABadLineBreaksNothing)
 {
-    // This seed's short walk also types into fields and keeps them through later steps, and leaves the waits of two
-    // changes.
-    walk(150, 7);
+    // This seed's short walk restarts on a line that cuts answers short, types into fields and leaves the wait of a
+    // change.
+    walk(150, 8);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "controls/PopMenu1.h"
 #include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
+#include "controls/popForm/PopMenuContenDisplay.h"
 #include "media/textPad/TextPad.h"
 #include "orvanta/fax/FaxPage.h"
 #include "orvanta/menu/DynamicMenuElement.h"
@@ -20,6 +21,7 @@
 #include "platform/text/TextField.h"
 #include "service/webService/WebServiceCaller.h"
 #include "support/Mutations.h"
+#include "support/Reading.h"
 #include "text/UnicodeStatic.h"
 
 #include <QDebug>
@@ -64,8 +66,18 @@ const QString mayExist = "remind_may_exist";
 
 /// By then a change that the office carried out has been told of: its answer has come, or the transfer has given up.
 constexpr qint64 tellingLimitMs = 100'000;
-/// A spinner that turns this long after the line became good, with nothing under way, is stuck.
-constexpr qint64 spinnerLimitMs = 90'000;
+/// A spinner that turns this long with nothing under way is stuck; a wait without a back button closes sooner.
+constexpr qint64 spinnerLimitMs = 45'000;
+
+/// Whether the call is one that the client makes on its own, whatever the screen shows.
+bool isBackground(const server::Call& call)
+{
+    static const QStringList background{"GetInboxEmployeePositionFolderItemCount", "GetInboxLetterReferItemCount",
+                                        "GetDashboard", "SetReadFlag", server::description};
+    // The open reminders behind the notifications, a page larger than the to-do list's.
+    return background.contains(call.operation) ||
+           (call.operation == "GetEmployeePositionReminder" && call.arguments["pageSize"].toInt() == 100);
+}
 /// A wait step looks up this often, so that no message comes and goes unseen.
 constexpr int lookEveryMs = 2'000;
 
@@ -219,20 +231,19 @@ void Walker::walk(int steps, unsigned seed)
             FAIL() << finding.toStdString();
         findings << finding;
         std::fprintf(stderr, "%s\n\n", qUtf8Printable(finding));
-        server.clear();
-        server.restart();
         signIn();
     }
     const auto summary = [&](int stepsWalked) {
         QStringList byKey;
         for (const auto& [key, count] : claimsCheckedByKey_)
             byKey << QString("%1 %2").arg(key).arg(count);
-        std::printf("Seed %u, %d steps, %d errands (%d waits left): %d claims of success checked (%s), %d changes "
-                    "told, %d shown losses of connection checked, %d changes checked, %d long spinners checked, %d "
-                    "typed texts kept over %d steps, %lld findings\n",
-                    seed, stepsWalked, errands_, waitsLeft_, claimsChecked_, qUtf8Printable(byKey.join(", ")),
-                    toldChecked_, noConnectionChecks_, changesChecked_, spinnerChecks_, typingsRemembered_,
-                    typingsChecked_, static_cast<long long>(findings.size()));
+        std::printf(
+            "Seed %u, %s, %d steps, %d errands (%d waits left): %d claims of success checked (%s), %d changes "
+            "told otherwise, %d shown losses of connection checked, %d changes checked, %d long spinners checked, %d "
+            "typed texts kept over %d steps, %lld findings\n",
+            seed, qUtf8Printable(log.value(0)), stepsWalked, errands_, waitsLeft_, claimsChecked_,
+            qUtf8Printable(byKey.join(", ")), toldChecked_, noConnectionChecks_, changesChecked_, spinnerChecks_,
+            typingsRemembered_, typingsChecked_, static_cast<long long>(findings.size()));
         std::fflush(stdout);
     };
 
@@ -279,6 +290,7 @@ void Walker::walk(int steps, unsigned seed)
     ticksAfterAction = 45;
     server.clear();
     server.release();
+    closeDialogs();
     signIn();
     openFolder("kartabl");
     EXPECT_FALSE(findAll<SingleMailItem>().empty()) << "Seed " << seed << ": the in-tray stays empty";
@@ -486,9 +498,7 @@ QString Walker::changeWeather()
         if (may)
             noAnswerUntil_ = QDateTime::fromSecsSinceEpoch(std::numeric_limits<qint32>::max());
     };
-    const int weather = below(8);
-    calmSince_ = weather == 0 ? Clock::now() : QDateTime();
-    switch (weather) {
+    switch (below(8)) {
     case 0:
         server.clear();
         server.release();
@@ -546,6 +556,18 @@ QString Walker::changeWeather()
     }
 }
 
+void Walker::closeDialogs()
+{
+    // As a user would, who finds a question still open over the form, and closes a form that the back key leaves
+    // open with its own button.
+    for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
+        pressKey(Qt::Key_Escape);
+    PopMenu1::close();
+    PopMenu2::close();
+    // And who waits until a dialog that is closing has gone, before typing into the form beneath it.
+    finishTransition();
+}
+
 QString Walker::signInAgain()
 {
     observe();
@@ -553,14 +575,9 @@ QString Walker::signInAgain()
     server.release();
     refusals_.clear();
     calmDown();
-    calmSince_ = Clock::now();
     sessionEndedAt_ = Clock::now();
     typed_.clear();
-    // As a user would, who finds a question still open over the form.
-    for (int attempt = 0; attempt < 3 && (PopMenu1::isOpen() || PopMenu2::isOpen()); ++attempt)
-        pressKey(Qt::Key_Escape);
-    // And who waits until a dialog that is closing has gone, before typing into the form beneath it.
-    finishTransition();
+    closeDialogs();
     const QString user = below(4) == 0 ? "demo2" : "demo";
     signIn(user);
     return "sign in as " + user;
@@ -588,8 +605,6 @@ QString Walker::runErrand()
             return;
         const int ms = 1000 + below(20'000);
         server.delay(operation, std::chrono::milliseconds(ms));
-        if (calmSince_.isValid())
-            calmSince_ = std::max(calmSince_, Clock::now().addMSecs(ms));
     };
     const auto leaveTheWait = [&] {
         if (leavesTheWait && shows(Lang::t("please_wait"))) {
@@ -701,9 +716,18 @@ QString Walker::runErrand()
             // The first press asks for the day, which is then today's.
             tap(find<RemindGenerator>().part("add_mc"));
             pressKey(Qt::Key_Escape);
-            // A second press, which may send it.
+            // A second press, which may send it; now and then its answer is lost, and the user presses once more.
+            const bool lost = below(3) == 0;
+            if (lost)
+                server.cutShort("AddReminder");
             ++userActions_;
             tap(find<RemindGenerator>().part("add_mc"));
+            if (lost && !findAll<RemindGenerator>().empty()) {
+                if (PopMenu2::isOpen())
+                    pressKey(Qt::Key_Escape);
+                ++userActions_;
+                tap(find<RemindGenerator>().part("add_mc"));
+            }
         } else {
             fromMenu(u"حذف"_qs);
             choose(Lang::t("yes"));
@@ -748,57 +772,105 @@ void Walker::checkChanges()
         if (!isFirst && earlier->second == userActions_)
             throw std::runtime_error(call.operation.toStdString() + " reached the server twice from one user action");
         earlier->second = userActions_;
-
-        // A change told of as done may be asked for again; one whose outcome was left unknown may not, unless the
-        // user agreed to it.
-        const QString claim = claimOf(call.operation);
-        if (claim.isEmpty())
-            continue;
-        const auto carriedOutAt = changesCarriedOutAt_.find(key);
-        if (carriedOutAt != changesCarriedOutAt_.end() && !toldDoneSince(claim, carriedOutAt->second))
-            throw std::runtime_error(call.operation.toStdString() +
-                                     " reached the server again, the same, although the user had not been told that "
-                                     "the first one took effect");
-        changesCarriedOutAt_[key] = Clock::now();
     }
+    if (!blindResends_.isEmpty())
+        throw std::runtime_error(blindResends_.takeFirst().toStdString());
+}
+
+bool Walker::seenSince(const QString& text, const QDateTime& since) const
+{
+    const auto seen = lastSeen_.find(text);
+    return seen != lastSeen_.end() && seen->second >= since;
 }
 
 bool Walker::toldDoneSince(const QString& key, const QDateTime& since) const
 {
-    const auto seenSince = [&](const QString& text) {
-        const auto seen = lastSeen_.find(text);
-        return seen != lastSeen_.end() && seen->second >= since;
-    };
-    return seenSince(key) || seenSince(mayExist) || blindAt_ >= since || sessionEndedAt_ >= since;
+    return seenSince(key, since) || seenSince(mayExist, since) || sessionEndedAt_ >= since;
 }
 
 void Walker::observe()
 {
-    const QDateTime now = Clock::now();
     const bool home = pageId() == AppEvent::home;
     if (home)
-        sessionEndedAt_ = now;
+        sessionEndedAt_ = Clock::now();
     // Signed out while at work: the values at the form were not typed wrong, the session ended.
     const bool signedOut = home && !wasHome_;
     wasHome_ = home;
     if (signedOut && shows(Lang::t("login_values_are_wrong")))
         throw std::runtime_error("A session that ended was told as a wrong user name or password");
-    // Each look sees the dialog that shows; one that came and went between two looks was not seen.
-    const quint64 dialogs = PopMenu2::dialogsOpened();
-    if (dialogs > dialogsSeen_ + 1)
-        blindAt_ = now;
-    if (dialogs != dialogsSeen_)
-        lastSeen_["(a dialog)"] = now;
-    dialogsSeen_ = dialogs;
+    lookAtOutcomes(PopMenu2::dialogsOpened());
+}
+
+void Walker::lookAtOutcomes(quint64 dialog)
+{
     if (!PopMenu1::isOpen() && !PopMenu2::isOpen())
         return;
+    takeCarriedOutChanges();
+    const QDateTime now = Clock::now();
+    QStringList shown;
+    for (const QString& text : texts())
+        shown << gist(text);
+    const auto look = [&](const QString& key) {
+        const QString wanted = gist(Lang::t(key));
+        const bool seen = std::ranges::any_of(shown, [&](const QString& text) { return text.contains(wanted); });
+        if (seen)
+            lastSeen_[key] = now;
+        return seen;
+    };
+    // Each dialog that claims a success takes one change of its own that the office carried out.
+    const bool counted = dialog == countedDialog_;
+    countedDialog_ = dialog;
     for (const auto& [key, operations] : claims) {
-        if (shows(Lang::t(key)))
-            lastSeen_[key] = now;
+        if (!look(key) || counted || !PopMenu2::isOpen())
+            continue;
+        ++claimsChecked_;
+        ++claimsCheckedByKey_[key];
+        // The earliest change that nothing else has told, else the earliest of all.
+        std::deque<CarriedOut>& unclaimed = unclaimed_[key];
+        const auto untold = std::ranges::find(unclaimed, false, &CarriedOut::toldOtherwise);
+        if (untold != unclaimed.end())
+            unclaimed.erase(untold);
+        else if (!unclaimed.empty())
+            unclaimed.pop_front();
+        else
+            falseClaims_ << key;
     }
-    for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist}) {
-        if (shows(Lang::t(key)))
-            lastSeen_[key] = now;
+    for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist})
+        look(key);
+}
+
+void Walker::watchDialogs()
+{
+    // Each new dialog of the second layer first empties the one before, which is still as the user saw it.
+    if (PopMenu2::ME2 && PopMenu2::ME2->myContent)
+        PopMenu2::ME2->myContent->on(Event::REMOVED_FROM_STAGE, &dialogWatch_, [this] {
+            lastSeen_["(a dialog)"] = Clock::now();
+            lookAtOutcomes(PopMenu2::dialogsOpened() - 1);
+        });
+}
+
+void Walker::takeCarriedOutChanges()
+{
+    const QList<server::Call> calls = server.calls();
+    for (; claimCallsSeen_ < calls.size(); ++claimCallsSeen_) {
+        const server::Call& call = calls[claimCallsSeen_];
+        const QString claim = claimOf(call.operation);
+        if (!call.carriedOut || claim.isEmpty())
+            continue;
+        unclaimed_[claim].push_back({call.operation, Clock::now(), call.altered, QString::number(log.size())});
+
+        // A change told of as done may be asked for again, and so may one whose outcome the user was told is
+        // unknown, where the client has no way to find it out. One that the client can look for is not sent again
+        // before it has looked, unless the user agreed to it. Judged by what the user had seen when it went out.
+        QString key;
+        QDebug(&key) << call.operation << call.ticketDigest << call.arguments;
+        const bool canFindOut = call.operation == "AddReminder" || call.operation == "AddLetterAttach";
+        const auto carriedOutAt = changesCarriedOutAt_.find(key);
+        if (carriedOutAt != changesCarriedOutAt_.end() && !toldDoneSince(claim, carriedOutAt->second) &&
+            (canFindOut || !seenSince(outcomeUnknown, carriedOutAt->second)))
+            blindResends_ << call.operation + " reached the server again, the same, although the user had not been "
+                                              "told that the first one took effect";
+        changesCarriedOutAt_[key] = Clock::now();
     }
 }
 
@@ -812,33 +884,27 @@ void Walker::waitAndWatch(int ms)
 
 void Walker::checkToldChanges()
 {
+    takeCarriedOutChanges();
     const QDateTime now = Clock::now();
-    const QList<server::Call> calls = server.calls();
-    for (; toldCallsSeen_ < calls.size(); ++toldCallsSeen_) {
-        const server::Call& call = calls[toldCallsSeen_];
-        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
-            untold_.push_back({call.operation, claim, now, call.altered, QString::number(log.size())});
-    }
-    const auto seenSince = [&](const QString& text, const QDateTime& since) {
-        const auto seen = lastSeen_.find(text);
-        return seen != lastSeen_.end() && seen->second >= since;
-    };
-    for (auto change = untold_.begin(); change != untold_.end();) {
-        // An answer that was damaged may be told as one that could not be read.
-        const bool told = toldDoneSince(change->key, change->at) || seenSince(outcomeUnknown, change->at) ||
-                          seenSince(cannotBeDone, change->at) ||
-                          (change->answerAltered && seenSince("(a dialog)", change->at));
-        if (told) {
-            ++toldChecked_;
-            change = untold_.erase(change);
-        } else if (change->at.msecsTo(now) > tellingLimitMs) {
-            const QString untold = QString("The office carried out %1 at step %2, and the user was never told: neither "
-                                           "\"%3\" nor an unknown outcome was shown")
-                                       .arg(change->operation, change->step, change->key);
-            untold_.erase(change);
-            throw std::runtime_error(untold.toStdString());
-        } else {
-            ++change;
+    for (auto& [key, unclaimed] : unclaimed_) {
+        for (auto change = unclaimed.begin(); change != unclaimed.end();) {
+            // Told otherwise than by its success; a damaged answer may be told as one that could not be read. Its
+            // success may still be claimed, as long as its answer may come.
+            change->toldOtherwise = change->toldOtherwise || sessionEndedAt_ >= change->at ||
+                                    seenSince(outcomeUnknown, change->at) || seenSince(cannotBeDone, change->at) ||
+                                    (change->answerAltered && seenSince("(a dialog)", change->at));
+            if (change->at.msecsTo(now) <= tellingLimitMs) {
+                ++change;
+            } else if (change->toldOtherwise) {
+                ++toldChecked_;
+                change = unclaimed.erase(change);
+            } else {
+                const QString untold = QString("The office carried out %1 at step %2, and the user was never told: "
+                                               "neither \"%3\" nor an unknown outcome was shown")
+                                           .arg(change->operation, change->step, key);
+                unclaimed.erase(change);
+                throw std::runtime_error(untold.toStdString());
+            }
         }
     }
 }
@@ -846,6 +912,14 @@ void Walker::checkToldChanges()
 void Walker::checkSpinners()
 {
     const QDateTime now = Clock::now();
+    const QList<server::Call> calls = server.calls();
+    for (; spinnerCallsSeen_ < calls.size(); ++spinnerCallsSeen_) {
+        if (!isBackground(calls[spinnerCallsSeen_]))
+            lastActivityAt_ = now;
+    }
+    if (WebServiceCaller::underWay() > 0 || server.heldCount() > 0)
+        lastActivityAt_ = now;
+
     const QRectF view = stage().visibleArea();
     std::vector<DisplayObject*> spinners;
     for (PreLoaderQV* spinner : findAll<PreLoaderQV>()) {
@@ -857,15 +931,13 @@ void Walker::checkSpinners()
         spinningSince_ = now;
         return;
     }
-    // On a good line and with nothing under way, whatever the spinner waits for has ended.
-    if (!calmSince_.isValid() || server.heldCount() > 0 || WebServiceCaller::underWay() > 0)
-        return;
-    const QDateTime from = std::max(spinningSince_, calmSince_);
+    // Nothing has been asked for since, nor waits to be asked again: whatever the spinner waits for has ended.
+    const QDateTime from = std::max(spinningSince_, lastActivityAt_);
     if (from.msecsTo(now) < spinnerLimitMs)
         return;
     ++spinnerChecks_;
     spinningSince_ = now;
-    throw std::runtime_error(QString("A spinner has turned on page %1 for %2 s on a good line with nothing under way")
+    throw std::runtime_error(QString("A spinner has turned on page %1 for %2 s with nothing under way")
                                  .arg(pageId())
                                  .arg(from.secsTo(now))
                                  .toStdString());
@@ -875,6 +947,7 @@ void Walker::restart()
 {
     // A user who signed in in an earlier run, and starts again on whatever line the seed gives.
     inEarlierRun([this] { signIn(); });
+    server.forgetCalls();
     static const QStringList lines{"good", "down", "refusing", "answering false", "cutting answers short"};
     const QString line = lines[below(int(lines.size()))];
     if (line == "down")
@@ -886,52 +959,31 @@ void Walker::restart()
     else if (line == "cutting answers short")
         server.cutShort("SignIn", Times::UntilCleared);
     start();
+    watchDialogs();
     wait(5000);
     log << "restart on a line that is " + line;
+    if (qEnvironmentVariableIsSet("ORVANTA_WALK_TRACE"))
+        std::fprintf(stderr, "%s\n", qUtf8Printable(log.back()));
     const bool refused = line == "refusing" || line == "answering false";
-    const bool letIn = pageId() != AppEvent::home;
+    // Signed in again on the stored ticket: its positions are asked for.
+    const bool letIn = !server.calls("GetUserEmployeePosition").isEmpty();
     server.clear();
     if (line == "down")
         server.restart();
     if (refused && letIn)
-        throw std::runtime_error(
-            QString("A returning user whom the server refused was let in, on page %1").arg(pageId()).toStdString());
-    if (!letIn)
-        signIn();
-    sessionEndedAt_ = calmSince_ = Clock::now();
+        throw std::runtime_error("A returning user whom the server refused was let in on the stored ticket");
+    signIn();
+    sessionEndedAt_ = Clock::now();
 }
 
 void Walker::checkClaims()
 {
     // An answer may come some steps after its call, but each claim needs a call of its own, which the office carried
     // out. A damaged answer may still say plainly that it did, as when only a namespace was garbled.
-    const QDateTime now = Clock::now();
-    const QList<server::Call> calls = server.calls();
-    for (; claimCallsSeen_ < calls.size(); ++claimCallsSeen_) {
-        const server::Call& call = calls[claimCallsSeen_];
-        if (const QString claim = claimOf(call.operation); call.carriedOut && !claim.isEmpty())
-            unclaimed_[claim].push_back(now);
-    }
-    for (auto& [key, carriedOut] : unclaimed_) {
-        // By then its answer has been told of, or will never be.
-        while (!carriedOut.empty() && carriedOut.front().msecsTo(now) > tellingLimitMs)
-            carriedOut.pop_front();
-    }
-    for (const auto& [key, operations] : claims) {
-        const bool shown = shows(Lang::t(key));
-        if (!shown || claimsShown_.contains(key)) {
-            if (!shown)
-                claimsShown_.removeAll(key);
-            continue;
-        }
-        claimsShown_ << key;
-        ++claimsChecked_;
-        ++claimsCheckedByKey_[key];
-        std::deque<QDateTime>& carriedOut = unclaimed_[key];
-        if (carriedOut.empty())
-            throw std::runtime_error("The success \"" + key.toStdString() + "\" was claimed without the server");
-        carriedOut.pop_front();
-    }
+    if (falseClaims_.isEmpty())
+        return;
+    const QString key = falseClaims_.takeFirst();
+    throw std::runtime_error("The success \"" + key.toStdString() + "\" was claimed without the server");
 }
 
 QPointF Walker::anyPoint()

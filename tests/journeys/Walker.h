@@ -33,13 +33,20 @@ private:
     QString typeSomething();
     QString changeWeather();
     QString signInAgain();
+    void closeDialogs();
     /// Goes straight for one of the actions that tell of a success, as a user at work does.
     QString runErrand();
     /// Starts again as a user who signed in in an earlier run, while the server fails SignIn as the seed says.
     void restart();
     void waitAndWatch(int ms);
-    /// Notes which outcomes of changes the user sees now; a message may come and go between two steps.
+    /// Notes what the user sees now of the session and of the outcomes of changes.
     void observe();
+    /// Notes which outcomes of changes the user sees now, in that dialog of the second layer, as a message may come and
+    /// go between two steps.
+    void lookAtOutcomes(quint64 dialog);
+    /// Notes the changes that the office has carried out since the last look.
+    void takeCarriedOutChanges();
+    void watchDialogs();
     /// A change that the office carried out is told: done, refused, or of unknown outcome.
     void checkToldChanges();
     /// A spinner turns only while something is under way.
@@ -47,6 +54,8 @@ private:
     /// Whether the user has been told, since then, that the change of that claim took effect, or has agreed to send it
     /// again.
     bool toldDoneSince(const QString& key, const QDateTime& since) const;
+    /// Whether the text of an outcome has been seen since then.
+    bool seenSince(const QString& text, const QDateTime& since) const;
     void checkClaims();
     /// A refusal is told in the server's words, never as a lost connection.
     void checkNoConnectionClaims();
@@ -68,7 +77,6 @@ private:
     std::mt19937 random_;
     /// The operations that the server has been asked for so far, and what it is told to do to them.
     QStringList operations_;
-    QStringList claimsShown_;
     int claimsChecked_ = 0;
     std::map<QString, int> claimsCheckedByKey_;
     /// Until then some call may have had no answer at all: one cut short, damaged, too late.
@@ -82,32 +90,34 @@ private:
     qsizetype changeCallsSeen_ = 0;
     int changesChecked_ = 0;
     int errands_ = 0;
-    /// For each claim, when the office carried out the calls that have not been claimed yet.
-    std::map<QString, std::deque<QDateTime>> unclaimed_;
-    qsizetype claimCallsSeen_ = 0;
-    /// For each text of an outcome, when it was last seen.
-    std::map<QString, QDateTime> lastSeen_;
-    quint64 dialogsSeen_ = 0;
-    bool wasHome_ = false;
-    /// When a message may last have come and gone unseen, between two looks.
-    QDateTime blindAt_;
-    /// When the session last ended: what it had under way is no longer told.
-    QDateTime sessionEndedAt_;
-    /// Changes that the office carried out, and that the user has not yet been told of.
-    struct Untold {
+    /// A change that the office carried out.
+    struct CarriedOut {
         QString operation;
-        QString key;
         QDateTime at;
         bool answerAltered = false;
         QString step;
+        bool toldOtherwise = false;
     };
-    std::vector<Untold> untold_;
-    qsizetype toldCallsSeen_ = 0;
+    /// For each claim, the changes that the office carried out and that neither it nor anything else has told yet.
+    std::map<QString, std::deque<CarriedOut>> unclaimed_;
+    qsizetype claimCallsSeen_ = 0;
+    /// For each text of an outcome, when it was last seen.
+    std::map<QString, QDateTime> lastSeen_;
+    bool wasHome_ = false;
+    /// Owns the listener that looks at each dialog before it gives way to the next.
+    Object dialogWatch_;
+    /// When the session last ended: what it had under way is no longer told.
+    QDateTime sessionEndedAt_;
+    /// The dialog whose claims were counted last, and the claims that had no change of their own.
+    quint64 countedDialog_ = 0;
+    QStringList falseClaims_;
+    QStringList blindResends_;
     int toldChecked_ = 0;
     /// For each change that the office carried out, when it was last carried out.
     std::map<QString, QDateTime> changesCarriedOutAt_;
-    /// Since when the server has been told nothing to fail.
-    QDateTime calmSince_;
+    /// When something was last under way: a call that the screens asked for, or a request in flight or waiting.
+    QDateTime lastActivityAt_;
+    qsizetype spinnerCallsSeen_ = 0;
     std::vector<DisplayObject*> spinners_;
     QDateTime spinningSince_;
     int spinnerChecks_ = 0;

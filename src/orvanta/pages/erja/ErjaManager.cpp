@@ -27,6 +27,8 @@ std::shared_ptr<GeLetterReferReplyReceiver> replierLoader;
 SharedMail currentErjaForFastActions;
 std::shared_ptr<GetEmployeePositionFastRefers> service_GetEmployeePositionFastRefers;
 std::shared_ptr<SendEmployeePositionFastRefers> service_SendEmployeePositionFastRefers;
+/// The fast refer and the letter that it was sent for last.
+std::pair<qint32, QString> fastReferSentFor;
 
 Callback<void(const Receivers&)> getOneRecever;
 Callback<void(const Receivers&)> changeAllReceviersWithoutinterface;
@@ -141,9 +143,16 @@ void showSummary()
 
 void sendFastRefer(const PopMenuEvent& choice)
 {
-    // An earlier referral that has gone out is still heard of; it is no longer the one that is repeated.
-    if (service_SendEmployeePositionFastRefers)
-        service_SendEmployeePositionFastRefers->stopUnlessSent();
+    const qint32 id = toInt32(choice.buttonID.toNumber());
+    const QString letterCode = currentErjaForFastActions->LetterCode.value_or("");
+    // An earlier referral that has gone out is still heard of; it is no longer the one that is repeated. The same
+    // one, still on its way since its wait was left, is waited for again rather than sent twice.
+    if (service_SendEmployeePositionFastRefers && !service_SendEmployeePositionFastRefers->stopUnlessSent() &&
+        fastReferSentFor == std::pair(id, letterCode)) {
+        waitForChange(*service_SendEmployeePositionFastRefers);
+        return;
+    }
+    fastReferSentFor = {id, letterCode};
     const auto request = make<SendEmployeePositionFastRefers>();
     service_SendEmployeePositionFastRefers = request;
     const Hints::DialogId wait = waitForChange(*request);
@@ -154,7 +163,7 @@ void sendFastRefer(const PopMenuEvent& choice)
             !failure.targetAs<WebServiceCaller>()->reLoad(fastReferRepeatMs))
             tellFailure(failure);
     });
-    request->load(toInt32(choice.buttonID.toNumber()), {currentErjaForFastActions->LetterCode.value_or("")});
+    request->load(id, {letterCode});
 }
 
 void offerFastRefers()

@@ -148,6 +148,15 @@ private:
 
     static void run(const PopMenuEvent& choice)
     {
+        const qint32 id = toInt32(choice.buttonID.toNumber());
+        const QString letterCode = attempt_.mail->LetterCode.value_or(QString());
+        // The same command on the same letter, still on its way since its wait was left, is waited for again rather
+        // than sent twice.
+        if (command_ && sentFor_ == std::pair(id, letterCode) && !command_->stopUnlessSent()) {
+            waitForChange(*command_);
+            return;
+        }
+        sentFor_ = {id, letterCode};
         const auto command = make<Command>();
         command_ = command;
         const Hints::DialogId wait = waitForChange(*command);
@@ -165,12 +174,14 @@ private:
                 tellFailure(failure);
             }
         });
-        command->load(toInt32(choice.buttonID.toNumber()), {attempt_.mail->LetterCode.value_or(QString())});
+        command->load(id, {letterCode});
     }
 
     static inline Attempt attempt_;
     static inline std::shared_ptr<ListOfCommands> list_;
     static inline Weak<Command> command_;
+    /// The command and the letter that it was sent for last.
+    static inline std::pair<qint32, QString> sentFor_;
 };
 
 using FastArchive = FastAction<GetEmployeePositionFastArchive, EmployeePositionFastArchive>;

@@ -262,8 +262,6 @@ void sendCreation(const RemindObject& record)
     followSession();
     doubt.reset();
     Hints::pleaseWait();
-    if (creator)
-        creator->cansel();
     creator = make<AddReminder>();
     creator->on(Event::COMPLETE, &created);
     const Doubt sent{record, likeIt(WebManager::service_getRemindsNotDone->data, record)};
@@ -311,6 +309,11 @@ void create()
 {
     if (!form)
         return;
+    // A reminder still on its way is waited for again rather than sent twice.
+    if (creator && !creator->stopUnlessSent()) {
+        Hints::pleaseWait();
+        return;
+    }
     const RemindObject record = form->exportRecord();
     if (doubt && doubt->record == record)
         findOutAboutCreated(true);
