@@ -75,10 +75,14 @@ class Session:
         self.processes.append(process)
         return process
 
-    def start_display(self):
+    def start_display(self, width=WIDTH):
+        # An X server that is left by its last program starts over, and drops a program that connects meanwhile:
+        # the searches for the window and the screen grabs come and go while the client starts, which then could not
+        # reach the display and ended at once.
         reading, writing = os.pipe()
+        screen = ["-screen", "0", f"{width}x{HEIGHT}x24"]
         self.start(
-            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(writing), *screen, "-nolisten", "tcp", "-noreset"],
             pass_fds=[writing],
             stderr=subprocess.DEVNULL,
         )

@@ -80,7 +80,7 @@ class Pair(first_letter.Session):
         super().__init__(server, None, pictures)
 
     def start_all(self, server, _client):
-        self.display = self.start_display()
+        self.display = self.start_display(2 * WIDTH)
         self.environment = self.client_environment()
         self.server = self.start(
             [server, "--port", "0", "--calls"], stdout=subprocess.PIPE, text=True, env=self.environment
@@ -92,20 +92,6 @@ class Pair(first_letter.Session):
         threading.Thread(target=self.record_calls, daemon=True).start()
         self.sara = Client(self, "sara", 0)
         self.reza = Client(self, "reza", WIDTH)
-
-    def start_display(self):
-        reading, writing = os.pipe()
-        self.start(
-            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{2 * WIDTH}x{HEIGHT}x24", "-nolisten", "tcp"],
-            pass_fds=[writing],
-            stderr=subprocess.DEVNULL,
-        )
-        os.close(writing)
-        with os.fdopen(reading) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        return ":" + number
 
     def clients(self):
         return [self.sara.process, self.reza.process]
