@@ -73,17 +73,17 @@ void App::skipIntro()
         introMC->gotoAndPlay(introMC->totalFrames() - 1);
 }
 
-void App::resetIntro()
+void App::resetIntro(const Callback<>& shown)
 {
     if (!introMC)
-        return;
+        return shown();
     // Left playing, it could still reach its end and be removed.
     introMC->stop();
     if (!introMC->stage())
         introMC->setAlpha(0);
     addChild(share(introMC));
     AnimData::rewind(introMC);
-    AnimData::fadeIn(introMC);
+    AnimData::fadeIn(introMC, shown);
 }
 
 void App::finishIntro()

@@ -36,8 +36,9 @@ public:
     /// Without an intro, the application starts at once.
     void playIntro();
     void skipIntro();
-    /// Puts the intro back on top of everything, at its first frame, for good.
-    void resetIntro();
+    /// Puts the intro back on top of everything, at its first frame, until it is finished. `shown` runs once it has
+    /// faded in, or at once without an intro.
+    void resetIntro(const Callback<>& shown = {});
 
 protected:
     void init() override;
@@ -53,13 +54,14 @@ protected:
     virtual void backToHomePage();
     virtual void showExternalPages();
 
+    /// Takes the intro away and starts the application at its home page.
+    void finishIntro();
     static bool isBackKey(const KeyboardEvent& key);
     PageManager& pageManager() const { return *pageManagerObject; }
 
 private:
     bool drops(const AppEvent& request) const;
     void changeTitle(TitleEvent& event);
-    void finishIntro();
 
     static inline Weak<App> ME;
     static inline Weak<DisplayObject> _currentMenu;

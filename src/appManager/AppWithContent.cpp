@@ -5,7 +5,9 @@
 #include "base/DevicePrefrence.h"
 #include "content/Contents.h"
 #include "content/History.h"
+#include "content/Lang.h"
 #include "content/stageManager/StageManager.h"
+#include "controls/PopMenu2.h"
 #include "controls/sliderMenu/SliderManager.h"
 #include "platform/device/Launcher.h"
 #include "platform/display/Stage.h"
@@ -13,6 +15,8 @@
 namespace orvanta {
 
 namespace {
+
+constexpr qint64 versionRecheckMs = 60'000;
 
 void checkDescriptor()
 {
@@ -105,24 +109,69 @@ void AppWithContent::startApp()
     const Config& config = *Contents::config;
     if (skipAnimations || config.skipAnimations || !activeVersionControll || config.version_controll_url.isEmpty())
         return;
+    checkVersion();
+}
+
+void AppWithContent::checkVersion()
+{
     const QString document = DevicePrefrence::appID().section(u'.', -1) + ".xml";
-    VersionController::controllVersion({}, {this, &AppWithContent::blockOutdatedVersion},
-                                       config.version_controll_url + document, DevicePrefrence::appVersion());
+    VersionController::controllVersion(
+        {this, &AppWithContent::liftUpdateGate}, {this, &AppWithContent::blockOutdatedVersion},
+        Contents::config->version_controll_url + document, DevicePrefrence::appVersion());
 }
 
 void AppWithContent::blockOutdatedVersion()
 {
     if (!isExpired(VersionController::hintText, VersionController::appStoreURL))
+        return liftUpdateGate();
+    recheck_.start(versionRecheckMs, {this, &AppWithContent::checkVersion});
+    if (std::exchange(outdated_, true))
         return;
     Stage::instance().clearFocus();
-    resetIntro();
-    Stage::instance().on(MouseEvent::CLICK, this, &AppWithContent::openDownloadLink);
-    openDownloadLink();
+    // The question's backdrop is a picture of what lies beneath it, which is to be the intro.
+    resetIntro({this, &AppWithContent::askForUpdate});
 }
 
-void AppWithContent::openDownloadLink()
+/// Only a web address is offered: the desktop has no store to open.
+void AppWithContent::askForUpdate()
 {
-    Launcher::openWebOrStore(VersionController::appStoreURL);
+    Stage::instance().off(MouseEvent::CLICK, this, &AppWithContent::askForUpdate);
+    if (!PopMenu2::ME2)
+        return;
+    // The intro lies above the layer of messages, which would be hidden beneath it.
+    addChild(share(PopMenu2::ME2.get()));
+    const QUrl download(VersionController::appStoreURL);
+    const bool offered = (download.scheme() == "http" || download.scheme() == "https") && !download.host().isEmpty();
+    QString words = Lang::t("update_required");
+    if (const QString hint = VersionController::hintText.trimmed(); !hint.isEmpty())
+        words += "\n" + hint;
+    PopButtonData button{.title = Lang::t("download_button"), .id = "download"};
+    PopMenu2::popUp(DevicePrefrence::appName(), {},
+                    {.mainTXT = words, .buttonList = offered ? PopEntries{button} : PopEntries{}}, 0,
+                    {this, &AppWithContent::takeUpdateAnswer});
+}
+
+void AppWithContent::takeUpdateAnswer(const PopMenuEvent& answer)
+{
+    if (!outdated_)
+        return;
+    if (answer.buttonID == Value("download"))
+        Launcher::openWebOrStore(VersionController::appStoreURL);
+    // Whatever closed the question, the next tap asks it again.
+    after(0, {this, [this] {
+                  if (outdated_)
+                      Stage::instance().on(MouseEvent::CLICK, this, &AppWithContent::askForUpdate);
+              }});
+}
+
+void AppWithContent::liftUpdateGate()
+{
+    if (!std::exchange(outdated_, false))
+        return;
+    recheck_.stop();
+    Stage::instance().off(MouseEvent::CLICK, this, &AppWithContent::askForUpdate);
+    PopMenu2::close();
+    finishIntro();
 }
 
 void AppWithContent::controllBackButton(KeyboardEvent& key)

@@ -2,6 +2,8 @@
 
 #include "appManager/App.h"
 #include "content/PageControllEvent.h"
+#include "controls/popForm/PopMenuEvent.h"
+#include "platform/events/Clock.h"
 
 namespace orvanta {
 
@@ -39,7 +41,9 @@ protected:
     virtual void startApp();
     /// Whether an outdated version is blocked, given the update document's hint and store address.
     virtual bool isExpired(const QString&, const QString&) { return true; }
-    virtual void openDownloadLink();
+    /// Stops the application at its intro, says why and offers the download. It stands until a check finds this
+    /// version current again; while it stands, the check is made again every minute.
+    void blockOutdatedVersion();
     virtual void activateStageManager(double debugWidth = 0, double debugHeight = 0, bool listenToRotation = true);
 
     /// Ends the hold, if any, and drops the held request.
@@ -58,7 +62,10 @@ private:
     void registerHold(PageControllEvent& event);
     void holdRequest(AppEvent& request);
     void releaseHold();
-    void blockOutdatedVersion();
+    void checkVersion();
+    void askForUpdate();
+    void takeUpdateAnswer(const PopMenuEvent& answer);
+    void liftUpdateGate();
 
     static inline Weak<AppWithContent> ME;
     static inline QRectF _contentRect;
@@ -66,6 +73,8 @@ private:
     ShellOptions options_;
     bool activeVersionControll;
     Hold hold_;
+    bool outdated_ = false;
+    Timer recheck_;
 };
 
 } // namespace orvanta

@@ -2,6 +2,7 @@
 
 #include "base/dates/MyShamsi.h"
 #include "platform/device/Log.h"
+#include "platform/net/Address.h"
 
 namespace orvanta {
 
@@ -38,9 +39,14 @@ QStringList Constants::splitThese(const QString& joined)
     return parts;
 }
 
+QString Constants::onServer(const QString& path)
+{
+    return orvanta::onServer(QUrl(http + IP + port), path).toString(QUrl::FullyEncoded);
+}
+
 QString Constants::createImage(const QString& path)
 {
-    return path.isEmpty() ? path : http + IP + port + path;
+    return path.isEmpty() ? path : onServer(path);
 }
 
 QString Constants::dateToShamsiString(const QDateTime& date, bool showTimeTo, bool showSeconds)

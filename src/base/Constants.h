@@ -179,6 +179,8 @@ public:
     /// The reverse; always at least one part.
     static QStringList splitThese(const QString& joined);
 
+    /// The address of a path that the server gave, which can only lead to the server.
+    static QString onServer(const QString& path);
     /// The full address of a picture on the server. An empty or missing path stays as it is.
     static QString createImage(const QString& path);
     static OptionalText createImage(const OptionalText& path) { return path ? createImage(*path) : path; }

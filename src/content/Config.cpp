@@ -26,8 +26,15 @@ Value undeclaredValue(const QString& text)
 
 Config::Config()
 {
-    if (const QString host = Settings::text("update.host"); !host.isEmpty())
-        version_controll_url = "http://" + host + "/versionControl/";
+    // A host named without a scheme is spoken to over plain HTTP, as before the setting could name one.
+    QString host = Settings::text("update.host").trimmed();
+    if (!host.isEmpty() && !host.startsWith("http://", Qt::CaseInsensitive) &&
+        !host.startsWith("https://", Qt::CaseInsensitive))
+        host.prepend("http://");
+    while (host.endsWith(u'/'))
+        host.chop(1);
+    if (!host.isEmpty())
+        version_controll_url = host + "/versionControl/";
 }
 
 void Config::load(const QString& relativePath)

@@ -43,7 +43,8 @@ public:
     double internal_menu_width_right = 0;
     /// Skips the intro, the page transitions and the update check.
     bool skipAnimations = false;
-    /// The folder of update documents on the host of the setting "update.host"; empty when there is none.
+    /// The folder of update documents on the host of the setting "update.host", over the scheme that it names (plain
+    /// HTTP when it names none); empty when there is none.
     QString version_controll_url;
     /// What the file holds beyond the members above: numbers, Booleans and texts.
     Record namedValues;

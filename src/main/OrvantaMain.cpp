@@ -203,26 +203,11 @@ void OrvantaMain::startApp()
 {
     if (Constants::debug_activate_version_control) {
         VersionController::controllVersion({this, [this] { AppWithContent::startApp(); }},
-                                           {this, &OrvantaMain::askForUpdate}, Lang::t("version_control_url"),
+                                           {this, &OrvantaMain::blockOutdatedVersion}, Lang::t("version_control_url"),
                                            DevicePrefrence::appVersion());
     } else {
         AppWithContent::startApp();
     }
-}
-
-void OrvantaMain::askForUpdate()
-{
-    // The intro, which never starts, would cover the question.
-    addChild(share(PopMenu2::ME2.get()));
-    PopMenu2::popUp(DevicePrefrence::appName(), {},
-                    {.mainTXT = VersionController::hintText, .buttonList = {Lang::t("download_button")}}, 0,
-                    {this, &OrvantaMain::goToUpdate});
-}
-
-void OrvantaMain::goToUpdate()
-{
-    openDownloadLink();
-    Stage::instance().on(MouseEvent::CLICK, this, &OrvantaMain::askForUpdate);
 }
 
 } // namespace orvanta

@@ -29,8 +29,6 @@ private:
     void lockDrawerAtHome(const AppEvent& request);
     void logOutOnExit(const AppEvent& request);
     void returnHome();
-    void askForUpdate();
-    void goToUpdate();
 
     Clip* sliderMenuMC = nullptr;
     Clip* topMenuAreaMC = nullptr;

@@ -221,6 +221,10 @@ void FileManagerQV::saveFile(const std::shared_ptr<ImageFile>& media)
         cancelSave();
         Hints::noInternet();
     });
+    media->on(URLSaverEvent::TOO_LARGE, &save, [] {
+        cancelSave();
+        Hints::show(Lang::t("file_too_large"));
+    });
     media->download();
 }
 

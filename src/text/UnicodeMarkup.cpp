@@ -97,14 +97,21 @@ QString Unicode::htmlCorrect(QString htm, std::optional<QColor> linkColor, bool 
 QString Unicode::HTMLUnicode(const QString& markup)
 {
     const std::vector<Piece> pieces = piecesOf(htmlCorrect(markup));
-    const Reading reading = readingOf(decodeEntities(markup));
+    // The letters of the tags do not count.
+    QString text;
+    for (const Piece& piece : pieces)
+        text += piece.partner ? QString() : piece.text;
+    const Reading reading = readingOf(decodeEntities(text));
+    // A Latin paragraph keeps its order; any other stands reversed, each element with its tags the right way round.
+    const bool keepsOrder = reading == Reading::LeftToRight;
     QString result;
-    for (auto piece = pieces.rbegin(); piece != pieces.rend(); ++piece) {
-        if (piece->partner) {
-            result += pieces[*piece->partner].text;
+    for (std::size_t index = 0; index < pieces.size(); ++index) {
+        const Piece& piece = pieces[keepsOrder ? index : pieces.size() - 1 - index];
+        if (piece.partner) {
+            result += keepsOrder ? piece.text : pieces[*piece.partner].text;
         } else {
             ShapedText shaped;
-            shape(shaped, decodeEntities(piece->text), {}, reading);
+            shape(shaped, decodeEntities(piece.text), {}, reading);
             result += escaped(shaped.visual().text());
         }
     }

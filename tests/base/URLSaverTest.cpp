@@ -159,6 +159,24 @@ TEST_F(DownloadCache, NeverKeepsAFailureAndTriesAgainUntilCancelled)
     EXPECT_EQ(web.requests.count("/never"), 1);
 }
 
+TEST_F(DownloadCache, ACopyLargerThanItsLimitIsRefusedOnceAndNeverKept)
+{
+    const QString url = serve("/large", QByteArray(2000, 'l'));
+    for (const bool pathOnly : {true, false}) {
+        Request request(pathOnly);
+        int refusals = 0;
+        request.saver->on(URLSaverEvent::TOO_LARGE, &request, [&] { ++refusals; });
+        request.saver->setLimit(1000);
+        EXPECT_FALSE(request.fetch(url));
+        wait(3 * URLSaver::reloadTime);
+        EXPECT_EQ(refusals, 1);
+        EXPECT_THAT(request.contents, IsEmpty());
+    }
+    EXPECT_EQ(web.requests.size(), 2) << "A refusal is not asked again";
+    EXPECT_EQ(copyCount(), 0U);
+    EXPECT_FALSE(URLSaver::deletFileIfExists(url));
+}
+
 TEST_F(DownloadCache, ASaverThatNobodyHoldsFillsTheCacheButDoesNotRetryForEver)
 {
     make<URLSaver>(true)->load(serve("/a", "body"));
@@ -204,20 +222,21 @@ TEST_F(DownloadCache, DownloadsAgainACopyThatWasLostOrEmptied)
     EXPECT_THAT(request.contents, ElementsAre("body", "body", "body", "body"));
 }
 
-TEST_F(DownloadCache, AFailedWriteDeliversBytesButRecordsNothing)
+TEST_F(DownloadCache, AFailedWriteIsAFailedDownloadAndRecordsNothing)
 {
     const QString url = serve("/a", "body");
     ASSERT_TRUE(Files::write(Files::inStorage("offlines"), "in the way"));
     Request bytes;
+    Request pathOnly(true);
     bytes.fetch(url);
-    EXPECT_THAT(bytes.contents, ElementsAre("body"));
+    pathOnly.fetch(url);
+    EXPECT_THAT(bytes.contents, IsEmpty());
+    EXPECT_THAT(pathOnly.contents, IsEmpty());
     EXPECT_FALSE(URLSaver::deletFileIfExists(url));
 
-    Request pathOnly(true);
-    pathOnly.fetch(url);
-    EXPECT_THAT(pathOnly.contents, IsEmpty());
     QFile::remove(Files::inStorage("offlines"));
     wait(URLSaver::reloadTime + 1);
+    EXPECT_THAT(bytes.contents, ElementsAre("body"));
     EXPECT_THAT(pathOnly.contents, ElementsAre("body"));
 }
 

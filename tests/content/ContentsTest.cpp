@@ -3,6 +3,7 @@
 #include "content/History.h"
 #include "content/Lang.h"
 #include "content/Xml.h"
+#include "platform/device/Settings.h"
 #include "platform/display/Bitmap.h"
 #include "support/DataFolder.h"
 #include "support/LocalWeb.h"
@@ -163,6 +164,18 @@ TEST(Config, ReadsDeclaredAndFurtherValues)
     config.setStageRect({0, 0, 100, 260});
     EXPECT_EQ(config.stageMovedRect(), QRectF(0, -30, 100, 260));
     EXPECT_EQ(config.pageRect(), QRectF(0, 10, 100, 250));
+}
+
+TEST(Config, TheUpdateHostNamesItsSchemeOrIsAskedOverPlainHttp)
+{
+    const std::pair<QString, QString> cases[] = {{"", ""},
+                                                 {"updates.test:81", "http://updates.test:81/versionControl/"},
+                                                 {"https://updates.test/", "https://updates.test/versionControl/"},
+                                                 {"HTTP://updates.test", "HTTP://updates.test/versionControl/"}};
+    for (const auto& [host, folder] : cases) {
+        Settings::set("update.host", host);
+        EXPECT_EQ(Config().version_controll_url, folder);
+    }
 }
 
 TEST(Contents, AnUnfitFileIsNamedInTheError)

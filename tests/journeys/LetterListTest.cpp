@@ -126,6 +126,21 @@ TEST_F(LetterList, AnInTrayThatGetsNoAnswerOffersToTryAgain)
     EXPECT_EQ(pagesAsked(), (std::vector{0, 0}));
 }
 
+TEST_F(LetterList, AnInTrayThatTricklesEndsAsALostConnection)
+{
+    signIn();
+    server.trickle(inbox, std::chrono::seconds(1));
+    openFolder("kartabl");
+    const qint64 startMs = Clock::elapsedMs();
+    waitUntil([] { return PopMenu2::isOpen(); }, 10 * 60'000);
+    EXPECT_LE(Clock::elapsedMs() - startMs, HttpTransfer::wholeCallLimitMs(0, 64 * HttpTransfer::megabyte));
+    EXPECT_TRUE(shows(text("no_internet")));
+    EXPECT_TRUE(findAll<PreLoaderQV>("preloader_mc").empty());
+
+    choose(text("retry"));
+    EXPECT_GT(rowCount(), 0);
+}
+
 TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
 {
     signIn();
@@ -152,13 +167,33 @@ TEST_F(LetterList, AnOpenedLetterAndANewLetterAtRestTakeNoTicks)
     }
 }
 
-TEST_F(LetterList, AnInTrayRefusedWithoutAWordIsNoLostConnection)
+TEST_F(LetterList, AnInTrayRefusedWithoutAWordOrWithAnUnreadableAnswerIsNoLostConnection)
 {
     signIn();
-    server.fault(inbox, server::Times::Once, server::Fault{});
-    openFolder("kartabl");
-    EXPECT_TRUE(shows(text("server_activity_problem")));
-    EXPECT_FALSE(shows(text("no_internet")));
+    const std::pair<std::function<void()>, QString> refusals[] = {
+        {[&] { server.fault(inbox, server::Times::UntilCleared, server::Fault{}); }, text("server_activity_problem")},
+        {[&] {
+             server.rewrite(
+                 inbox,
+                 [](server::Answer& sent) {
+                     sent = {"<html>Internal Server Error</html>", 500, "text/html"};
+                 },
+                 server::Times::UntilCleared);
+         },
+         text("answer_unreadable")},
+    };
+    for (const auto& [refuse, words] : refusals) {
+        refuse();
+        openFolder("kartabl");
+        EXPECT_TRUE(shows(words)) << (words == text("answer_unreadable") ? "unreadable" : "no word");
+        EXPECT_FALSE(shows(text("no_internet")) || shows(text("retry")));
+        const std::size_t asked = pagesAsked().size();
+        wait(60'000);
+        EXPECT_EQ(pagesAsked().size(), asked) << "A refusal is not asked for again by itself";
+        Hints::hide();
+        server.clear();
+        openPage(Constants::link_mizKar);
+    }
 }
 
 TEST_F(LetterList, ARefusedPageEndsTheListWithWhatItHasOrWithWhyItHasNothing)

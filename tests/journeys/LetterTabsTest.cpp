@@ -1,3 +1,4 @@
+#include "base/netManager/URLSaver.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
 #include "controls/PreLoaderQV.h"
@@ -10,8 +11,11 @@
 #include "orvanta/pages/mails/reffers2/RefersLinkItem2.h"
 #include "orvanta/pages/mails/yaddasht/MailYaddasht.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtManager.h"
+#include "platform/device/Settings.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
 #include "service/webServiceManager/WebManager.h"
+#include "support/LocalWeb.h"
 #include "support/Samples.h"
 
 namespace orvanta::test {
@@ -20,6 +24,7 @@ namespace {
 
 using server::Times;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 const QString upload = "AddLetterAttach";
 
@@ -247,6 +252,66 @@ TEST_F(Attachments, AnUploadWhoseAnswerIsLostIsFoundOutAndNeverStoredTwice)
     EXPECT_EQ(rows(), 2u);
     wait(45'000);
     EXPECT_EQ(count(upload), 3);
+}
+
+/// The most memory that the process has held so far, in bytes.
+qint64 peakMemory()
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').at(0).toLongLong() * 1024;
+    }
+    return 0;
+}
+
+TEST_F(Attachments, AHugeFileIsGivenUpWhereItStartsAndNoPathLeadsToAnotherHost)
+{
+    constexpr qint64 huge = 1536 * HttpTransfer::megabyte;
+    LocalWeb elsewhere;
+    const QString otherHost = QUrl(elsewhere.url({})).authority();
+    server.swell("/huge.png", huge, false);
+    server.swell("/huge.csv", huge, true);
+    Settings::set("download.attachmentLimitMegabytes", "8");
+    const auto attachment = [](int id, const QString& name, const QString& file, const QString& thumbnail) {
+        return QVariantMap{{"LetterAttachmentId", id},
+                           {"FileName", name + file.section(u'.', -1)},
+                           {"FileExtension", "." + file.section(u'.', -1)},
+                           {"DownloadUrl", file},
+                           {"ThumbnailDownloadUrl", thumbnail},
+                           {"FileLength", 2000}};
+    };
+    server.answerWith("GetLetterAttach",
+                      QVariantList{attachment(9, "نقشه.", "/huge.png", "/huge.png"),
+                                   attachment(10, "عکس.", '@' + otherHost + "/stolen.png", '@' + otherHost + "/x.png"),
+                                   attachment(11, "جدول.", "/huge.csv", {})},
+                      server::Times::UntilCleared);
+    const qint64 peakBefore = peakMemory();
+    signInAndOpen(budget, "attaches_mc");
+    ASSERT_EQ(rows(), 3u);
+    waitUntil([&] { return server.calls(server::download).size() >= 2; });
+    tick(60);
+
+    tap(row(2));
+    EXPECT_TRUE(shows(text("file_too_large"))) << "The file that was asked for is said to be too large";
+    savePicture("attachment-too-large");
+    pressKey(Qt::Key_Escape);
+    ASSERT_FALSE(shows(text("file_too_large")));
+    tap(row(0));
+    waitUntil([this] { return shows(text("file_too_large")); });
+    pressKey(Qt::Key_Escape);
+
+    EXPECT_THAT(elsewhere.requests, IsEmpty());
+    QStringList paths;
+    for (const server::Call& call : server.calls(server::download))
+        paths << call.arguments["path"].toString();
+    EXPECT_TRUE(paths.contains("/@" + otherHost + "/x.png")) << qPrintable(paths.join(' '));
+    for (const QString& folder : {Files::inStorage("offlines"), Files::inDocuments("offlines"), Files::inDocuments()})
+        for (const Files::Entry& entry : Files::list(folder))
+            EXPECT_LT(QFileInfo(entry.path).size(), URLSaver::pictureLimit()) << qPrintable(entry.path);
+    // Far below the answer's size, with room for what a sanitizer keeps of freed memory.
+    EXPECT_LT(peakMemory() - peakBefore, huge / 3) << "Some of the answer was held in memory";
 }
 
 TEST_F(Attachments, FailedRemovalIsReportedAndTheRowComesBack)

@@ -11,6 +11,7 @@
 #include "platform/device/Device.h"
 #include "platform/device/Launcher.h"
 #include "platform/device/Settings.h"
+#include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
 #include "service/webServiceManager/WebManager.h"
 
@@ -388,7 +389,13 @@ TEST_F(LetterBody, FailuresFallBackOnAnOldCopyUnlessTheServerSaysThatItFailed)
         {[&] { server.answerFalse(status); }, text("server_activity_problem"), false},
         {[&] { server.fault(prepare); }, u"خطای آزمایشی سرور"_qs, false},
         {[&] { server.cutShort(server::download); }, text("unable_to_complete_download"), true},
+        {[&] {
+             server.answerWith(status, QVariantMap{{"Url", "/swollen.pdf"}});
+         },
+         text("file_too_large"), false},
     };
+    Settings::set("download.bodyLimitMegabytes", "1");
+    server.swell("/swollen.pdf", 8 * HttpTransfer::megabyte, false);
     for (const Failure& failure : failures) {
         failure.cause();
         EXPECT_EQ(fetch(), failure.message) << "Case " << &failure - failures.data();

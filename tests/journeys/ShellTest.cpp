@@ -306,22 +306,39 @@ TEST_F(Shell, EveryWindowShapeIsFilledAndRebuildsThePage)
     EXPECT_EQ(anchorPlaces(), designed);
 }
 
-TEST_F(Shell, AnOutdatedVersionIsBlockedAlsoAfterAnOfflineRestart)
+TEST_F(Shell, ScreensOfAnOutdatedVersionSayWhyAlsoAfterAnOfflineRestartUntilACheckFindsItCurrent)
 {
     LocalWeb web;
-    web.serve("/versionControl/Orvanta.xml", "<v><id>9.1</id><url_android>https://store.test/o</url_android></v>");
-    Settings::set("update.host", QUrl(web.url("/")).authority());
+    web.serve(
+        "/versionControl/Orvanta.xml",
+        u"<v><id>9.1</id><url_android>https://store.test/o</url_android><text>نسخهٔ ۹ آمده است.</text></v>"_qs.toUtf8());
+    Settings::set("update.host", web.url({}));
     const auto expectBlocked = [&] {
         launch();
         wait(3000);
-        tap(512, 600);
-        EXPECT_THAT(Sandbox::openedUrls(), testing::ElementsAre(QUrl("https://store.test/o"), testing::_));
+        EXPECT_TRUE(shows(text("update_required")) && shows(u"نسخهٔ ۹ آمده است."));
+        EXPECT_TRUE(Sandbox::openedUrls().empty()) << "Nothing opens unasked";
+        choose(text("download_button"));
+        EXPECT_THAT(Sandbox::openedUrls(), testing::ElementsAre(QUrl("https://store.test/o")));
+        EXPECT_FALSE(shows(text("update_required")));
         EXPECT_EQ(App::currentAppEvent, nullptr);
         EXPECT_EQ(colorAt({10, 1300}), rgb(0x16324F));
+        tap(512, 600);
+        EXPECT_TRUE(shows(text("update_required"))) << "A tap asks again, and opens nothing";
+        EXPECT_EQ(Sandbox::openedUrls().size(), 1);
     };
-    inEarlierRun(expectBlocked);
+    inEarlierRun([&] {
+        expectBlocked();
+        savePicture("update-required");
+    });
     web.setReachable(false);
     expectBlocked();
+
+    web.setReachable(true);
+    web.serve("/versionControl/Orvanta.xml", "<v><id>0.1</id></v>");
+    wait(61'000);
+    EXPECT_FALSE(shows(text("update_required")));
+    EXPECT_NE(App::currentAppEvent, nullptr) << "A check that finds the version current lets it go on";
 }
 
 TEST_F(Shell, ALateVerdictBlocksARunningApplicationAndOpensNoLocalFile)
@@ -338,8 +355,13 @@ TEST_F(Shell, ALateVerdictBlocksARunningApplicationAndOpensNoLocalFile)
     visit({"a"});
     tap("drawer_mc");
     wait(35'000);
+    EXPECT_TRUE(shows(text("update_required")));
+    EXPECT_FALSE(shows(text("download_button"))) << "Only a web address is offered";
+    pressKey(Qt::Key_Escape);
+    tick(60);
+    EXPECT_TRUE(shows(text("update_required"))) << "The question has no way out";
     EXPECT_THROW(tap("drawer_mc"), std::runtime_error);
-    EXPECT_EQ(colorAt({1000, 1300}), rgb(0x16324F));
+    EXPECT_LT(colorAt({1000, 1300}).lightness(), 80) << "The intro lies beneath the question";
     EXPECT_TRUE(Sandbox::openedUrls().empty());
 }
 

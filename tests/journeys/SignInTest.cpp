@@ -10,6 +10,8 @@
 #include "service/webServiceManager/WebManager.h"
 
 #include <QLineEdit>
+#include <QSslKey>
+#include <QSslServer>
 
 namespace orvanta::test {
 namespace {
@@ -151,6 +153,13 @@ TEST_F(SigningIn, AnAddressThatServesNothingSaysWhyAndOneCopiedFromABrowserWorks
     EXPECT_TRUE(shows(text("server_is_no_service")));
     savePicture("sign-in-no-service");
 
+    server.stop();
+    submitSignIn("demo", "demo");
+    waitUntil(showsForm);
+    EXPECT_TRUE(shows(text("server_unreachable"))) << "What the address once answered does not stick";
+    EXPECT_FALSE(shows(text("server_is_no_service")));
+    ASSERT_TRUE(server.restart());
+
     server.clear();
     for (const QString& typed : {"http://" + address + '/', "HTTP://" + address + "/services/MobileAppService.svc"}) {
         serverAddress = typed;
@@ -162,6 +171,41 @@ TEST_F(SigningIn, AnAddressThatServesNothingSaysWhyAndOneCopiedFromABrowserWorks
         waitUntil(showsForm);
         EXPECT_EQ(field("ip_field_mc").text(), typed) << "The address stays as it was typed";
     }
+}
+
+TEST_F(SigningIn, AHostWhoseIdentityCannotBeCheckedIsToldApartFromOneThatDoesNotAnswer)
+{
+    // A certificate that names the host, but that no authority has signed.
+    const QByteArray key = "-----BEGIN PRIVATE KEY-----\n"
+                           "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQg/sDrTgePUrz+btRP\n"
+                           "0gKw6XdkEn7gx0GDSN689TN9fCahRANCAATWBB1WpWP8C3V6W65khL+ekTIwqmne\n"
+                           "GQ/E5TLtNZPcAjXS6cEAI4Cnoz5OKdHiYqIOsdPTgNph6RO5phU1nE6/\n"
+                           "-----END PRIVATE KEY-----\n";
+    const QByteArray certificate = "-----BEGIN CERTIFICATE-----\n"
+                                   "MIIBkDCCATagAwIBAgIUd1RDv/JZl9EhP9gB1k/7EVAwNVQwCgYIKoZIzj0EAwIw\n"
+                                   "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTE5NDg0NVoYDzIxMjYxMjA1\n"
+                                   "MTk0ODQ1WjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+                                   "PQMBBwNCAATWBB1WpWP8C3V6W65khL+ekTIwqmneGQ/E5TLtNZPcAjXS6cEAI4Cn\n"
+                                   "oz5OKdHiYqIOsdPTgNph6RO5phU1nE6/o2QwYjAdBgNVHQ4EFgQUAK+OCLYV3FH8\n"
+                                   "rM5rwxGiwId2JXIwHwYDVR0jBBgwFoAUAK+OCLYV3FH8rM5rwxGiwId2JXIwDwYD\n"
+                                   "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+                                   "IQCtGczAnNLc4EP2xM9otthPqY8IFV87xDfrfNcKXQQ/FwIgbcaqCtu15lyEnHLn\n"
+                                   "CsnGG7ukddFQVhvg6+gXFM3RNhA=\n"
+                                   "-----END CERTIFICATE-----\n";
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setPrivateKey(QSslKey(key, QSsl::Ec));
+    tls.setLocalCertificate(QSslCertificate(certificate));
+    QSslServer host;
+    host.setSslConfiguration(tls);
+    ASSERT_TRUE(host.listen(QHostAddress::LocalHost));
+
+    start();
+    serverAddress = "https://127.0.0.1:" + QString::number(host.serverPort());
+    submitSignIn("demo", "demo");
+    waitUntil(showsForm);
+    EXPECT_TRUE(shows(text("server_untrusted")));
+    EXPECT_FALSE(shows(text("server_unreachable")) || shows(text("server_is_no_service")));
+    savePicture("sign-in-untrusted");
 }
 
 TEST_F(SigningIn, ARestartSignsInSilently)

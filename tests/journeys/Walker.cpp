@@ -536,7 +536,8 @@ QString Walker::changeWeather()
             },
             times);
         refusals_.push_back({target, times == Times::Once});
-        mayLeaveUnanswered(withoutService);
+        // A gateway's page, or one of a server out of service for a while, says only that the service did not answer.
+        mayLeaveUnanswered(withoutService || status != 500);
         return QString("HTTP %1 from %2").arg(status).arg(target);
     }
     default:

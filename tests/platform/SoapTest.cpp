@@ -141,7 +141,7 @@ TEST_P(Soap, WritesARecordAsTheDerivedTypeThatItNames)
     const Value read = weighed("<on>2026-12-26T10:00:00</on><item i:type='l:Book'><title xmlns='urn:items'>t</title>"
                                "<state>In</state><price>12345678901234567.89</price></item>")[u"item"];
     EXPECT_EQ(read.as<Record>()->type(), "Book");
-    EXPECT_TRUE(weigh(at(7, read)).endsWith(QString(asBook).replace("12345678901234567.89", "12345678901234568")));
+    EXPECT_TRUE(weigh(at(7, read)).endsWith(asBook)) << "A decimal goes back with every digit it came with";
 }
 
 TEST_P(Soap, KeepsTheDigitsOfANumberAndRefusesOneThatItsTypeCannotHold)
@@ -171,7 +171,9 @@ TEST_P(Soap, KeepsTheDigitsOfANumberAndRefusesOneThatItsTypeCannotHold)
         {2, 256, refused},
         {2, -1, refused},
         {3, "12345678901234567.89", "12345678901234567.89"},
-        {3, "-0012.50", "-12.5"},
+        {3, "-0012.50", "-0012.50"},
+        {3, " ۱.۱۰ ", "1.10"},
+        {3, "1e3", "1000"},
         {3, 0.1, "0.1"},
         {3, 1e21, "1000000000000000000000"},
         {3, std::numeric_limits<double>::infinity(), refused},
@@ -193,6 +195,18 @@ TEST_P(Soap, KeepsTheDigitsOfANumberAndRefusesOneThatItsTypeCannotHold)
     }
 }
 
+TEST_P(Soap, ADecimalIsReadAsWrittenAndGoesBackSo)
+{
+    for (const char* written : {"79228162514264337593543950335", "12345678901234567.89", "-0.0000000001", "1.10"}) {
+        const Value amount = weighed(QByteArray("<on/><amount>") + written + "</amount>")[u"amount"];
+        EXPECT_EQ(amount, Value(written));
+        EXPECT_TRUE(weigh(at(3, amount)).startsWith(QString("<amount xmlns=\"\">%1</amount>").arg(written)));
+    }
+    EXPECT_EQ(weighed("<on/><amount>12345678901234567.89</amount>")[u"amount"].toNumber(), 12345678901234567.89);
+    EXPECT_TRUE(std::holds_alternative<Unreadable>(
+        read("Weigh", envelope("<l:weighed><on/><amount>1e3</amount></l:weighed>"))));
+}
+
 TEST_P(Soap, AnUnsetDateReadsAsNoneAndEveryDateGoesBackAsItCame)
 {
     for (const char* unset : {"0001-01-01T00:00:00", "0001-01-01T00:00:00Z", "0001-01-01T00:00:00.0000000+03:30"})
@@ -208,11 +222,16 @@ TEST_P(Soap, AnUnsetDateReadsAsNoneAndEveryDateGoesBackAsItCame)
     // A date without a zone is the server's wall-clock time, in whatever zone this machine is.
     EXPECT_EQ(backAgain("2026-12-26T10:00:00"), "2026-12-26T10:00:00.000");
     EXPECT_EQ(backAgain("0001-01-01T00:30:00.5"), "0001-01-01T00:30:00.500");
-    EXPECT_EQ(backAgain("2026-12-26T06:30:00.1209999Z"), "2026-12-26T06:30:00.120Z");
+    EXPECT_EQ(backAgain("2026-12-26T06:30:00.1209999Z"), "2026-12-26T06:30:00.1209999Z");
+    EXPECT_EQ(backAgain("2026-12-26T10:00:00.0000010"), "2026-12-26T10:00:00.000001");
+    EXPECT_EQ(backAgain("2026-12-26T10:00:00.123456789+03:30"), "2026-12-26T06:30:00.1234567Z");
     EXPECT_EQ(backAgain("2026-12-26T10:00:00+03:30"), "2026-12-26T06:30:00.000Z");
     const Value wallClock = weighed("<on>2026-12-26T10:00:00</on>")[u"on"];
     EXPECT_EQ(wallClock.as<QDateTime>()->toLocalTime().time(), QTime(10, 0));
     EXPECT_EQ(Value::deserialize(wallClock.serialize()), wallClock);
+    const Value fine = weighed("<on>2026-12-26T10:00:00.1234567</on>")[u"on"];
+    EXPECT_EQ(fine.ticks(), 4567);
+    EXPECT_EQ(Value::deserialize(fine.serialize()), fine) << "A stored answer keeps the ticks";
     EXPECT_EQ(weigh(at(5, *Value::deserialize(wallClock.serialize()))).section("<on", 1),
               R"( xmlns="">2026-12-26T10:00:00.000</on>)");
 
@@ -257,11 +276,14 @@ TEST_P(Soap, ReadsListsAndRecordsAsTheSchemaTypesThem)
     EXPECT_EQ(items("<return><parts i:nil='true'/><title/></return><return/>"),
               Value(List{Record{{"parts", nullptr}, {"title", ""}}, Record()}));
 
-    Record book{{"sequel", nullptr}, {"cover", QByteArray("\0\xFF\x10", 3)}, {"state", "Lost"}, {"price", 2.5}};
+    Record book{{"sequel", Record{{"title", "2"}}},
+                {"cover", QByteArray("\0\xFF\x10", 3)},
+                {"state", "Lost"},
+                {"price", "2.50"}};
     book.setType("Book");
-    EXPECT_EQ(items("<return i:type='q:Book' xmlns:q='urn:library' z:Id='i1'><sequel z:Ref='i1' i:nil='true'/>"
-                    "<cover>AP\n8Q</cover><state>Lost</state><price>2.50</price></return>"
-                    "<return z:Ref='i1' i:nil='true'/>"),
+    EXPECT_EQ(items("<return i:type='q:Book' xmlns:q='urn:library' z:Id='i1'><sequel z:Id='i2'><title "
+                    "xmlns='urn:items'>2</title></sequel><cover>AP\n8Q</cover><state>Lost</state><price>2.50</price>"
+                    "</return><return z:Ref='i1' i:nil='true'/>"),
               Value(List{book, book}));
 }
 
@@ -275,8 +297,8 @@ TEST_P(Soap, ReadsLargeIntegersAndEveryFormOfDate)
     EXPECT_EQ(counted("9007199254740993", "")[u"total"], Value("9007199254740993"));
 
     const QDateTime moment({2026, 12, 26}, {6, 30, 0, 120}, Qt::UTC);
-    for (const char* text : {"2026-12-26T06:30:00.1209999Z", "2026-12-25T22:00:00.120-08:30"})
-        EXPECT_EQ(counted("1", text)[u"when"], Value(moment)) << text;
+    EXPECT_EQ(counted("1", "2026-12-26T06:30:00.1209999Z")[u"when"], Value(moment, 9999));
+    EXPECT_EQ(counted("1", "2026-12-25T22:00:00.120-08:30")[u"when"], Value(moment));
     EXPECT_EQ(counted("1", "2026-12-26T10:00:00.12")[u"when"], Value(QDateTime({2026, 12, 26}, {10, 0, 0, 120})));
     for (const char* text : {"0001-01-01T00:00:01", "2021-03-22T00:00:00", "9999-12-31T23:59:59.9999999"}) {
         const Value read = counted("1", text)[u"when"];
@@ -331,20 +353,18 @@ TEST_P(Soap, RefusesBrokenAndHostileAnswers)
     const QByteArray good = book("<title>a</title>");
     ASSERT_TRUE(std::holds_alternative<Value>(read("Shelve", good)));
     std::vector<QByteArray> documents{
-        "<html><body>Bad gateway</body></html>",
-        "<!DOCTYPE e:Envelope [<!ENTITY a 'b'>]>" + good,
-        envelope("<l:counted/>"),
-        book("<price>cheap</price>"),
-        book("<due>2026-13-01T00:00:00</due>"),
-        book("<cover>?</cover>"),
-        book("<title><b/></title>"),
-        book("<parts>text</parts>"),
+        "<html><body>Bad gateway</body></html>", "<!DOCTYPE e:Envelope [<!ENTITY a 'b'>]>" + good,
+        envelope("<l:counted/>"), book("<price>cheap</price>"), book("<due>2026-13-01T00:00:00</due>"),
+        book("<cover>?</cover>"), book("<title><b/></title>"), book("<parts>text</parts>"),
         book(QByteArray("<sequel>").repeated(50'000) + QByteArray("</sequel>").repeated(50'000)),
-        book("<parts>" + doubling + "</parts>")};
+        book("<parts>" + doubling + "</parts>"),
+        // A circle, and a reference to nothing.
+        envelope("<l:out><return z:Id='i1'><parts><part z:Ref='i1' i:nil='true'/></parts></return></l:out>"),
+        envelope("<l:out><return z:Ref='i9' i:nil='true'/></l:out>")};
     for (qsizetype length = 0; length < good.size(); ++length)
         documents.push_back(good.left(length));
     for (const QByteArray& document : documents)
-        EXPECT_TRUE(std::holds_alternative<NoAnswer>(read("Shelve", document))) << document.right(120).toStdString();
+        EXPECT_TRUE(std::holds_alternative<Unreadable>(read("Shelve", document))) << document.right(120).toStdString();
 }
 
 TEST(SoapClient, RefusesAnAnswerBeyondTheLimitAndTellsWhyACallWasNotSent)
@@ -369,12 +389,19 @@ TEST(SoapClient, RefusesAnAnswerBeyondTheLimitAndTellsWhyACallWasNotSent)
     const qsizetype megabyte = 1 << 20;
     web.serve("/app/Library.svc/basic", counted(megabyte - 1000));
     EXPECT_TRUE(std::holds_alternative<Value>(outcome("Count", {})));
+    const auto unreadable = [&](const Outcome& ended) {
+        return std::holds_alternative<Unreadable>(ended) ? std::get<Unreadable>(ended).limitBytes : -1;
+    };
     web.serve("/app/Library.svc/basic", counted(megabyte));
-    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
+    EXPECT_EQ(unreadable(outcome("Count", {})), megabyte);
     web.serveUnannounced("/app/Library.svc/basic", counted(3 * megabyte));
-    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
+    EXPECT_EQ(unreadable(outcome("Count", {})), megabyte);
     web.serve("/app/Library.svc/basic", counted(0), 500);
-    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {}))) << "Only a fault counts with HTTP 500";
+    EXPECT_EQ(unreadable(outcome("Count", {})), 0) << "Only a fault counts with HTTP 500";
+    web.serve("/app/Library.svc/basic", "<html>Bad gateway</html>", 502);
+    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {}))) << "A gateway that reached no server";
+    web.serveCutShort("/app/Library.svc/basic", counted(0));
+    EXPECT_TRUE(std::holds_alternative<NoAnswer>(outcome("Count", {})));
 
     const std::vector<std::pair<QString, List>> unsendable{
         {"Burn", {}}, {"Count", {1, 2, 3, 4, 5}}, {"Shelve", {1, Record{{"titel", "misspelt"}}}}, {"Shelve", {"five"}}};

@@ -1,3 +1,4 @@
+#include "platform/device/Settings.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
 #include "platform/storage/LocalStore.h"
@@ -25,6 +26,16 @@ TEST(Storage, AStoreSurvivesARestartAndIsPrivate)
     EXPECT_LT(file.size(), 20'000) << "The journal is compacted";
     for (const QString& path : {file.filePath(), file.path(), Files::inStorage()})
         EXPECT_FALSE(QFile::permissions(path) & (QFile::ReadGroup | QFile::ReadOther)) << qPrintable(path);
+}
+
+TEST(Storage, TheMachinesSettingsLieBetweenTheShippedOnesAndTheUsers)
+{
+    ASSERT_TRUE(Files::write(Files::inMachineSettings("settings.ini"),
+                             "# for the whole office\nservice.applicationId = MACHINE\nupdate.host = updates:81\n"));
+    ASSERT_TRUE(Files::write(Files::inStorage("settings.ini"), "update.host = mine:82\n"));
+    EXPECT_EQ(Settings::text("service.applicationId"), "MACHINE");
+    EXPECT_EQ(Settings::text("update.host"), "mine:82");
+    EXPECT_EQ(Settings::text("service.answerLimitMegabytes"), "64") << "What neither names comes with the program";
 }
 
 TEST(Storage, ACutFlushIsIgnoredAndADamagedStoreOpensEmpty)
@@ -83,6 +94,82 @@ TEST(Http, OnlyAWholeGoodAnswerIsContent)
         EXPECT_EQ(result->errorBody, expected.errorBody);
         EXPECT_NEAR(Clock::elapsedMs() - startMs, expected.afterMs, 20);
     }
+}
+
+TEST(Http, AnAnswerOverItsLimitIsGivenUpAndADownloadReplacesItsFileOnlyWhenWhole)
+{
+    constexpr qint64 limit = 1000;
+    LocalWeb web;
+    web.serve("/whole", QByteArray(limit, 'w'));
+    web.serve("/large", QByteArray(limit + 1, 'l'));
+    web.serveUnannounced("/unannounced", QByteArray(3 * limit, 'u'));
+    web.serveCutShort("/cut", QByteArray(limit, 'c'));
+    web.serve("/missing", "not here", 404);
+    const QString path = Files::inStorage("copies/file");
+    struct Case {
+        QString path;
+        bool ok = false;
+        bool tooLarge = false;
+    };
+    for (const Case& expected : {Case{"/large", false, true}, Case{"/unannounced", false, true}, Case{"/cut"},
+                                 Case{"/missing"}, Case{"/whole", true}}) {
+        SCOPED_TRACE(qPrintable(expected.path));
+        for (const bool toFile : {false, true}) {
+            ASSERT_TRUE(Files::write(path, "old"));
+            HttpTransfer transfer;
+            transfer.setLimit(limit);
+            std::optional<HttpResult> result;
+            const HttpTransfer::Done done{&transfer, [&](const HttpResult& answer) { result = answer; }};
+            if (toFile)
+                transfer.download(web.url(expected.path), path, done);
+            else
+                transfer.get(web.url(expected.path), done);
+            waitUntil([&] { return result.has_value(); });
+            EXPECT_EQ(result->ok, expected.ok);
+            EXPECT_EQ(result->tooLarge, expected.tooLarge);
+            EXPECT_EQ(result->body.size(), expected.ok && !toFile ? limit : 0);
+            EXPECT_EQ(Files::read(path), expected.ok && toFile ? QByteArray(limit, 'w') : "old");
+            EXPECT_EQ(Files::list(Files::inStorage("copies")).size(), 1u) << "No part is left behind";
+        }
+    }
+}
+
+TEST(Http, TheStallLimitRunsFromTheLastByteSentThoughTheServerHoldsTheAnswerBeforeTheBodyIsIn)
+{
+    LocalWeb web;
+    web.stall("/held");
+    HttpTransfer transfer;
+    std::optional<HttpResult> result;
+    transfer.post(web.url("/held"), {{"Content-Type", "application/octet-stream"}},
+                  QByteArray(16 * HttpTransfer::megabyte, 'b'),
+                  {&transfer, [&](const HttpResult& answer) { result = answer; }});
+    wait(HttpTransfer::stallLimitMs - 1000);
+    EXPECT_FALSE(result);
+    wait(2000);
+    EXPECT_TRUE(result) << "The body's progress, reported late, moved the limit on";
+}
+
+TEST(Http, ACallThatTricklesEndsWhenItsSizeIsTakingTooLong)
+{
+    LocalWeb web;
+    const QByteArray body(1000, 't');
+    web.trickle("/slow", body, 1000);
+    HttpTransfer transfer;
+    std::optional<HttpResult> result;
+    qint64 received = 0;
+    transfer.get(web.url("/slow"), {&transfer, [&](const HttpResult& answer) { result = answer; }},
+                 {&transfer, [&](qint64 bytes, qint64) { received = bytes; }});
+    const qint64 startMs = Clock::elapsedMs();
+    // Each byte reaches the transfer before time moves on, as it would on a line that is merely slow.
+    for (qint64 second = 1; !result && second <= 600; ++second) {
+        wait(1000);
+        waitInRealTime([&] { return result || received >= second; });
+    }
+    ASSERT_TRUE(result) << "A call whose every byte comes in time goes on for ever";
+    EXPECT_FALSE(result->ok);
+    EXPECT_GT(received, HttpTransfer::stallLimitMs / 1000) << "Every byte counts as progress";
+    EXPECT_NEAR(Clock::elapsedMs() - startMs, HttpTransfer::wholeCallLimitMs(0, body.size()), 1000);
+    EXPECT_LE(HttpTransfer::wholeCallLimitMs(0, 64 * HttpTransfer::megabyte), 6 * 60'000);
 }
 
 } // namespace

@@ -242,6 +242,10 @@ TEST_F(Connection, EachFailureIsOneOfFourCasesAndOnlyAChangeThatMayHaveArrivedIs
         {[&] { office.cutShort(tips); }, Failure::connection, Failure::unknownOutcome},
         {[&] { office.rewrite(tips, [](server::Answer& sent) { sent.status = 502; }); }, Failure::connection,
          Failure::unknownOutcome},
+        {[&] { office.rewrite(tips, [](server::Answer& sent) { sent.status = 500; }); }, Failure::refusal,
+         Failure::refusal},
+        {[&] { office.rewrite(tips, [](server::Answer& sent) { sent.body.chop(20); }); }, Failure::refusal,
+         Failure::refusal},
         {[&] { office.stop(); }, Failure::connection, Failure::connection},
     };
     // The stopped server comes last.
@@ -290,6 +294,15 @@ TEST(Answers, EveryAnswerBecomesOneList)
     EXPECT_EQ(notSent.failure, Failure::refusal);
     EXPECT_TRUE(notSent.unreached);
     EXPECT_EQ(notSent.problemHint, Lang::t("server_activity_problem"));
+    // An answer that could not be read is refused, and the user reads which kind it was.
+    Lang::load();
+    for (const auto& [limit, words] : {std::pair{qint64(0), Lang::t("answer_unreadable")},
+                                       std::pair{qint64(3) << 20, Lang::t("answer_too_large").arg(3)}}) {
+        const WebEvent unreadable = eventOfOutcome(soap::Unreadable{.limitBytes = limit}, {});
+        EXPECT_EQ(unreadable.failure, Failure::refusal);
+        EXPECT_FALSE(unreadable.unreached);
+        EXPECT_EQ(unreadable.problemHint, words);
+    }
 
     const auto records = WebServiceParser::pars<SignIn>({List(), Record{{"Ticket", 5}, {"Other", 1}}});
     EXPECT_EQ(records.at(0), nullptr);
@@ -309,8 +322,13 @@ TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
     EXPECT_EQ(early->data.size(), 2u);
     heardAfter(4 * minuteMs);
 
+    // Out of service for a while: the service itself said nothing.
     office.rewrite(
-        tips, [](server::Answer& sent) { sent.status = 500; }, Times::UntilCleared);
+        tips,
+        [](server::Answer& sent) {
+            sent = {"<html>Service Unavailable</html>", 503, "text/html"};
+        },
+        Times::UntilCleared);
     office.forgetCalls();
     early->setJustLoadOffline(true);
     early->load(2);
@@ -323,17 +341,32 @@ TEST_F(Connection, ThePolicyDecidesWhenAStoredAnswerServes)
     EXPECT_THAT(heardAfter(), ElementsAre("early complete")) << "A lost answer is made up for at any age, in silence";
     EXPECT_EQ(office.calls().size(), 1);
 
-    // What the server says of the call itself is never covered up by a stored answer.
+    // What the server says of the call itself, or an answer it could not have meant, is never covered up by a stored
+    // answer, nor asked for again by itself.
+    Lang::load();
+    const auto rewritten = [&](int status, const QByteArray& body) {
+        office.rewrite(
+            tips,
+            [=](server::Answer& sent) {
+                sent = {body, status, "text/html"};
+            },
+            Times::UntilCleared);
+    };
     const std::vector<std::pair<std::function<void()>, QString>> refusals{
         {[&] { office.fault(tips, Times::UntilCleared); }, "global 0 خطای آزمایشی سرور"},
         {[&] { office.answerFalse(tips, Times::UntilCleared); }, "global 2"},
         {[&] { office.fault(tips, Times::UntilCleared, server::Fault::badTicket()); }, "global 1"},
+        {[&] { rewritten(500, "<html>Internal Server Error</html>"); }, "global 0 " + Lang::t("answer_unreadable")},
+        {[&] { rewritten(200, "<html>Welcome</html>"); }, "global 0 " + Lang::t("answer_unreadable")},
     };
     for (const auto& [arrange, expected] : refusals) {
         office.clear();
         arrange();
-        watched("refused", Policy::Fallback)->load(2);
+        const auto refused = watched("refused", Policy::Fallback);
+        refused->load(2);
         EXPECT_THAT(heardAfter(), ElementsAre("refused unload", expected));
+        EXPECT_FALSE(refused->reLoad(0));
+        EXPECT_THAT(heardAfter(minuteMs), IsEmpty());
     }
     office.clear();
     office.stop();

@@ -91,7 +91,7 @@ protected:
         if (again->changesServer())
             server.fault(server::anyOperation);
         else
-            server.rewrite(server::anyOperation, [](server::Answer& sent) { sent.status = 500; });
+            server.rewrite(server::anyOperation, [](server::Answer& sent) { sent.status = 503; });
         const bool served = completes(*again, [&] { again->load(arguments...); });
         server.clear();
         EXPECT_EQ(!served ? Live : server.calls().isEmpty() ? CacheFirst : Fallback, policy) << qPrintable(call);

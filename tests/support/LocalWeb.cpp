@@ -1,5 +1,6 @@
 #include "support/LocalWeb.h"
 
+#include "platform/events/Clock.h"
 #include "support/Time.h"
 
 #include <QTcpSocket>
@@ -57,11 +58,56 @@ void LocalWeb::serveCutShort(const QString& path, const QByteArray& body)
 void LocalWeb::stall(const QString& path)
 {
     responses_[path] = {};
+    holdStalledTransfers();
+    startDueCheck();
+}
+
+void LocalWeb::startDueCheck()
+{
+    // Virtual time follows no timer, so what has come due is looked for this often.
+    if (!dueCheck_.isActive()) {
+        dueCheck_.callOnTimeout([this] { sendDueBytes(); });
+        dueCheck_.start(2);
+    }
+}
+
+void LocalWeb::trickle(const QString& path, const QByteArray& body, qint64 intervalMs)
+{
+    trickles_[path] = {body, intervalMs};
+    holdStalledTransfers();
+    startDueCheck();
+}
+
+void LocalWeb::holdStalledTransfers()
+{
     setHeldTransfers([this] {
         return int(std::ranges::count_if(server_.findChildren<QTcpSocket*>(), [](const QTcpSocket* socket) {
-            return socket->property("stalled").toBool() && socket->state() == QTcpSocket::ConnectedState;
+            const QVariant due = socket->property("due");
+            return socket->property("stalled").toBool() && socket->state() == QTcpSocket::ConnectedState &&
+                   (!due.isValid() || due.toDateTime() > Clock::now());
         }));
     });
+}
+
+void LocalWeb::sendDueBytes()
+{
+    constexpr qint64 drainedBytes = 64 * 1024;
+    for (QTcpSocket* socket : server_.findChildren<QTcpSocket*>()) {
+        if (socket->property("stalled").toBool())
+            socket->read(drainedBytes);
+        const QVariant due = socket->property("due");
+        if (!due.isValid() || due.toDateTime() > Clock::now() || socket->state() != QTcpSocket::ConnectedState)
+            continue;
+        QByteArray left = socket->property("left").toByteArray();
+        socket->write(left.left(1));
+        left.remove(0, 1);
+        socket->setProperty("left", left);
+        socket->setProperty("stalled", !left.isEmpty());
+        if (left.isEmpty())
+            socket->disconnectFromHost();
+        else
+            socket->setProperty("due", due.toDateTime().addMSecs(socket->property("interval").toLongLong()));
+    }
 }
 
 void LocalWeb::setReachable(bool reachable)
@@ -73,12 +119,26 @@ void LocalWeb::setReachable(bool reachable)
 
 void LocalWeb::answer(QTcpSocket& socket)
 {
+    // What follows the head is a body, which is dropped so that the sender can go on: slowly, on a stalled request.
+    if (socket.property("read").toBool() && !socket.property("stalled").toBool())
+        socket.readAll();
     if (socket.property("read").toBool() || !socket.peek(socket.bytesAvailable()).contains("\r\n\r\n"))
         return;
     socket.setProperty("read", true);
     requests << QUrl::fromPercentEncoding(socket.readLine().split(' ').value(1));
+    if (const auto trickle = trickles_.find(requests.back().section(u'?', 0, 0)); trickle != trickles_.end()) {
+        const auto& [body, intervalMs] = *trickle;
+        const QByteArray whole = response(body, 200, {});
+        socket.write(whole.chopped(body.size()));
+        socket.setProperty("left", body);
+        socket.setProperty("interval", intervalMs);
+        socket.setProperty("due", Clock::now().addMSecs(intervalMs));
+        socket.setProperty("stalled", true);
+        return;
+    }
     const QByteArray bytes = responses_.value(requests.back().section(u'?', 0, 0), response("Not found", 404, {}));
     socket.setProperty("stalled", bytes.isEmpty());
+    socket.setReadBufferSize(64 * 1024);
     if (!bytes.isEmpty()) {
         socket.write(bytes);
         socket.disconnectFromHost();

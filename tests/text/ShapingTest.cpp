@@ -147,6 +147,8 @@ TEST(Markup, ElementsStandInReverseOrderAndKeepTheirTags)
              {"<b>1<i>2</i></b>3<u>4</u>", "<u>4</u>3<b><i>2</i>1</b>"},
              {"</b>ب<i>ب", codes(u"\uFE8F\uFE8F")},
              {"ب &amp; 1 < 2", codes(u"1 &lt; 2 &amp; \uFE8F")},
+             {"<b>x</b>-<i>y</i>", "<b>x</b>-<i>y</i>"},
+             {"<b>1</b>-<i>2</i>", "<i>2</i>-<b>1</b>"},
          }) {
         EXPECT_EQ(engine.HTMLUnicode(markup), shaped);
     }

@@ -23,6 +23,11 @@ public:
 
     /// An answer cut short announces its whole length, but the connection closes after half of it.
     static void send(QTcpSocket& socket, const Answer& answer, bool cutShort);
+    /// The status line and the headers, which announce the length of the body.
+    static QByteArray head(const Answer& answer);
+    /// Sends that many bytes of a picture, made as they go out and never held whole, and then closes the connection;
+    /// or sooner, when the other end does.
+    static void sendSwollen(QTcpSocket& socket, qint64 bytes, bool announced);
 
 private:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

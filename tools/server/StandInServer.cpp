@@ -7,6 +7,7 @@
 #include "server/soap/Description.h"
 #include "server/soap/Envelope.h"
 
+#include <QHash>
 #include <QHttpServerRequest>
 #include <QPointer>
 #include <QTcpSocket>
@@ -26,6 +27,7 @@ struct Treatment {
     std::chrono::milliseconds delay{0};
     bool hold = false;
     bool cutShort = false;
+    std::chrono::milliseconds trickle{0};
     std::vector<std::function<void(Answer&)>> rewrites;
 };
 
@@ -41,6 +43,8 @@ struct WaitingAnswer {
     bool cutShort = false;
     /// Invalid while it is held.
     QDateTime due;
+    /// Of a trickling answer, whose headers have gone out: the time between its bytes.
+    std::chrono::milliseconds trickle{0};
 
     bool isAwaited() const { return socket && socket->state() == QAbstractSocket::ConnectedState; }
     bool isDue(const QDateTime& now) const { return due.isValid() && due <= now; }
@@ -100,6 +104,8 @@ struct StandInServer::Private {
     QList<Call> calls;
     std::vector<Instruction> instructions;
     QList<WaitingAnswer> waiting;
+    /// Paths whose downloads swell: their sizes, and whether the sizes are announced.
+    QHash<QString, std::pair<qint64, bool>> swollen;
     QTimer dueCheck;
     std::unique_ptr<Listener> listener;
 
@@ -127,13 +133,24 @@ void StandInServer::Private::receive(const QHttpServerRequest& request, QTcpSock
     Call call{targetOf(request)};
     const Treatment treatment = treatmentFor(call.operation);
     call.altered = treatment.result || !treatment.rewrites.empty() || treatment.cutShort;
+    if (const auto swell = swollen.find(request.url().path()); call.operation == download && swell != swollen.end()) {
+        call.arguments["path"] = request.url().path();
+        calls << call;
+        Listener::sendSwollen(socket, swell->first, swell->second);
+        return;
+    }
     Answer answer = isAimedAt(anyOperation, call.operation) ? answerCall(request, call, treatment)
                                                             : answerGet(request, call, treatment);
     calls << call;
     for (const auto& change : treatment.rewrites)
         change(answer);
 
-    if (treatment.hold) {
+    if (treatment.trickle.count() > 0) {
+        socket.write(Listener::head(answer));
+        waiting << WaitingAnswer{&socket, answer, false, clock().addMSecs(treatment.trickle.count()),
+                                 treatment.trickle};
+        dueCheck.start(dueCheckInterval);
+    } else if (treatment.hold) {
         waiting << WaitingAnswer{&socket, answer, treatment.cutShort};
     } else if (treatment.delay.count() > 0) {
         waiting << WaitingAnswer{&socket, answer, treatment.cutShort, clock().addMSecs(treatment.delay.count())};
@@ -184,11 +201,22 @@ Answer StandInServer::Private::answerGet(const QHttpServerRequest& request, Call
 void StandInServer::Private::sendWaiting(bool evenIfNotDue)
 {
     const QDateTime now = clock();
-    for (const WaitingAnswer& entry : std::exchange(waiting, {})) {
-        if (entry.isAwaited() && (evenIfNotDue || entry.isDue(now)))
+    for (WaitingAnswer entry : std::exchange(waiting, {})) {
+        if (!entry.isAwaited())
+            continue;
+        if (entry.trickle.count() > 0 && (evenIfNotDue || entry.isDue(now))) {
+            const qsizetype bytes = evenIfNotDue ? entry.answer.body.size() : 1;
+            entry.socket->write(entry.answer.body.left(bytes));
+            entry.socket->flush();
+            entry.answer.body.remove(0, bytes);
+            entry.due = entry.due.addMSecs(entry.trickle.count());
+            if (!entry.answer.body.isEmpty())
+                waiting << entry;
+        } else if (evenIfNotDue || entry.isDue(now)) {
             Listener::send(*entry.socket, entry.answer, entry.cutShort);
-        else if (entry.isAwaited())
+        } else {
             waiting << entry;
+        }
     }
     if (waiting.isEmpty())
         dueCheck.stop();
@@ -283,6 +311,16 @@ void StandInServer::hold(const QString& target, Times times)
 void StandInServer::cutShort(const QString& target, Times times)
 {
     d_->instructions.push_back({target, times, [](Treatment& treatment) { treatment.cutShort = true; }});
+}
+
+void StandInServer::trickle(const QString& target, std::chrono::milliseconds interval, Times times)
+{
+    d_->instructions.push_back({target, times, [interval](Treatment& treatment) { treatment.trickle = interval; }});
+}
+
+void StandInServer::swell(const QString& path, qint64 bytes, bool announced)
+{
+    d_->swollen[path] = {bytes, announced};
 }
 
 void StandInServer::rewrite(const QString& target, std::function<void(Answer&)> change, Times times)

@@ -72,6 +72,12 @@ public:
     void hold(const QString& target, Times times = Times::Once);
     /// The connection closes half-way through the answer's body.
     void cutShort(const QString& target, Times times = Times::Once);
+    /// The call is carried out at once; its answer's headers go out, and then one byte of its body each time the
+    /// server's clock has advanced by `interval`.
+    void trickle(const QString& target, std::chrono::milliseconds interval, Times times = Times::Once);
+    /// Every download of the path gets a picture of that many bytes, as fast as the connection takes it, with or
+    /// without its length announced. The bytes are made as they go out.
+    void swell(const QString& path, qint64 bytes, bool announced);
     void rewrite(const QString& target, std::function<void(Answer&)> change, Times times = Times::Once);
     /// Drops all the instructions above. Answers that are already waiting go on waiting.
     void clear();

@@ -187,10 +187,23 @@ void URLSaver::cansel()
     keepAlive(false);
 }
 
+void URLSaver::setLimit(qint64 bytes)
+{
+    transfer_.setLimit(bytes);
+}
+
+qint64 URLSaver::pictureLimit()
+{
+    return HttpTransfer::limitSetting("download.pictureLimitMegabytes", 4);
+}
+
 void URLSaver::download()
 {
     keepAlive(true);
-    transfer_.get(QUrl(onlineURL), {this, &URLSaver::onDownloaded}, {this, &URLSaver::reportProgress});
+    const QString path = pathOfCopy(onlineURL, fileNameOnStorage, fileExtention.value_or(QString()));
+    transfer_.download(QUrl(onlineURL), path,
+                       {this, [this, path](const HttpResult& result) { onDownloaded(result, path); }},
+                       {this, &URLSaver::reportProgress});
 }
 
 void URLSaver::reportProgress(qint64 received, qint64 total)
@@ -198,12 +211,29 @@ void URLSaver::reportProgress(qint64 received, qint64 total)
     dispatch(URLSaverEvent(URLSaverEvent::LOADING, total > 0 ? double(received) / double(total) : 0));
 }
 
-void URLSaver::onDownloaded(const HttpResult& result)
+void URLSaver::onDownloaded(const HttpResult& result, const QString& path)
 {
-    if (result.ok && !result.body.isEmpty())
-        save(result.body);
-    else
+    const auto self = weak_from_this().lock();
+    if (result.tooLarge) {
+        onRefused();
+    } else if (result.ok && hasContent(path)) {
+        // Entries are recorded as soon as the copy is whole, whatever becomes of this saver.
+        record(onlineURL, fileUrlOf(path));
+        refreshing_ = false;
+        offlineURL = fileUrlOf(path);
+        serve();
+    } else {
         onFailure();
+    }
+}
+
+void URLSaver::onRefused()
+{
+    // Asking again would bring the same answer.
+    const bool wasRefresh = std::exchange(refreshing_, false);
+    keepAlive(fileWork_ != nullptr);
+    if (!wasRefresh)
+        dispatch(URLSaverEvent(URLSaverEvent::TOO_LARGE));
 }
 
 void URLSaver::onFailure()
@@ -220,33 +250,6 @@ void URLSaver::onFailure()
     }
     retry_.start(reloadTime, {this, &URLSaver::download});
     keepAlive(hasListener(URLSaverEvent::LOAD_COMPLETE));
-}
-
-void URLSaver::save(const QByteArray& content)
-{
-    const QString path = pathOfCopy(onlineURL, fileNameOnStorage, fileExtention.value_or(QString()));
-    const Callback<void(const OptionalText&)> answer(
-        beginFileWork(), [this, content](const OptionalText& copy) { onSaved(copy, content); });
-
-    // A file that is written is recorded even when the saver has been cancelled, or no purge would ever find it.
-    const auto recordAndAnswer = [url = onlineURL, path, answer](bool written) {
-        if (written)
-            record(url, fileUrlOf(path));
-        answer(written ? OptionalText(fileUrlOf(path)) : std::nullopt);
-    };
-    inBackground<bool>([path, content] { return writeCopy(path, content); }, {wholeRun(), recordAndAnswer});
-}
-
-void URLSaver::onSaved(const OptionalText& copy, const QByteArray& content)
-{
-    const auto self = weak_from_this().lock();
-    fileWork_.reset();
-    if (!copy && justOfflineURL_) {
-        onFailure();
-        return;
-    }
-    offlineURL = copy;
-    complete(justOfflineURL_ ? nullptr : makeBytes(content));
 }
 
 void URLSaver::serve()

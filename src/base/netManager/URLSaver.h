@@ -7,7 +7,8 @@
 namespace orvanta {
 
 /// One request to the download-once cache: it serves the local copy of an address, fetching it first when there is
-/// none. A failed download is tried again every 10 s, in silence.
+/// none. A failed download is tried again every 10 s, in silence. A download streams into its file and may bring a
+/// limited number of bytes: one that brings more is given up, its file left as it was, and reported as TOO_LARGE.
 ///
 /// A saver made with make() keeps itself while it downloads, and between attempts as long as somebody listens.
 class URLSaver : public EventDispatcher {
@@ -15,7 +16,10 @@ public:
     static constexpr qint64 reloadTime = 10'000;
 
     /// With `justReturnOfflineURL` the completion carries the copy's address but not its bytes.
-    explicit URLSaver(bool justReturnOfflineURL = false) : justOfflineURL_(justReturnOfflineURL) {}
+    explicit URLSaver(bool justReturnOfflineURL = false) : justOfflineURL_(justReturnOfflineURL)
+    {
+        setLimit(pictureLimit());
+    }
 
     /// Replaces the running request. True when a copy is being served, in which case a path-only saver has completed
     /// already. A copy saved before `myAcceptableDate` is served too, then refreshed and served again.
@@ -25,6 +29,10 @@ public:
               OptionalText fileName = {});
     /// Stops in silence.
     void cansel();
+    /// How many bytes the next download may bring: pictureLimit() until it is set.
+    void setLimit(qint64 bytes);
+    /// For a portrait, a thumbnail or the logo: the setting "download.pictureLimitMegabytes", 4 without it.
+    static qint64 pictureLimit();
 
     /// Drops the copy of an address; false when there is none.
     static bool deletFileIfExists(const QString& fileURL);
@@ -43,10 +51,9 @@ public:
 private:
     void download();
     void reportProgress(qint64 received, qint64 total);
-    void onDownloaded(const HttpResult& result);
+    void onDownloaded(const HttpResult& result, const QString& path);
+    void onRefused();
     void onFailure();
-    void save(const QByteArray& content);
-    void onSaved(const OptionalText& copy, const QByteArray& content);
     void serve();
     void onRead(const std::optional<QByteArray>& content);
     void complete(const Bytes& content);

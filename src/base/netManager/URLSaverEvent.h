@@ -9,6 +9,8 @@ class URLSaverEvent : public Event {
 public:
     static constexpr EventType LOADING = "LOADING";
     static constexpr EventType LOAD_COMPLETE = "LOAD_COMPLETE";
+    /// The answer was larger than the download may be. It is not asked for again.
+    static constexpr EventType TOO_LARGE = "TOO_LARGE";
     /// For consumers to pass on. The cache never sends it: it tries again instead.
     static constexpr EventType NO_INTERNET = "NO_INTERNET";
 

@@ -24,6 +24,7 @@ void ImageLoader::init()
     saver_->on(URLSaverEvent::LOAD_COMPLETE, this, &ImageLoader::onCopyReady);
     saver_->on(URLSaverEvent::LOADING, this, &ImageLoader::onProgress);
     saver_->on(URLSaverEvent::NO_INTERNET, this, &ImageLoader::fail);
+    saver_->on(URLSaverEvent::TOO_LARGE, this, &ImageLoader::fail);
 }
 
 void ImageLoader::load(const QString& url)

@@ -141,6 +141,7 @@ void LightImage::load()
         request_ = make<URLSaver>(true);
         request_->on(URLSaverEvent::LOAD_COMPLETE, this, &LightImage::onCopyReady);
         request_->on(URLSaverEvent::NO_INTERNET, this, &LightImage::fail);
+        request_->on(URLSaverEvent::TOO_LARGE, this, &LightImage::refuse);
         request_->load(*URL);
     } else if (heldBytes_) {
         decoder_.loadBytes(*heldBytes_, {this, &LightImage::onDecoded});
@@ -170,6 +171,12 @@ void LightImage::onDecoded(const SharedBitmapData& picture)
         show(*picture);
     else
         fail();
+}
+
+/// Asking again would bring the same answer.
+void LightImage::refuse()
+{
+    dispatch(Event::UNLOAD);
 }
 
 void LightImage::fail()

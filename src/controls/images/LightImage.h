@@ -61,6 +61,7 @@ private:
     void onCopyReady(const URLSaverEvent& event);
     void onDecoded(const SharedBitmapData& picture);
     void fail();
+    void refuse();
     void show(const BitmapData& picture);
     void releasePicture();
 

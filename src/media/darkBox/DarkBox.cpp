@@ -5,6 +5,7 @@
 #include "base/MouseDrag.h"
 #include "base/Obj.h"
 #include "base/netManager/URLSaverEvent.h"
+#include "content/Lang.h"
 #include "controls/TitleText.h"
 #include "media/darkBox/PicturePanes.h"
 #include "media/darkBox/WebOpener.h"
@@ -230,6 +231,10 @@ void DarkBox::loadCurrent()
     showProgress(0);
     item->on(URLSaverEvent::LOADING, this, [this](const URLSaverEvent& event) { showProgress(event.precent); });
     item->on(URLSaverEvent::NO_INTERNET, this, [this] { showTitle(settings.noNetHintText); });
+    item->on(URLSaverEvent::TOO_LARGE, this, [this] {
+        setWaiting(false);
+        showTitle(Lang::t("file_too_large"));
+    });
     item->on(URLSaverEvent::LOAD_COMPLETE, this, [this, loaded = item.get()] { showItem(*loaded); });
     item->download();
 }

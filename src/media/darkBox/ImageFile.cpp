@@ -5,7 +5,11 @@
 namespace orvanta {
 
 ImageFile::ImageFile(QString Target, QString Title, int Type, bool StoreOffline)
-    : target(std::move(Target)), title(std::move(Title)), type(Type), storeOffline(StoreOffline || Type == TYPE_PDF)
+    : target(std::move(Target)),
+      title(std::move(Title)),
+      type(Type),
+      storeOffline(StoreOffline || Type == TYPE_PDF),
+      sizeLimit(URLSaver::pictureLimit())
 {
 }
 
@@ -33,7 +37,8 @@ void ImageFile::start()
 
     cansel();
     const auto saver = saver_ = make<URLSaver>();
-    for (const EventType passed : {URLSaverEvent::LOADING, URLSaverEvent::NO_INTERNET})
+    saver->setLimit(sizeLimit);
+    for (const EventType passed : {URLSaverEvent::LOADING, URLSaverEvent::NO_INTERNET, URLSaverEvent::TOO_LARGE})
         saver->on(passed, this,
                   [=, this](const URLSaverEvent& event) { dispatch(URLSaverEvent(passed, event.precent)); });
     saver->on(URLSaverEvent::LOAD_COMPLETE, this, [this](const URLSaverEvent& event) {

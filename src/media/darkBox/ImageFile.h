@@ -29,6 +29,8 @@ public:
     bool storeOffline;
     /// Null until a download completes.
     Bytes targetBytes;
+    /// How many bytes its download may bring; a larger file ends in TOO_LARGE.
+    qint64 sizeLimit;
 
     /// Starts after `timeOut` milliseconds, or at once. An item that has its copy completes as soon as it starts.
     void download(qint64 timeOut = 0);

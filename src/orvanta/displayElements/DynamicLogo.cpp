@@ -24,7 +24,7 @@ void DynamicLogo::updateImage()
     const QString path = configuration ? configuration->CompanyLogoUrl.value_or("") : QString();
     // Any stored copy counts as old: it shows at once and is then renewed.
     if (!path.isEmpty())
-        saver_->load(Constants::http + Constants::IP + path, Clock::now());
+        saver_->load(Constants::onServer(path), Clock::now());
 }
 
 void DynamicLogo::decode(const URLSaverEvent& event)

@@ -11,7 +11,9 @@ namespace {
 QHash<QString, QString> readSettings()
 {
     QHash<QString, QString> values;
-    for (const QString& path : {Files::inApplication("Data/settings.ini"), Files::inStorage("settings.ini")}) {
+    // Each file overrides the keys that it names in those before it.
+    for (const QString& path : {Files::inApplication("Data/settings.ini"), Files::inMachineSettings("settings.ini"),
+                                Files::inStorage("settings.ini")}) {
         for (const QString& line : QString::fromUtf8(Files::read(path).value_or(QByteArray())).split(u'\n')) {
             if (line.contains(u'=') && !line.trimmed().startsWith(u'#'))
                 values.insert(line.section(u'=', 0, 0).trimmed(), line.section(u'=', 1).trimmed());

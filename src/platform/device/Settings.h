@@ -4,7 +4,8 @@
 
 namespace orvanta {
 
-/// What differs between deployments: Data/settings.ini, overridden by a settings.ini in the private storage folder.
+/// What differs between deployments, key by key from the first of: a settings.ini in the private storage folder, the
+/// machine's /etc/orvanta/settings.ini, and the shipped Data/settings.ini.
 class Settings {
 public:
     /// Empty when neither file has the key.

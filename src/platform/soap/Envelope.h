@@ -17,15 +17,22 @@ struct Fault {
     bool raisedHere = false;
 };
 
-/// No answer came, or none that could be read.
+/// No answer came, or not the whole of one.
 struct NoAnswer {
     /// Nothing of the call reached the server.
     bool unreached = false;
 };
 
+/// An answer came whole, but it could not be read: no envelope, or one that breaks the description, or an HTTP error
+/// page that holds no fault. Or it was larger than the limit, and was given up unread.
+struct Unreadable {
+    /// The limit that the answer passed, in bytes; 0 when it came whole.
+    qint64 limitBytes = 0;
+};
+
 /// How a call ended. The description decides between a decoded value and, where it does not type the answer, the
 /// answer's wrapper element as it came.
-using Outcome = std::variant<NoAnswer, Fault, Value, XmlNode>;
+using Outcome = std::variant<NoAnswer, Fault, Value, XmlNode, Unreadable>;
 
 /// Matches the arguments to the operation's parameters by position, and the members of records by name; a record
 /// that names its type is written as that type, which has to derive from the declared one.

@@ -2,6 +2,8 @@
 #include "platform/soap/Envelope.h"
 #include "platform/soap/SimpleValues.h"
 
+#include <set>
+
 namespace orvanta::soap {
 
 namespace {
@@ -188,7 +190,9 @@ private:
             return typed(element, marks);
 
         const qint64 start = cursor_.position() + repeatedCharacters_;
+        open_.insert(marks.id);
         Value result = typed(element, marks);
+        open_.erase(marks.id);
         shared_[marks.id] = {result, cursor_.position() + repeatedCharacters_ - start};
         return result;
     }
@@ -203,10 +207,15 @@ private:
         return result;
     }
 
-    /// Values cannot form circles, so a reference to an element that is still open gives null.
+    /// Values cannot form circles: an answer in which an element refers to one that holds it cannot be read.
     Value repeat(const QString& id)
     {
-        const Shared& target = shared_[id];
+        if (open_.contains(id))
+            throw Malformed(QString("an element refers to \"%1\", which holds it: a circle cannot be read").arg(id));
+        const auto found = shared_.find(id);
+        if (found == shared_.end())
+            throw Malformed(QString("an element refers to \"%1\", which no element before it is").arg(id));
+        const Shared& target = found->second;
         repeatedCharacters_ += target.characters;
         if (repeatedCharacters_ > maxRepeatedCharacters)
             throw Malformed("references repeat too much");
@@ -290,6 +299,8 @@ private:
     const Schema& schema_;
     XmlCursor cursor_;
     std::map<QString, Shared> shared_;
+    /// The ids of the elements being read, which references cannot repeat yet.
+    std::set<QString> open_;
     qint64 repeatedCharacters_ = 0;
 };
 
@@ -303,7 +314,7 @@ Outcome readAnswer(const Schema& schema, const Operation& operation, const QByte
         return Reader(schema, document).answer(operation);
     } catch (const Malformed& error) {
         trace(QString("An answer was refused: ") + error.what());
-        return NoAnswer();
+        return Unreadable();
     }
 }
 

@@ -91,10 +91,17 @@ std::optional<Value> parseDateTime(QStringView text)
         fields.second = text.mid(7, 2).toInt();
         text = text.mid(9);
     }
+    // Seven digits of a fraction are the most that a service writes: three of milliseconds, four of ticks.
+    constexpr int weights[] = {100, 10, 1, 1000, 100, 10, 1};
+    int ticks = 0;
     if (startsLike(text, u".0")) {
         text = text.mid(1);
-        for (int weight = 100; startsLike(text, u"0"); text = text.mid(1), weight /= 10)
-            fields.millisecond += weight * text.front().digitValue();
+        for (std::size_t place = 0; startsLike(text, u"0"); text = text.mid(1), ++place) {
+            if (place < 3)
+                fields.millisecond += weights[place] * text.front().digitValue();
+            else if (place < std::size(weights))
+                ticks += weights[place] * text.front().digitValue();
+        }
     }
     if (!QDate::isValid(fields.year, fields.month, fields.day) ||
         !QTime::isValid(fields.hour == 24 ? 0 : fields.hour, fields.minute, fields.second))
@@ -102,7 +109,7 @@ std::optional<Value> parseDateTime(QStringView text)
     const std::optional<QDateTime> moment = inZone(fields, text);
     if (!moment)
         return std::nullopt;
-    return isUnsetDate(fields) ? Value() : Value(*moment);
+    return isUnsetDate(fields) && ticks == 0 ? Value() : Value(*moment, quint16(ticks));
 }
 
 std::optional<QByteArray> parseBytes(const QString& text)
@@ -153,18 +160,29 @@ std::pair<QStringView, QStringView> boundsOf(const QString& primitive)
     return bounds.value(primitive);
 }
 
+/// Whether the text is a decimal number as a schema writes one: a sign, digits and a point in their places.
+bool isDecimalText(QStringView text)
+{
+    if (text.startsWith(u'-') || text.startsWith(u'+'))
+        text = text.mid(1);
+    const qsizetype point = text.indexOf(u'.');
+    const QStringView whole = point < 0 ? text : text.left(point);
+    const QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
+    return (!whole.isEmpty() || !fraction.isEmpty()) && std::ranges::all_of(whole, isDigit) &&
+           std::ranges::all_of(fraction, isDigit);
+}
+
 /// A decimal number's text in its plainest form: "-0012.50" is "-12.5", "+7." is "7". Nothing for any other text.
 OptionalText plainDecimal(QStringView text)
 {
+    if (!isDecimalText(text))
+        return std::nullopt;
     const bool negative = text.startsWith(u'-');
     if (negative || text.startsWith(u'+'))
         text = text.mid(1);
     const qsizetype point = text.indexOf(u'.');
     QStringView whole = point < 0 ? text : text.left(point);
     QStringView fraction = point < 0 ? QStringView() : text.mid(point + 1);
-    if ((whole.isEmpty() && fraction.isEmpty()) || !std::ranges::all_of(whole, isDigit) ||
-        !std::ranges::all_of(fraction, isDigit))
-        return std::nullopt;
     while (whole.startsWith(u'0'))
         whole = whole.mid(1);
     while (fraction.endsWith(u'0'))
@@ -196,6 +214,11 @@ OptionalText numberText(const Element& element, const Value& value, const Type& 
 {
     if (!value.is<QString>() && !value.is<double>() && !value.is<bool>())
         return std::nullopt;
+    // A decimal goes back with the digits it came with, its trailing zeros among them.
+    if (const auto* text = value.as<QString>(); text && type.primitive == u"decimal") {
+        if (QString digits = withAsciiDigits(text->trimmed()); isDecimalText(digits))
+            return digits;
+    }
     if (type.kind == Kind::Real && type.primitive != u"decimal") {
         const double number = value.is<QString>()
                                   ? parseReal(withAsciiDigits(value.as<QString>()->trimmed())).value_or(NaN)
@@ -240,9 +263,13 @@ OptionalText dateText(const Element& element, const Value& value, Kind kind)
         return std::nullopt;
     // A day is the one of the date's own zone.
     const QDateTime moment = isWallClock(*given) || kind == Kind::Date ? *given : given->toUTC();
-    const QString text = kind == Kind::Date    ? moment.date().toString(Qt::ISODate)
-                         : isWallClock(moment) ? moment.toString("yyyy-MM-dd'T'HH:mm:ss.zzz")
-                                               : moment.toString(Qt::ISODateWithMs);
+    const quint16 ticks = parsed ? parsed->ticks() : value.ticks();
+    QString fraction = ticks == 0 ? QString() : QString::number(ticks).rightJustified(4, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    const QString text =
+        kind == Kind::Date ? moment.date().toString(Qt::ISODate)
+                           : moment.toString("yyyy-MM-dd'T'HH:mm:ss.zzz") + fraction + (isWallClock(moment) ? "" : "Z");
     const int year = moment.date().year();
     if (year < 1 || year > 9999 || text.isEmpty())
         throw Malformed("the date of " + element.name + " lies beyond what its type can carry");
@@ -346,6 +373,9 @@ Value readSimple(const Element& element, const Type& type, QString text)
         return std::abs(number) <= largestExactInteger ? Value(number) : Value(word.toString());
     }
     case Kind::Real:
+        // A decimal is exact, and keeps its digits as the text that came; a double would round them.
+        if (type.primitive == u"decimal")
+            return required(isDecimalText(word) ? OptionalText(word.toString()) : std::nullopt, element);
         return required(parseReal(word), element);
     case Kind::DateTime:
     case Kind::Date:

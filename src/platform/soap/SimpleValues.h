@@ -6,7 +6,8 @@
 /// The texts that values of the simple types travel as. Both directions throw Malformed for a value of another type.
 namespace orvanta::soap {
 
-/// Date-times come out in the local zone. An integer too large for a number to hold exactly stays a text.
+/// Date-times come out in the local zone, with their ticks. A decimal, and an integer too large for a number to hold
+/// exactly, stay texts.
 Value readSimple(const Element& element, const Type& type, QString text);
 
 /// Nothing for what stands for "not given": null, NaN, and a blank text where a text is not wanted.

@@ -1,33 +1,40 @@
 #include "platform/soap/SoapClient.h"
 
 #include "platform/device/Log.h"
-#include "platform/device/Settings.h"
 
 namespace orvanta::soap {
 
 namespace {
 
+/// A gateway that reached no server, or a server that is out of service for a while: the service itself said nothing.
+bool saysNothingOfTheService(int status)
+{
+    return status == 502 || status == 503 || status == 504;
+}
+
 Outcome outcomeOf(const HttpResult& result, const Schema& schema, const Operation& operation)
 {
     if (result.ok)
         return readAnswer(schema, operation, result.body);
-    if (result.errorBody.isEmpty())
-        return NoAnswer{.unreached = result.unreached};
-    Outcome outcome = readAnswer(schema, operation, result.errorBody);
-    if (!std::holds_alternative<Fault>(outcome))
-        return NoAnswer();
-    return outcome;
+    if (result.tooLarge)
+        return Unreadable{.limitBytes = SoapClient::answerLimit()};
+    if (result.complete) {
+        // A fault comes with HTTP 500; any other page with an error status holds nothing that the service meant.
+        if (Outcome outcome = readAnswer(schema, operation, result.errorBody); std::holds_alternative<Fault>(outcome))
+            return outcome;
+        if (!saysNothingOfTheService(result.status)) {
+            trace(QString("An answer with the HTTP status %1 and no fault was refused").arg(result.status));
+            return Unreadable();
+        }
+    }
+    return NoAnswer{.unreached = result.unreached};
 }
 
 } // namespace
 
 qint64 SoapClient::answerLimit()
 {
-    constexpr qint64 megabyte = 1 << 20;
-    constexpr qint64 fallback = 64;
-    bool ok = false;
-    const qint64 megabytes = Settings::text("service.answerLimitMegabytes").toLongLong(&ok);
-    return (ok && megabytes > 0 ? megabytes : fallback) * megabyte;
+    return HttpTransfer::limitSetting("service.answerLimitMegabytes", 64);
 }
 
 void SoapClient::loadDescription(const QUrl& address, Callback<> loaded)
@@ -45,20 +52,20 @@ void SoapClient::forgetDescription()
 {
     attempts_.clear();
     description_.reset();
-    foundNoService_ = false;
+    forgetFindings();
 }
 
 void SoapClient::takeDescription(const HttpResult& result, const Callback<>& loaded)
 {
     if (!result.ok) {
-        foundNoService_ |= result.status > 0;
+        found_ = result.untrusted ? Found::untrustedHost : result.status > 0 ? Found::noService : Found::nothing;
         return;
     }
     try {
         description_ = std::make_shared<const ServiceDescription>(result.body, address_);
     } catch (const Malformed& error) {
         trace(QString("The service description was refused: ") + error.what());
-        foundNoService_ = true;
+        found_ = Found::noService;
         return;
     }
     attempts_.clear();
@@ -92,17 +99,10 @@ void SoapClient::send(CallToken token, const QString& name, const List& argument
         finish(token, outcomeOf(result, description->schema(), *operation));
     };
     // An answer that is too large is given up as soon as its length is announced or its bytes pass the limit.
-    const auto arriving = [this, token, limit = answerLimit()](qint64 bytes, qint64 total) {
-        if (bytes <= limit && total <= limit)
-            return;
-        if (const auto call = calls_.find(token); call != calls_.end() && !call->second.ended) {
-            trace(QString("An answer of more than %1 bytes was refused").arg(limit));
-            finish(token, NoAnswer());
-        }
-    };
-    calls_[token].transfer.post(description_->endpoint(), headers,
-                                writeCall(description_->schema(), *operation, arguments), {this, answered},
-                                {this, arriving});
+    HttpTransfer& transfer = calls_[token].transfer;
+    transfer.setLimit(answerLimit());
+    transfer.post(description_->endpoint(), headers, writeCall(description_->schema(), *operation, arguments),
+                  {this, answered});
 }
 
 void SoapClient::finish(CallToken token, const Outcome& outcome)

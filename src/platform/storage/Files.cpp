@@ -41,6 +41,12 @@ QString Files::inApplication(const QString& relativePath)
     return joined(qEnvironmentVariable("ORVANTA_APP_DIR", installed), relativePath);
 }
 
+QString Files::inMachineSettings(const QString& relativePath)
+{
+    const QString otherHome = qEnvironmentVariable("ORVANTA_HOME");
+    return joined(otherHome.isEmpty() ? "/etc/orvanta" : QDir(otherHome).absolutePath() + "/etc", relativePath);
+}
+
 QString Files::inStorage(const QString& relativePath)
 {
     makeFolder(storageFolder());
@@ -85,17 +91,26 @@ std::optional<QByteArray> Files::read(const QString& path)
 
 bool Files::write(const QString& path, const QByteArray& content, QString* error)
 {
-    QSaveFile file(path);
-    if (!path.isEmpty() && makeFolder(QFileInfo(path).absolutePath()) && file.open(QIODevice::WriteOnly)) {
+    const std::unique_ptr<QSaveFile> file = create(path, error);
+    // commit() alone overlooks a failure to write what is still buffered.
+    if (file && file->write(content) == content.size() && file->flush() && file->commit())
+        return true;
+    if (file && error)
+        *error = file->errorString();
+    return false;
+}
+
+std::unique_ptr<QSaveFile> Files::create(const QString& path, QString* error)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!path.isEmpty() && makeFolder(QFileInfo(path).absolutePath()) && file->open(QIODevice::WriteOnly)) {
         if (isPrivate(path))
-            file.setPermissions(ownerOnly);
-        // commit() alone overlooks a failure to write what is still buffered.
-        if (file.write(content) == content.size() && file.flush() && file.commit())
-            return true;
+            file->setPermissions(ownerOnly);
+        return file;
     }
     if (error)
-        *error = file.error() == QFile::NoError ? "Cannot create the file's folder" : file.errorString();
-    return false;
+        *error = file->error() == QFile::NoError ? "Cannot create the file's folder" : file->errorString();
+    return nullptr;
 }
 
 bool Files::makeFolder(const QString& path)

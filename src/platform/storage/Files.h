@@ -3,19 +3,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
 #include <optional>
 #include <vector>
+
+class QSaveFile;
 
 namespace orvanta {
 
 /// The application's folders, and whole-file access.
 ///
-/// ORVANTA_HOME moves the private folder and the user's folders under one other folder;
-/// ORVANTA_APP_DIR names another application folder.
+/// ORVANTA_HOME moves the private folder, the user's folders and the machine's settings folder under one other
+/// folder; ORVANTA_APP_DIR names another application folder.
 class Files {
 public:
     /// Read-only; holds Data/.
     static QString inApplication(const QString& relativePath = {});
+    /// What the machine's administrator sets for every user: /etc/orvanta.
+    static QString inMachineSettings(const QString& relativePath = {});
     /// Private to the application and its user; created on first use.
     static QString inStorage(const QString& relativePath = {});
     static QString inHome(const QString& relativePath = {});
@@ -29,6 +34,9 @@ public:
     /// Writes a temporary file and renames it, so that a failure keeps the old file. Creates missing folders.
     /// What lies in the private folder is made owner-only. After a failure `error` receives its message.
     [[nodiscard]] static bool write(const QString& path, const QByteArray& content, QString* error = nullptr);
+    /// A file to write in parts, as write() does: nothing takes the place of `path` until it is committed, and a file
+    /// dropped without a commit leaves no trace. Null when it cannot be opened; `error` then receives why.
+    static std::unique_ptr<QSaveFile> create(const QString& path, QString* error = nullptr);
     /// Creates the folder and its parents; inside the private folder they are owner-only.
     static bool makeFolder(const QString& path);
 

@@ -30,6 +30,8 @@ enum class Tag : quint8 {
     TypedRecord,
     /// A wall-clock time that came without a zone: its fields as text.
     WallClock,
+    /// A date-time with ticks: the ticks, then as DateTime or WallClock.
+    Ticks,
 };
 
 constexpr int maxDepth = 128;
@@ -43,6 +45,8 @@ void write(QDataStream& out, const Value& value)
     } else if (const auto* text = value.as<QString>()) {
         out << Tag::Text << *text;
     } else if (const auto* moment = value.as<QDateTime>()) {
+        if (value.ticks() != 0 && moment->isValid())
+            out << Tag::Ticks << value.ticks();
         if (moment->isValid() && isWallClock(*moment))
             out << Tag::WallClock << moment->toString(Qt::ISODateWithMs);
         else if (moment->isValid())
@@ -107,6 +111,13 @@ Value read(QDataStream& in, int depth)
     }
     case Tag::WallClock:
         return wallClock(QDateTime::fromString(take<QString>(in), Qt::ISODateWithMs));
+    case Tag::Ticks: {
+        const auto ticks = take<quint16>(in);
+        const Value moment = read(in, depth + 1);
+        if (!moment.is<QDateTime>() || ticks > 9999)
+            in.setStatus(QDataStream::ReadCorruptData);
+        return moment.is<QDateTime>() ? Value(*moment.as<QDateTime>(), ticks) : Value();
+    }
     case Tag::TypedRecord:
     case Tag::Record: {
         Record record;

@@ -58,6 +58,15 @@ private:
     QString type_;
 };
 
+/// A date-time as finely as a server may write it.
+struct Moment {
+    QDateTime at;
+    /// Tenths of a microsecond beyond the milliseconds of `at`: 0 to 9999.
+    quint16 ticks = 0;
+
+    bool operator==(const Moment& other) const = default;
+};
+
 /// A value whose type is known only at run time: what the server sends and what the stores keep.
 class Value {
 public:
@@ -75,7 +84,7 @@ public:
     Value(QString text) : data_(std::move(text)) {}
     Value(const char* text) : data_(QString::fromUtf8(text)) {}
     Value(const char16_t* text) : data_(QString::fromUtf16(text)) {}
-    Value(QDateTime moment) : data_(std::move(moment)) {}
+    Value(QDateTime moment, quint16 ticks = 0) : data_(Moment{std::move(moment), ticks}) {}
     Value(QByteArray bytes) : data_(std::move(bytes)) {}
     Value(List list) : data_(std::move(list)) {}
     Value(Record record) : data_(std::move(record)) {}
@@ -90,18 +99,28 @@ public:
     template <class T>
     bool is() const
     {
-        return std::holds_alternative<T>(data_);
+        return std::holds_alternative<Stored<T>>(data_);
     }
     /// The content when it is a T, else null.
     template <class T>
     const T* as() const
     {
-        return std::get_if<T>(&data_);
+        return const_cast<Value*>(this)->as<T>();
     }
     template <class T>
     T* as()
     {
-        return std::get_if<T>(&data_);
+        auto* content = std::get_if<Stored<T>>(&data_);
+        if constexpr (std::is_same_v<T, QDateTime>)
+            return content ? &content->at : nullptr;
+        else
+            return content;
+    }
+    /// Of a date-time: the tenths of a microsecond beyond its milliseconds; else 0.
+    quint16 ticks() const
+    {
+        const auto* moment = std::get_if<Moment>(&data_);
+        return moment ? moment->ticks : 0;
     }
 
     /// False for null, false, 0, NaN and "".
@@ -126,7 +145,11 @@ public:
     static std::optional<Value> deserialize(const QByteArray& bytes);
 
 private:
-    std::variant<std::monostate, bool, double, QString, QDateTime, QByteArray, List, Record> data_;
+    /// A date-time is kept with its ticks.
+    template <class T>
+    using Stored = std::conditional_t<std::is_same_v<T, QDateTime>, Moment, T>;
+
+    std::variant<std::monostate, bool, double, QString, Moment, QByteArray, List, Record> data_;
 };
 
 } // namespace orvanta

@@ -49,6 +49,19 @@ WebEvent eventOf(const soap::NoAnswer& none)
     return lost;
 }
 
+/// The server answered, but with nothing it could have meant: asking again would bring the same, and no stored answer
+/// may stand in for it. What the user reads says which of the two it was.
+WebEvent eventOf(const soap::Unreadable& answer)
+{
+    constexpr qint64 megabyte = 1 << 20;
+    WebEvent refused =
+        failure(WebEvent::error_connection_problem,
+                answer.limitBytes > 0 ? Lang::t("answer_too_large").arg((answer.limitBytes + megabyte - 1) / megabyte)
+                                      : Lang::t("answer_unreadable"));
+    refused.failure = Failure::refusal;
+    return refused;
+}
+
 WebEvent eventOf(const Value& answer)
 {
     if (answer.isNull()) {

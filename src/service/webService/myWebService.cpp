@@ -149,9 +149,9 @@ void myWebService::resetConnectin(const QString& newIP)
         setUp();
 }
 
-bool myWebService::answersWithoutService()
+soap::SoapClient::Found myWebService::foundAtAddress()
 {
-    return !connection().connected && connection().client.foundNoService();
+    return connection().connected ? soap::SoapClient::Found::nothing : connection().client.found();
 }
 
 void myWebService::tryToConnect()
@@ -161,6 +161,7 @@ void myWebService::tryToConnect()
         return;
     }
     connection().retriesLeft = retrys;
+    connection().client.forgetFindings();
     connection().retryTimer.startRepeating(connectiontimeOut, retry);
     attempt();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/soap/SoapClient.h"
 #include "service/webService/WebEvent.h"
 
 namespace orvanta {
@@ -23,8 +24,9 @@ public:
     /// browser shows it: "https://" speaks TLS, and a trailing slash or the service's path is left out.
     static void resetConnectin(const QString& newIP);
 
-    /// After a failure to connect: whether the server at the address answered, but serves no such service.
-    static bool answersWithoutService();
+    /// After a failure to connect: what the address gave to the last attempt of the last round that ended. Each
+    /// round of attempts decides it afresh.
+    static soap::SoapClient::Found foundAtAddress();
 
     /// Restarts the retry cycle; when connected, only announces that.
     static void tryToConnect();

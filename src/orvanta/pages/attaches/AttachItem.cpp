@@ -12,6 +12,7 @@
 #include "media/fileBrowser/FileBrowser.h"
 #include "orvanta/pages/attaches/AttachManager.h"
 #include "orvanta/pages/attaches/MailAttaches.h"
+#include "platform/net/HttpTransfer.h"
 #include "text/TextPutter.h"
 
 namespace orvanta {
@@ -33,7 +34,14 @@ int kindOf(const OptionalText& extension)
 
 QString addressOf(const OptionalText& path)
 {
-    return Constants::http + Constants::IP + path.value_or(QString());
+    return Constants::onServer(path.value_or(QString()));
+}
+
+/// What the server says the file holds, within the ceiling that the settings give.
+qint64 limitOf(qint64 announcedBytes)
+{
+    const qint64 ceiling = HttpTransfer::limitSetting("download.attachmentLimitMegabytes", 256);
+    return announcedBytes > 0 ? std::min(announcedBytes, ceiling) : ceiling;
 }
 
 bool isGiven(const OptionalText& text)
@@ -110,6 +118,7 @@ void AttachItem::showRecord()
     deleteButton_->setVisible(record_->CanDelete);
 
     media_ = make<ImageFile>(addressOf(record_->DownloadUrl), fileName, kindOf(record_->FileExtension));
+    media_->sizeLimit = limitOf(record_->FileLength);
     Clip& kind = values_->part<Clip>("picture_mc/kind_mc");
     kind.gotoAndStop(kind.frameOf(media_->isPicture()                   ? u"picture"
                                   : media_->type == ImageFile::TYPE_PDF ? u"pdf"
@@ -168,7 +177,15 @@ void AttachItem::downloadAndSave()
     }
     wait_ = Hints::pleaseWait({this, &AttachItem::stopWaiting});
     media_->on(URLSaverEvent::LOAD_COMPLETE, this, &AttachItem::save);
+    media_->on(URLSaverEvent::TOO_LARGE, this, &AttachItem::refuse);
     media_->download();
+}
+
+void AttachItem::refuse()
+{
+    stopWaiting();
+    Hints::hideIfShown(wait_);
+    Hints::show(Lang::t("file_too_large"));
 }
 
 void AttachItem::save()

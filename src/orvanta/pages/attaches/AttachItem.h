@@ -32,6 +32,7 @@ private:
     void open();
     void downloadAndSave();
     void save();
+    void refuse();
     void stopWaiting();
     void remove();
     void fold();

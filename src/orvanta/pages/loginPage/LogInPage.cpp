@@ -179,8 +179,19 @@ void LogInPage::onFormSignInFailed()
     // The server's own words, a refusal and a login problem are the session's to tell; no answer at all is told here.
     const std::optional<WebEvent> failure =
         WebManager::data_login ? WebManager::data_login->connectinError : std::nullopt;
-    if (failure && failure->failure == Failure::connection && failure->problemHint.isEmpty())
-        showProblem(Lang::t(myWebService::answersWithoutService() ? "server_is_no_service" : "server_unreachable"));
+    if (!failure || failure->failure != Failure::connection || !failure->problemHint.isEmpty())
+        return;
+    switch (myWebService::foundAtAddress()) {
+    case soap::SoapClient::Found::nothing:
+        showProblem(Lang::t("server_unreachable"));
+        break;
+    case soap::SoapClient::Found::noService:
+        showProblem(Lang::t("server_is_no_service"));
+        break;
+    case soap::SoapClient::Found::untrustedHost:
+        showProblem(Lang::t("server_untrusted"));
+        break;
+    }
 }
 
 void LogInPage::showProblem(const QString& text)

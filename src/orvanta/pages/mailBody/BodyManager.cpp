@@ -42,7 +42,7 @@ private:
     void pollWhenDue();
     void takeStatus();
     void download(const QString& path);
-    void store(const HttpResult& result);
+    void store(const HttpResult& result, const QString& file);
     void failed(WebEvent& failure);
     void controllCashOrFaild(const QString& errorKey);
     void close();
@@ -148,17 +148,23 @@ void Fetch::download(const QString& path)
     const auto onProgress = [](qint64 loaded, qint64 total) {
         report(50 + (total > 0 ? 50 * double(loaded) / double(total) : 0));
     };
-    transfer_.get(QUrl(Constants::http + Constants::IP + Constants::port + decodeUri(path)), {this, &Fetch::store},
-                  onProgress);
+    const QString file = BodyStorageManager::freeFileName();
+    transfer_.setLimit(HttpTransfer::limitSetting("download.bodyLimitMegabytes", 64));
+    transfer_.download(QUrl(Constants::onServer(decodeUri(path))), file,
+                       {this, [this, file](const HttpResult& result) { store(result, file); }}, onProgress);
 }
 
-void Fetch::store(const HttpResult& result)
+/// A body too large to take is the server's answer, which an older copy does not make up for.
+void Fetch::store(const HttpResult& result, const QString& file)
 {
-    const OptionalText file = result.ok ? BodyStorageManager::saveTheseBytes(result.body, letterCode) : std::nullopt;
-    if (file)
-        completionTimer_.start(completionDelayMs, {this, [file] { complete(*file); }});
-    else
+    if (result.ok) {
+        BodyStorageManager::saveThisFileForThisRefer(file, letterCode);
+        completionTimer_.start(completionDelayMs, {this, [file] { complete(file); }});
+    } else if (result.tooLarge) {
+        fail(Lang::t("file_too_large"));
+    } else {
         controllCashOrFaild("unable_to_complete_download");
+    }
 }
 
 /// The body says why it is missing, in place. Only a server out of reach is made up for by an older copy; a refusal is

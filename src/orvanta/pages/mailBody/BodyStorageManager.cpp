@@ -21,7 +21,9 @@ LocalStore& index()
     return LocalStore::open("mailBodyStorage");
 }
 
-QString freeFileName()
+} // namespace
+
+QString BodyStorageManager::freeFileName()
 {
     // A reader application cannot open what lies in the private folder.
     const QString folder = DevicePrefrence::isAndroid() ? Files::inDocuments("contents") : Files::inStorage("contents");
@@ -29,19 +31,6 @@ QString freeFileName()
     do
         file = folder + "/contents" + QString::number(toInt32(Device::random() * fileNumbers)) + ".pdf";
     while (QFileInfo::exists(file));
-    return file;
-}
-
-} // namespace
-
-OptionalText BodyStorageManager::saveTheseBytes(const QByteArray& bytes, const QString& letterCode)
-{
-    const QString file = freeFileName();
-    if (QString error; !Files::write(file, bytes, &error)) {
-        trace("A letter's body could not be stored: " + error);
-        return {};
-    }
-    saveThisFileForThisRefer(file, letterCode);
     return file;
 }
 

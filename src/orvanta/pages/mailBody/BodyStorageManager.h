@@ -7,8 +7,8 @@ namespace orvanta {
 /// Keeps one PDF file for each letter code. Files are named by their paths; one that is gone counts as never stored.
 class BodyStorageManager {
 public:
-    /// Nothing when the file cannot be written; the letter then keeps the copy that it had.
-    static OptionalText saveTheseBytes(const QByteArray& bytes, const QString& letterCode);
+    /// A path in the folder of bodies that no file takes yet.
+    static QString freeFileName();
     /// Deletes the file that the letter had.
     static void saveThisFileForThisRefer(const QString& file, const QString& letterCode);
     /// Of any age.
