@@ -17,6 +17,7 @@ import time
 
 import first_letter
 from first_letter import (
+    GROUND,
     PATIENCE,
     TINT,
     WHOLE_SCREEN,
@@ -162,7 +163,8 @@ def run(pair):
     sara.wheel_down(300, 600, 3)
     pair.wait_for("receiver picker scrolled", lambda p: True)
     sara.click(460, 588)
-    pair.wait_for("receiver chosen", lambda p: True)
+    # The picker has closed: the margin of the page is no longer dimmed.
+    pair.wait_for("receiver chosen", lambda p: near(p.getpixel((10, 400)), GROUND))
     sara.click(492, 763)
     pair.wait_for("referral sent", lambda p: "SendLetterRefer" in pair.calls(), still=None)
     sent = len(pair.calls())
