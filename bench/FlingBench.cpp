@@ -27,6 +27,7 @@
 #include <iostream>
 #include <memory>
 #include <numeric>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -252,8 +253,8 @@ int main(int argc, char** argv)
     if (argc == 3 && argv[1] == std::string_view(serveOption))
         return serve(argc, argv, std::atoi(argv[2]));
 
-    const ServerProcess server(letterCount);
-    Office office(argc, argv, server.address());
+    std::optional<ServerProcess> server;
+    Office office(argc, argv, [&] { return server.emplace(letterCount).address(); });
     test::AppDriver& driver = office.signIn(windowSize);
     driver.openFolder("kartabl");
     // The reference is taken between the flings, so that both meet the machine in the same state. The first frame of
@@ -266,7 +267,7 @@ int main(int argc, char** argv)
     driver.window().setPaintObserver({&observer, [&](const QRect& area) { painted = area; }});
 
     // Only frames in which the rows move are counted. The time that a frame waits for the server is left out.
-    std::vector<double> frames, ticks, paints;
+    std::vector<double> frames, ticks, paints, dragFrames;
     const auto rowsMove = [&](const std::function<void()>& step) {
         const int watched = lastRowShown(driver);
         const QPointF before = driver.row(watched).localToGlobal();
@@ -293,7 +294,7 @@ int main(int argc, char** argv)
             const auto [moved, stepMs, paintMs] = rowsMove(step);
             steps.push_back(stepMs + paintMs);
             if (moved)
-                frames.push_back(stepMs + paintMs);
+                dragFrames.push_back(stepMs + paintMs);
         };
         timeStep([&] { driver.press(from); });
         for (int step = 1; step <= dragSteps; ++step) {
@@ -323,7 +324,9 @@ int main(int argc, char** argv)
             report("fling_ratio", percentile(frames, 0.5) / referenceMs);
             report("fling_tick_ms", percentile(ticks, 0.5));
             report("fling_paint_ms", percentile(paints, 0.5));
-            report("fling_p99_ms", percentile(frames, 0.99));
+            std::vector<double> allFrames = frames;
+            allFrames.insert(allFrames.end(), dragFrames.begin(), dragFrames.end());
+            report("fling_p99_ms", percentile(allFrames, 0.99));
             report("fling_peak_mb", peakMemoryMb());
         } else if (comparing) {
             std::ranges::copy(bareBlit.timeFrames(painted), std::back_inserter(bareFrames));

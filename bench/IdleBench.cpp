@@ -1,7 +1,8 @@
 // What the process does while a person only looks at a screen, in real time: the share of one core that all its threads
 // take (the CPU time over the wall time), the times that the clock wakes the main thread for ticks and timers in which
 // nothing on the screen changes, and of those the frame ticks. The stand-in server shares the process, so its answers
-// count too. The sign-in form, the in-tray, an opened letter and a new letter rest for ten seconds each; the desk rests
+// count too. Each screen first settles, its ticks run and the server's late answers in, for three seconds; then the
+// sign-in form, the in-tray, an opened letter and a new letter rest for ten seconds each, and the desk rests
 // for thirty, so that its announcements turn, and the frames in which they move are not counted as rest.
 
 #include "Measure.h"
@@ -24,8 +25,10 @@ namespace {
 
 constexpr int screenRestMs = 10'000;
 constexpr int deskRestMs = 30'000;
-/// Lets what a screen starts with come to its end before the rest is measured.
+/// Lets what a screen starts with come to its end before the rest is measured: the ticks in virtual time, then a while
+/// in real time for the answers that the server's thread gives at its own pace.
 constexpr int ticksToSettle = 300;
+constexpr int settleMs = 3000;
 
 double cpuSeconds()
 {
@@ -41,10 +44,18 @@ struct Rest {
     double ticksPerSecond = 0;
 };
 
+void runInRealTime(int milliseconds)
+{
+    QEventLoop loop;
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
 /// Lets the event loop run on its own for a while, following real time, and then stands the clock still again.
 Rest rest(int milliseconds)
 {
     Clock::runInRealTime();
+    runInRealTime(settleMs);
     qint64 idleWakeUps = 0;
     qint64 idleTicks = 0;
     quint64 requests = Stage::instance().repaintRequests();
@@ -57,10 +68,8 @@ Rest rest(int milliseconds)
             idleTicks += ticked;
         }
     });
-    QEventLoop loop;
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
     const double cpuBefore = cpuSeconds();
-    const double seconds = millisecondsOf([&] { loop.exec(); }) / 1000;
+    const double seconds = millisecondsOf([&] { runInRealTime(milliseconds); }) / 1000;
     const double cpu = cpuSeconds() - cpuBefore;
     Clock::observeWakeUps({});
     Clock::standStill();

@@ -7,20 +7,21 @@
 
 #include <QThread>
 
+#include <functional>
 #include <optional>
 
 namespace orvanta::bench {
 
 /// The whole application in a sandbox of its own, with the stand-in server on a thread of its own, so that what the
-/// server does lands in none of the client's frames; or with a server elsewhere, whose address is given, so that the
-/// server's data is no part of the process either.
+/// server does lands in none of the client's frames; or with a server elsewhere, started once the application's
+/// sandbox stands and answering with its address, so that the server's data is no part of the process either.
 class Office {
 public:
-    Office(int& argc, char** argv, const QString& serverAddress = {}) : sandbox_(argc, argv)
+    Office(int& argc, char** argv, const std::function<QString()>& startServer = {}) : sandbox_(argc, argv)
     {
         registerAllClasses();
-        if (!serverAddress.isEmpty()) {
-            address_ = serverAddress;
+        if (startServer) {
+            address_ = startServer();
             return;
         }
         serverThread_.start();

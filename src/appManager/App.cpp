@@ -97,6 +97,7 @@ void App::appIsStarts()
     ContentSoundManager::setUp(Stage::instance());
     dispatch(AppEvent({}, AppEvent::APP_STARTS));
     currentAppEvent = std::make_shared<AppEvent>();
+    toCarryOut_ = currentAppEvent;
     backToHomePage();
     dispatch(AppEvent({}, AppEvent::HOME_IS_READY));
 }
@@ -108,15 +109,17 @@ bool App::drops(const AppEvent& request) const
         const bool waitsForPage = (mainAnim && mainAnim->isUnderWay()) || pageManagerObject->changeIsDue();
         return !currentAppEvent || currentAppEvent->myType == AppEvent::home || waitsForPage;
     }
-    return currentAppEvent && currentAppEvent->myType != AppEvent::refresh && currentAppEvent->myID == request.myID &&
-           !request.reload;
+    return currentAppEvent && currentAppEvent->myID == request.myID && !request.reload;
 }
 
 bool App::managePages(AppEvent& request)
 {
     if (drops(request))
         return false;
-    currentAppEvent = request.keep();
+    toCarryOut_ = request.keep();
+    // A refresh builds the page shown anew, which stays the current one.
+    if (request.myType != AppEvent::refresh)
+        currentAppEvent = toCarryOut_;
 
     const AppEventContent* content = request.asContent();
     if (AutoPlayThePageMusics && content)
@@ -140,7 +143,7 @@ bool App::managePages(AppEvent& request)
 
 void App::changePage()
 {
-    const auto request = currentAppEvent;
+    const auto request = toCarryOut_;
     pageManagerObject->setUp(*request);
     if (AppEvent::isRefereshEvent(*request))
         return;

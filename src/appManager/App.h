@@ -18,7 +18,8 @@ class App : public Clip {
 public:
     explicit App(bool autoPlayThePageMusics = false, bool skipAllAnimations = false);
 
-    /// The request that was accepted last; null until the application has started.
+    /// The request of the page shown, or of the home state, that was accepted last; a refresh leaves it as it is. Null
+    /// until the application has started.
     static inline std::shared_ptr<AppEvent> currentAppEvent;
     /// Pages, bars and the shell animation jump to the end of each transition.
     static inline bool skipAnimations = false;
@@ -47,7 +48,7 @@ protected:
     virtual bool managePages(AppEvent& request);
     /// Called at construction and for each accepted request, with whether that is the home state.
     virtual void hopePageOppened(bool) {}
-    /// Hands currentAppEvent to the managers.
+    /// Hands the request accepted last to the managers.
     virtual void changePage();
     virtual void controllBackButton(KeyboardEvent& key);
     virtual void appIsStarts();
@@ -74,6 +75,8 @@ private:
     TitleManager* titleManager = nullptr;
     Intro* introMC = nullptr;
     MainAnim* mainAnim = nullptr;
+    /// The request accepted last, a refresh too, which the managers are to carry out.
+    std::shared_ptr<AppEvent> toCarryOut_;
 };
 
 } // namespace orvanta

@@ -43,6 +43,8 @@ public:
     double height() const override { return hasScrolled_ ? designSize_.height() : field_->height(); }
     void setHeight(double height) override;
     void color(const QColor& color) { field_->setTextColor(color); }
+    /// Whether the text is longer than the block shows, so that it scrolls.
+    bool scrolls() const { return scroller_.get() != nullptr; }
 
 protected:
     void init() override;

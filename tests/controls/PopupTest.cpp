@@ -24,6 +24,7 @@ namespace orvanta::test {
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 class Popup : public StageTest, public Object {
@@ -570,6 +571,34 @@ TEST_F(Popup, EveryLookIsCentredOnItsOriginAndKeepsToItsShareOfTheColumn)
         EXPECT_LE(bounds.width(), widest);
         EXPECT_TRUE(shows(u"عنوان"));
         button->removeFromParent();
+    }
+}
+
+TEST_F(Popup, TheChoicesOfAListAreRowsAlikeWhicheverLookTheListUses)
+{
+    // Sibling lists use the list choice, the plain choice and the entry with a picture; only a person's entry keeps
+    // the place of a picture, with the initial in it.
+    const struct {
+        int look;
+        OptionalText picture;
+        double titleRight;
+    } rows[] = {{PopLook::choice, {}, 442},
+                {PopLook::plainChoice, {}, 442},
+                {PopLook::pictureEntry, {}, 442},
+                {PopLook::pictureEntry, QString(), 350}};
+    for (const auto& [look, picture, titleRight] : rows) {
+        SCOPED_TRACE(look);
+        open({.buttonList = {PopButtonData{.title = "عادی", .buttonFrame = look, .buttonImage = picture}}});
+        const PopButton& row = *findAll<PopButton>().front();
+        EXPECT_NEAR(areaOf(u"عادی").right(), row.localToGlobal({titleRight, 0}).x(), 8);
+        EXPECT_EQ(colorAt(row.localToGlobal({-300, -6})), rgb(0xFFFFFF)) << "no slab behind the row";
+        std::vector<QColor> underIt;
+        for (const double y : {44, 46, 48})
+            underIt.push_back(colorAt(row.localToGlobal({0, y})));
+        EXPECT_THAT(underIt, Contains(rgb(0xDFE3EA))) << "a rule under it";
+        EXPECT_EQ(colorAt(row.localToGlobal({440, -6})), rgb(picture ? 0xE3EBF5 : 0xFFFFFF)) << "the picture's place";
+        PopMenu1::close();
+        tick(15);
     }
 }
 

@@ -292,6 +292,7 @@ TEST_F(Desk, Screens)
 {
     openDesk();
     savePicture("desk");
+    EXPECT_FALSE(has("more_mc"));
     scrollToEnd();
     tap(find<NewsBannerContent>());
     savePicture("announcement");
@@ -301,6 +302,7 @@ TEST_F(Desk, Screens)
     moveTo(findAll<NewsSliderElement>().at(2)->localToGlobal());
     tick(30);
     savePicture("desk-end");
+    EXPECT_TRUE(has("more_mc")) << "a cue that the text goes on beyond its two lines";
     tap(find<NewsBannerContent>());
     savePicture("announcement-without-picture");
 

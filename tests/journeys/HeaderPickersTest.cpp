@@ -1,3 +1,4 @@
+#include "base/Obj.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu2.h"
 #include "controls/popForm/PopButton.h"
@@ -150,7 +151,16 @@ TEST_F(HeaderPickers, ScreensOfSearchingTheFolders)
     EXPECT_TRUE(shows(text("select_parvande")));
     EXPECT_TRUE(listHasBack());
     savePicture("picker-folders-none");
+    const auto headingLines = [] {
+        for (const TextField* field : Obj::findAllClass<TextField>(&stage())) {
+            if (field->parent()->name() == "title_container" && Obj::getVisible(field->parent()))
+                return field->numLines();
+        }
+        return 0;
+    };
+    EXPECT_EQ(headingLines(), 2) << "the hint under the notice, as the list's title gives it";
     searchFor("عمومی");
+    EXPECT_EQ(headingLines(), 1);
     choose(u"پروندهٔ عمومی");
     EXPECT_EQ(header().LetterFolderId, Value(1));
     EXPECT_EQ(answers, 1);

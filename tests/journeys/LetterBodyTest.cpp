@@ -201,6 +201,14 @@ TEST_F(LetterBodyEditor, ScreensOfADrawingOverItsTemplateWrittenAtTheTemplatesSi
     tick(30);
     EXPECT_EQ(server.calls("GetLetterTemplateFile").back().arguments["letterTemplateId"].toInt(), 1);
     const DrawPad& drawPad = find<DrawPad>();
+    const QRectF page = find<Paper>().stageBounds();
+    const QRectF around = body->stageBounds();
+    for (const QPointF beside :
+         {page.topLeft() + QPointF(-10, 10), page.topRight() + QPointF(10, 10), page.bottomLeft() + QPointF(10, 10)}) {
+        if (around.contains(beside)) {
+            EXPECT_NE(colorAt(beside), rgb(0x999999)) << "no ground beside or below the page";
+        }
+    }
 
     tap(drawPad);
     const Paper& paper = find<Paper>();

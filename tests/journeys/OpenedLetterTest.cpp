@@ -13,10 +13,12 @@
 #include "platform/device/Settings.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/storage/Files.h"
+#include "platform/storage/LocalStore.h"
 #include "service/webServiceManager/WebManager.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace orvanta::test {
@@ -405,6 +407,26 @@ TEST_F(LetterBody, FailuresFallBackOnAnOldCopyUnlessTheServerSaysThatItFailed)
         failure.cause();
         EXPECT_EQ(fetch(false), failure.fallsBack ? old : failure.message);
     }
+}
+
+TEST_F(LetterBody, IsKeptInThePrivateFolderAndThoseThatEarlierVersionsLeftInTheDocumentsFolderMoveThere)
+{
+    // Earlier versions took this desktop for a device whose reader application opens bodies from the documents folder.
+    const QString old = Files::inDocuments("contents");
+    const QString left = old + "/contents7.pdf";
+    ASSERT_TRUE(Files::write(left, "%PDF kept"));
+    const double stored = double(Clock::now().addDays(-2).toMSecsSinceEpoch());
+    LocalStore::open("mailBodyStorage").set(code, Record{{"url", left}, {"date", stored}});
+
+    EXPECT_EQ(fetch(), Files::inStorage("contents/contents7.pdf")) << "still fresh, it is served without a request";
+    EXPECT_EQ(count(prepare), 0);
+    EXPECT_EQ(Files::read(*outcome), "%PDF kept");
+    EXPECT_FALSE(QFileInfo::exists(old));
+    EXPECT_EQ(LocalStore::open("mailBodyStorage").get(code)[u"date"].toNumber(), stored);
+
+    const QString fetched = fetch(false);
+    EXPECT_EQ(QFileInfo(fetched).path(), Files::inStorage("contents"));
+    EXPECT_EQ(QFile::permissions(Files::inStorage("contents")) & (QFile::ReadOther | QFile::ReadGroup), 0);
 }
 
 TEST_F(LetterBody, FailedWriteKeepsTheOldCopy)

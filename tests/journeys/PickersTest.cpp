@@ -1,3 +1,4 @@
+#include "base/Obj.h"
 #include "controls/PopMenu2.h"
 #include "controls/diagrams/calender/CalenderBox.h"
 #include "journeys/Journey.h"
@@ -184,6 +185,20 @@ TEST_F(Pickers, ADialFollowsThePointerOnlyWhilePressed)
     tap("cansel_mc");
     EXPECT_THAT(answers, ElementsAre(QDateTime({2025, 4, 9}, {14, 45})));
     EXPECT_EQ(backs, 1);
+}
+
+TEST_F(Pickers, TheMarkedDaysCaptionCanBeReadInANarrowWindow)
+{
+    resize(390, 844);
+    signIn();
+    openDates(QDateTime({2025, 4, 14}, {7, 0}));
+    const auto& strips = find<CelenderBoxContent>();
+    const auto* caption = Obj::findThisClass<TextField>(&strips);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_GE(caption->defaultTextFormat().size * window().stageToWindow().m11(), 10) << "pixels high";
+    const QRectF shown = areaOf(text("selected_date"));
+    EXPECT_TRUE(strips.parent()->stageBounds().contains(shown)) << "within its day";
+    EXPECT_GE(caption->height(), caption->textHeight()) << "not cut";
 }
 
 TEST_F(Pickers, Screens)

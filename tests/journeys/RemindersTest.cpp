@@ -175,6 +175,39 @@ TEST_F(Reminders, EachDelayOfADueReminderPutsItOffByWhatItsLabelSaysAndTheListSh
     }
 }
 
+TEST_F(Reminders, OneAddedOnTheListFallsDueThereInSilenceAndOnceDelayedTheListOpenedAgainShowsItsNewTime)
+{
+    Sandbox::setTimeZone("Asia/Tehran");
+    const QString words = "تماس با امور مالی";
+    signIn();
+    openToDoList();
+    tap("add_mc");
+    tick(60);
+    const QDateTime soon = Clock::now().toLocalTime().addSecs(120);
+    form().val_due_date = QDateTime(soon.date(), QTime(soon.time().hour(), soon.time().minute()));
+    form().part<TextField>("input_txt").setText(words);
+    tap(form().part("add_mc"));
+    tick(60);
+    ASSERT_EQ(server.calls("AddReminder").size(), 1u);
+    choose(text("back"));
+    const auto shownTime = [&] { return rowOf(words).part<TextField>("date_txt/text_txt").text(); };
+    const QString before = shownTime();
+
+    // The list, built anew for the added reminder, is still the page shown.
+    wait(121'000);
+    EXPECT_FALSE(PopMenu2::isOpen()) << "no reminder pops up over the to-do list";
+    openPage(Constants::link_mizKar);
+    wait(31'000);
+    ASSERT_TRUE(shows(words));
+    choose(text("delay_one_houre"));
+    tick(30);
+    openToDoList();
+    EXPECT_NE(shownTime(), before);
+    const SharedNotify delayed = RemindManager::getNotify(rowOf(words).myLinkData);
+    ASSERT_TRUE(delayed->FireDate);
+    EXPECT_NEAR(double(Clock::now().secsTo(*delayed->FireDate)), 3600.0, 60);
+}
+
 TEST_F(Reminders, AnEmptyListAsksOnceForEachStatus)
 {
     signIn("demo3");

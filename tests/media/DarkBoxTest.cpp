@@ -93,6 +93,8 @@ TEST_F(DarkBoxTest, PictureScreensFitZoomAndFollowArrowsAndSwipes)
     show(items, 9);
     EXPECT_TRUE(has("hint_txt") && has("prev_mc") && !has("next_mc"));
     savePicture("viewer-file");
+    const QColor ground = Theme::color("ground");
+    EXPECT_EQ(colorAt(area.topLeft() + QPointF(10, 10)), ground) << "one ground for every kind";
     flick(400);
     EXPECT_EQ(DarkBox::getCurrentImageIndex(), 2U);
     flick(-400);
@@ -134,6 +136,8 @@ TEST_F(DarkBoxTest, PanoramaAndSphereScreensAreDraggedNotSwiped)
 
     tap("next_mc");
     savePicture("viewer-sphere");
+    for (const QPointF corner : {area.topLeft() + QPointF(2, 2), area.bottomRight() - QPointF(2, 2)})
+        EXPECT_TRUE(stripes.contains(colorAt(corner))) << "the sphere reaches the corners";
     EXPECT_EQ(colorAt(middle - QPointF(100, 0)), QColor(Qt::green)) << "it reads the right way round";
     EXPECT_EQ(colorAt(middle + QPointF(100, 0)), QColor(Qt::blue));
     flick(-400);
@@ -149,6 +153,7 @@ TEST_F(DarkBoxTest, FailureScreensLeaveAWayOut)
 
     show({item("خراب.pdf", ImageFile::TYPE_PDF, "%PDF-1.4 cut")});
     savePicture("viewer-damaged");
+    EXPECT_EQ(colorAt(area.topLeft() + QPointF(10, 10)), Theme::color("ground"));
     tap("close_mc");
     EXPECT_FALSE(viewer->visible());
 

@@ -73,6 +73,10 @@ TEST_F(FileBrowserTest, ScreensOfPickingAFileAndComingBackToItsFolder)
     pick(Lang::t("documents_folder"));
     pick("letters");
     savePicture("files-folder");
+    // The way out of the browser looks as the way back out of a folder does, at the right of the column.
+    const auto button = [](const QString& title) { return findAll<PopButton>().at(titles().indexOf(title)); };
+    EXPECT_EQ(button(Lang::t("cansel"))->stageBounds().size(), button(Lang::t("back"))->stageBounds().size());
+    EXPECT_EQ(button(Lang::t("cansel"))->x(), button(Lang::t("back"))->x());
     pick("empty");
     EXPECT_EQ(titles().back(), Lang::t("no_file_here"));
     pressKey(Qt::Key_Escape);
@@ -224,6 +228,8 @@ TEST_F(FileBrowserTest, ScreensOfSearchingKeepTheTextAndPickAResult)
     const int usualTicks = std::exchange(ticksAfterAction, 0);
     pick(Lang::t("search"));
     savePicture("files-progress");
+    const double lineBottom = areaOf(Lang::t("founded_items")).bottom();
+    EXPECT_GT(findAll<PopButton>().front()->stageBounds().top() - lineBottom, 40) << "room between line and buttons";
     // A nought alone reads as a stop: the count stands on its label's line.
     EXPECT_TRUE(shows(Lang::t("founded_items") + " ۰"));
     ticksAfterAction = usualTicks;

@@ -11,7 +11,20 @@ namespace orvanta::test {
 namespace {
 
 using testing::ElementsAre;
-using Display = StageTest;
+class Display : public StageTest {
+protected:
+    /// Whether the window, after a tick, shows what it would show if painted whole. The whole paint is left out of the
+    /// areas that the test records.
+    bool showsWhatAWholePaintWould(std::vector<QRect>& painted)
+    {
+        tick();
+        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
+        const std::vector<QRect> frames = painted;
+        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
+        painted = frames;
+        return shown == whole;
+    }
+};
 
 /// A red square that counts how often it is painted.
 class CountedSquare : public DisplayObject {
@@ -168,14 +181,7 @@ TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
     window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
     const QRect list = window().stageToWindow().mapRect(QRectF(0, 0, 300, 300)).toAlignedRect().adjusted(-1, -1, 1, 1);
     // What the window shows, against what it would show if painted whole.
-    const auto shownAsAWhole = [&] {
-        tick();
-        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
-        const std::vector<QRect> frames = painted;
-        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
-        painted = frames;
-        return shown == whole;
-    };
+    const auto shownAsAWhole = [&] { return showsWhatAWholePaintWould(painted); };
 
     root.part("list/row").setY(100);
     root.part("list/row").setAlpha(0.5);
@@ -187,14 +193,15 @@ TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
     EXPECT_TRUE(shownAsAWhole());
     EXPECT_TRUE(list.contains(painted.back())) << "The masked object moves under its mask";
 
-    // A mask that moves with what changes, or that shows what lies outside the object holding it, may change any part.
+    // A mask that shows what lies outside the object holding it may change any part.
     Shape* own = carrier.add<Shape>();
     own->graphics().fillRect({0, 0, 50, 50}, Qt::transparent);
     carrier.setMask(share(own));
     tick();
     carrier.setX(300);
     EXPECT_TRUE(shownAsAWhole());
-    EXPECT_EQ(painted.back(), window().rect());
+    EXPECT_TRUE(window().stageToWindow().mapRect(QRectF(-10, 390, 520, 220)).toAlignedRect().contains(painted.back()))
+        << "Its former place and its new one";
     carrier.setMask(share(&root.part("list/porthole")));
     carrier.setX(0);
     tick();
@@ -202,17 +209,18 @@ TEST_F(Display, AChangeWithinAMaskRepaintsOnlyItsAreaUnlessTheMaskMovesWithIt)
     EXPECT_TRUE(shownAsAWhole());
     EXPECT_EQ(painted.back(), window().rect());
 
+    // Outside any mask, a move paints the object's former place and its new one.
     root.part("outside").setX(650);
     EXPECT_TRUE(shownAsAWhole());
-    EXPECT_EQ(painted.back(), window().rect());
+    EXPECT_TRUE(window().stageToWindow().mapRect(QRectF(590, -10, 170, 120)).toAlignedRect().contains(painted.back()));
 }
 
-TEST_F(Display, AChangeThatKeepsItsBoundsRepaintsOnlyThemAndAMoveTheWhole)
+TEST_F(Display, AChangeOrAMoveRepaintsOnlyItsAreaAndAChangeOfBoundsTheWhole)
 {
     Clip& root = showArt(R"(
             <rect name='ground' w='1024' h='1366' fill='surface'/>
             <clip name='button' x='100' y='100'><rect w='200' h='80' fill='accent'/><text name='label' w='200'/></clip>
-            <rect name='far' x='700' y='900' w='100' h='100' fill='primary'/>)");
+            <clip name='far' x='700' y='900'><rect w='100' h='100' fill='primary'/></clip>)");
     auto& button = root.part<Clip>("button");
     auto& label = button.part<TextField>("label");
     const auto picture = BitmapData::create(40, 40, false, Qt::green);
@@ -221,14 +229,7 @@ TEST_F(Display, AChangeThatKeepsItsBoundsRepaintsOnlyThemAndAMoveTheWhole)
     tick();
     std::vector<QRect> painted;
     window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
-    const auto shownAsAWhole = [&] {
-        tick();
-        const QImage shown = window().screen()->grabWindow(window().winId()).toImage();
-        const std::vector<QRect> frames = painted;
-        const QImage whole = window().grab().toImage().convertToFormat(shown.format());
-        painted = frames;
-        return shown == whole;
-    };
+    const auto shownAsAWhole = [&] { return showsWhatAWholePaintWould(painted); };
     const auto areaOf = [&](const DisplayObject& object) {
         return window().stageToWindow().mapRect(object.stageBounds().adjusted(-8, -8, 8, 8)).toAlignedRect();
     };
@@ -254,8 +255,17 @@ TEST_F(Display, AChangeThatKeepsItsBoundsRepaintsOnlyThemAndAMoveTheWhole)
         EXPECT_TRUE(areaOf(object).contains(painted.back())) << change;
     }
 
-    // What moves may leave any place, as far as this knows.
-    root.part("far").setX(650);
+    // A move paints its former place and its new one; a change of bounds, the whole window.
+    DisplayObject& far = root.part("far");
+    const QRect before = areaOf(far);
+    painted.clear();
+    far.setX(650);
+    far.setScale(1.2);
+    EXPECT_TRUE(shownAsAWhole());
+    ASSERT_EQ(painted.size(), 1U);
+    EXPECT_TRUE((before | areaOf(far)).contains(painted.back()));
+    painted.clear();
+    root.part<Clip>("far").graphics().fillRect({0, 0, 300, 10}, Qt::black);
     EXPECT_TRUE(shownAsAWhole());
     EXPECT_EQ(painted.back(), window().rect());
 }

@@ -293,9 +293,18 @@ TEST_F(Input, ScreensShowNoJumpWhenTheEditorOpens)
         savePicture("input-" + field->name() + "-closed");
         tap(*field);
         savePicture("input-" + field->name() + "-open");
+        const QImage withCaret = picture();
         // A read-only editor draws no caret.
         editor()->setProperty("readOnly", true);
         const QRect open = ink();
+        // The last letter's tail reaches beyond its advance, under the caret, which must not blank it.
+        const QImage withoutCaret = picture();
+        int blanked = 0;
+        for (int y = open.top(); y <= open.bottom(); ++y) {
+            for (int x = open.left(); x <= open.right(); ++x)
+                blanked += qGray(withoutCaret.pixel(x, y)) < 150 && qGray(withCaret.pixel(x, y)) >= 150;
+        }
+        EXPECT_EQ(blanked, 0);
         EXPECT_NEAR(open.right(), closed.right(), 2) << "The caret needs a pixel of its own";
         EXPECT_NEAR(open.top(), closed.top(), 1);
         EXPECT_NEAR(open.bottom(), closed.bottom(), 1);

@@ -28,7 +28,6 @@ from first_letter import (
 )
 
 TRIPS = 5
-PAD_GREY = (0x99, 0x99, 0x99)
 # Window pixels of the letter's pad and of a referral's note box, at 600 x 800.
 LETTER_PAD = (20, 330, 580, 780)
 NOTE_BOX = (33, 502, 567, 650)
@@ -93,13 +92,13 @@ def run(session):
         still=(0, 0, WIDTH, 60),
     )
 
-    # A hand-written letter: its pad shows the template in grey around it.
+    # A hand-written letter: its pad shows the template, a blank page, on the body's card.
     session.click(150, 60)
     session.wait_for("letter kinds", lambda p: near(p.getpixel((160, 200)), SURFACE))
     session.click(341, 341)
     session.wait_for(
         "hand-written letter",
-        lambda p: near(p.getpixel((45, 550)), PAD_GREY) and near(p.getpixel((300, 550)), SURFACE),
+        lambda p: "GetLetterTemplateFile" in session.calls() and near(p.getpixel((300, 550)), SURFACE),
         still=LETTER_PAD,
     )
     drawn = session.trip(LETTER_PAD_CENTRE, LETTER_PAD, strokes())

@@ -56,9 +56,17 @@ class Session:
             self.close()
             raise
 
+    # The display's size, in pixels.
+    screen_size = (WIDTH, HEIGHT)
+
     def start_all(self, server, client):
         self.display = self.start_display()
         self.environment = self.client_environment()
+        self.start_server(server)
+        self.client = self.start([client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
+        self.window = self.find_window()
+
+    def start_server(self, server):
         self.server = self.start(
             [server, "--port", "0", "--calls"], stdout=subprocess.PIPE, text=True, env=self.environment
         )
@@ -67,20 +75,19 @@ class Session:
             raise Failure("the server did not start")
         self.address = greeting[-1]
         threading.Thread(target=self.record_calls, daemon=True).start()
-        self.client = self.start([client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
-        self.window = self.find_window()
 
     def start(self, command, **options):
         process = subprocess.Popen(command, **options)
         self.processes.append(process)
         return process
 
-    def start_display(self, width=WIDTH):
+    def start_display(self):
         # An X server that is left by its last program starts over, and drops a program that connects meanwhile:
         # the searches for the window and the screen grabs come and go while the client starts, which then could not
         # reach the display and ended at once.
         reading, writing = os.pipe()
-        screen = ["-screen", "0", f"{width}x{HEIGHT}x24"]
+        width, height = self.screen_size
+        screen = ["-screen", "0", f"{width}x{height}x24"]
         self.start(
             ["Xvfb", "-displayfd", str(writing), *screen, "-nolisten", "tcp", "-noreset"],
             pass_fds=[writing],

@@ -12,7 +12,6 @@ saved there at every step.
 import os
 import subprocess
 import tempfile
-import threading
 import time
 
 import first_letter
@@ -80,17 +79,12 @@ class Pair(first_letter.Session):
         self.client = client
         super().__init__(server, None, pictures)
 
+    screen_size = (2 * WIDTH, HEIGHT)
+
     def start_all(self, server, _client):
-        self.display = self.start_display(2 * WIDTH)
+        self.display = self.start_display()
         self.environment = self.client_environment()
-        self.server = self.start(
-            [server, "--port", "0", "--calls"], stdout=subprocess.PIPE, text=True, env=self.environment
-        )
-        greeting = self.server.stdout.readline().split()
-        if not greeting or not greeting[-1].startswith("127.0.0.1:"):
-            raise Failure("the server did not start")
-        self.address = greeting[-1]
-        threading.Thread(target=self.record_calls, daemon=True).start()
+        self.start_server(server)
         self.sara = Client(self, "sara", 0)
         self.reza = Client(self, "reza", WIDTH)
 
@@ -189,11 +183,13 @@ def run(pair):
 
     # The open drawer takes Escape; the desk stays.
     reza.click(566, 35)
-    pair.wait_for("drawer", lambda p: near(reza.part(p, (300, 60, 301, 61)).getpixel((0, 0)), TINT), still=(WIDTH + 260, 0, 2 * WIDTH, HEIGHT))
+    def drawer_open(picture):
+        return near(reza.part(picture, (300, 60, 301, 61)).getpixel((0, 0)), TINT)
+
+    pair.wait_for("drawer", drawer_open, still=(WIDTH + 260, 0, 2 * WIDTH, HEIGHT))
     open_drawer = pair.screen()
     reza.key("Escape")
-    pair.wait_for("drawer closed", lambda p: not near(reza.part(p, (300, 60, 301, 61)).getpixel((0, 0)), TINT),
-                  still=(WIDTH, 0, 2 * WIDTH, 250))
+    pair.wait_for("drawer closed", lambda p: not drawer_open(p), still=(WIDTH, 0, 2 * WIDTH, 250))
     after = pair.screen()
     if reza.part(after, (0, 80, WIDTH, HEIGHT)) == reza.part(open_drawer, (0, 80, WIDTH, HEIGHT)):
         raise Failure("Escape left the drawer open")
@@ -224,7 +220,7 @@ def run(pair):
 
 
 def done(seconds):
-    return f"the desk and the badge agreed after a referral, and a file was saved to the home folder, in {seconds:.1f} s"
+    return f"the desk and the badge agreed after a referral, and a file was saved at home, in {seconds:.1f} s"
 
 
 if __name__ == "__main__":

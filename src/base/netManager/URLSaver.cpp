@@ -1,5 +1,6 @@
 #include "base/netManager/URLSaver.h"
 
+#include "base/netManager/PrivateCopies.h"
 #include "platform/device/Application.h"
 #include "platform/events/Background.h"
 #include "platform/storage/Files.h"
@@ -80,29 +81,18 @@ QString privateFolder()
     return Files::inStorage("offlines");
 }
 
-bool writeCopy(const QString& path, const QByteArray& content)
-{
-    const QString folder = QFileInfo(path).path();
-    Files::makeFolder(folder);
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    return Files::write(path, content);
-}
-
-/// Earlier versions kept documents in the user's documents folder, where anyone the user shares it with could read
-/// them. Such a copy moves into the private folder, keeping its date; one that cannot be moved is given up.
+/// A copy that an earlier version left in the documents folder moves into the private one, keeping its date.
 void takeIntoPrivateFolder(const QString& url)
 {
     const QString copy = copies().get(url).toText();
-    const QString path = URLSaver::localPath(copy);
-    const QString oldFolder = Files::inDocuments("offlines");
-    if (copy.isEmpty() || QFileInfo(path).path() != oldFolder)
+    if (copy.isEmpty())
         return;
-    const QString moved = privateFolder() + '/' + QFileInfo(path).fileName();
-    const std::optional<QByteArray> content = Files::read(path);
-    QFile::remove(path);
-    QDir().rmdir(oldFolder);
-    if (content && writeCopy(moved, *content)) {
-        copies().set(url, fileUrlOf(moved));
+    const QString path = URLSaver::localPath(copy);
+    const OptionalText moved = PrivateCopies::takeOutOf(Files::inDocuments("offlines"), path, privateFolder());
+    if (moved == path)
+        return;
+    if (moved) {
+        copies().set(url, fileUrlOf(*moved));
     } else {
         copies().remove(url);
         saveTimes().remove(url);

@@ -14,6 +14,8 @@ namespace {
 constexpr double drawLimit = 1400;
 /// Above and below a title of several lines.
 constexpr double titlePadding = 24;
+/// Between an entry's round picture and its title.
+constexpr double besideAvatar = 16;
 
 QStringList backTitles;
 
@@ -73,11 +75,8 @@ void PopButton::setUp(const QString& newTitle, const Value& id, int frame, const
     myTitle_ = newTitle;
     buttonImageURL_ = imageURL;
 
-    // A look with a round picture shows the title's first letter in its place until the picture comes, and where
-    // there is none.
-    if (auto* initial = findPart<TextField>("initial_mc/initial_txt"))
-        TextPutter::OnButton(initial, newTitle.trimmed().left(1), {.arabic = true});
     titleField_ = &part<TextField>("txt_txt/txt_txt");
+    showAvatar();
     if (titleField_->multiline())
         fitAroundTitle();
     titleField_->setText({});
@@ -85,6 +84,24 @@ void PopButton::setUp(const QString& newTitle, const Value& id, int frame, const
     titleField_->parent()->setVisible(false);
     if (stage())
         drawWhenInView();
+}
+
+/// A look with a round picture shows the title's first letter in its place until the picture comes, and where the
+/// picture named is missing. An entry that names no picture has no such place, and its title takes the room.
+void PopButton::showAvatar()
+{
+    Clip* avatar = findPart<Clip>("avatar_mc");
+    if (!avatar)
+        return;
+    const bool pictured = buttonImageURL_.has_value();
+    if (avatar->visible() != pictured) {
+        avatar->setVisible(pictured);
+        const double room = avatar->width() + besideAvatar;
+        titleField_->setWidth(titleField_->width() + (pictured ? -room : room));
+    }
+    if (pictured)
+        TextPutter::OnButton(&avatar->part<TextField>("initial_mc/initial_txt"), myTitle_.trimmed().left(1),
+                             {.arabic = true});
 }
 
 /// A look with a title of several lines is as high as its title needs, which must be known before it is drawn.
@@ -99,6 +116,9 @@ void PopButton::fitAroundTitle()
     background->setScaleY(1);
     background->setHeight(std::max(background->height(), textHeight + 2 * titlePadding));
     background->setY(-background->height() / 2);
+    // A row's rule stays under its last line.
+    if (Clip* rule = findPart<Clip>("rule_mc"))
+        rule->setY(rule->y() + background->boundsInParent().bottom() - rule->boundsInParent().bottom());
 }
 
 void PopButton::widen(double width)

@@ -38,6 +38,7 @@ private:
     void drawWhenInView();
     void drawTitle();
     void fitAroundTitle();
+    void showAvatar();
     void playSound();
 
     /// From the constructor to init().

@@ -42,8 +42,9 @@ struct PopButtonData {
     bool singleLine = false;
     /// May join that row even when its look differs from the previous button's.
     bool ignoreButtonFrameOnLining = true;
-    /// The address of a picture, for the looks that show one.
-    QString buttonImage = {};
+    /// The address of a picture, for the looks that show one; "" marks the place of a picture that there is not.
+    /// None names no picture: a look with a picture then shows a plain row.
+    OptionalText buttonImage = {};
 };
 
 /// A plain title, the empty text for a gap, or a described button.

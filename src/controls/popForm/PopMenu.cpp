@@ -5,6 +5,7 @@
 #include "controls/popForm/PopButton.h"
 #include "controls/popForm/PopMenuContenDisplay.h"
 #include "platform/device/Application.h"
+#include "platform/text/TextLayout.h"
 #include "text/TextPutter.h"
 
 namespace orvanta {
@@ -186,8 +187,22 @@ void PopMenu::fitCard(double growth)
 void PopMenu::showHeading(const QString& title, PopMenuTypes type)
 {
     if (title_) {
-        // The heading has room for one line, and would hide all others.
-        TextPutter::OnButton(title_, QString(title).replace(u'\n', u' '), {.arabic = true, .replaceWithBitmap = true});
+        // A heading of two lines, as that of a list which found nothing, keeps the middle of one.
+        DisplayObject& holder = *title_->parent();
+        if (!titleLine_)
+            titleLine_ = QRectF(0, holder.y(), 0, title_->height());
+        const bool lines = title.contains(u'\n');
+        title_->setMultiline(lines);
+        title_->setHeight(titleLine_->height());
+        if (lines) {
+            // Measured before its picture is taken, which covers the field.
+            TextPutter::onTextArea(title_, title, {.arabic = true, .align = false});
+            title_->setHeight(title_->textHeight() + 2 * TextLayout::gutter);
+            TextPutter::onTextArea(title_, title, {.arabic = true, .replaceWithBitmap = true, .align = false});
+        } else {
+            TextPutter::OnButton(title_, title, {.arabic = true, .replaceWithBitmap = true});
+        }
+        holder.setY(titleLine_->center().y() - title_->height() / 2);
     }
     if (icon_)
         icon_->gotoAndStop(type.frame);

@@ -76,6 +76,8 @@ private:
     Clip* icon_ = nullptr;
     Clip* cancelButton_ = nullptr;
     TextField* title_ = nullptr;
+    /// The heading's place for one line, as drawn.
+    std::optional<QRectF> titleLine_;
     double drawnCardHeight_ = 0;
     double minBackgroundHeight_ = 0;
 

@@ -38,6 +38,12 @@ struct Lining {
     bool plain = false;
 };
 
+/// A title of the cancel titles, or a button drawn as the way back, as a way out of a folder is.
+bool leadsBack(const PopButton& button)
+{
+    return PopMenu::leavesDialog(button.title) || button.currentFrame() == PopLook::back;
+}
+
 /// Buttons that stand side by side, spread from the column's left edge to its right. A button of the ordinary looks
 /// that stands alone is as wide as the column, so that every dialog's buttons span it, except the way back, which
 /// keeps its size at the right as it has in a row.
@@ -49,7 +55,7 @@ public:
     {
         if (buttons_.size() == 1) {
             PopButton& alone = *buttons_.front();
-            if (PopMenu::leavesDialog(alone.title))
+            if (leadsBack(alone))
                 alone.setX((width_ - alone.width()) / 2);
             else
                 alone.widen(width_);
@@ -78,8 +84,7 @@ private:
         // to the right.
         std::vector<PopButton*> order = buttons_;
         if (plain_)
-            std::ranges::stable_partition(
-                order, [](const PopButton* button) { return !PopMenu::leavesDialog(button->title); });
+            std::ranges::stable_partition(order, [](const PopButton* button) { return !leadsBack(*button); });
         const double step = span / double(order.size() - 1);
         for (std::size_t place = 0; place < order.size(); ++place)
             order[place]->setPosition({-span / 2 + double(place) * step, buttons_.front()->y()});

@@ -78,7 +78,8 @@ void SphereImage::arrange(Clip& holder, const SharedBitmapData& picture)
     const SharedBitmapData stretched = BitmapEffects::changeSize(*picture, width, width / 2, false);
     // It is laid on the sphere's outside, and seen from within.
     const QImage mirrored = stretched->image().convertToFormat(QImage::Format_RGB32).mirrored(true, false);
-    holder.add<SphereView>(BitmapData::fromImage(mirrored))->setPosition(rect.center());
+    // A tall or wide area would leave its corners outside the sphere.
+    holder.add<SphereView>(BitmapData::fromImage(mirrored), rect.size())->setPosition(rect.center());
 }
 
 } // namespace orvanta

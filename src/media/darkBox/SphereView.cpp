@@ -28,7 +28,7 @@ void SphereView::init()
 
 double SphereView::radius() const
 {
-    return map_->width() / (2 * pi);
+    return std::max(map_->width() / (2 * pi), std::hypot(covered_.width(), covered_.height()) / 2);
 }
 
 QRectF SphereView::contentBounds() const

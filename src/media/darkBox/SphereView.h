@@ -6,10 +6,11 @@
 namespace orvanta {
 
 /// The far half of a sphere, seen from within and centred on the origin. Its map is twice as wide as it is high
-/// (longitude across, latitude down), and as wide as the equator is long. Dragging turns it.
+/// (longitude across, latitude down), and as wide as the equator is long, unless the sphere must be larger to cover
+/// an area centred on it to its corners. Dragging turns it.
 class SphereView : public InteractiveObject {
 public:
-    explicit SphereView(SharedBitmapData map) : map_(std::move(map)) {}
+    explicit SphereView(SharedBitmapData map, QSizeF covered = {}) : map_(std::move(map)), covered_(covered) {}
 
     const BitmapData& map() const { return *map_; }
 
@@ -25,6 +26,7 @@ private:
     QImage projected(int side) const;
 
     SharedBitmapData map_;
+    QSizeF covered_;
     /// In radians.
     double yaw_ = 0;
     double pitch_ = 0;

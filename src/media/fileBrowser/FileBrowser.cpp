@@ -20,6 +20,7 @@ namespace {
 constexpr double searchSliceMs = 1000.0 / 30 * 4 / 5;
 /// The count stands on the line of its label, across the dialog's column: alone, a Persian nought reads as a stop.
 constexpr double counterWidth = 900;
+constexpr double belowTheCount = 40;
 
 /// Where the system allows no more than the application's own files, the browser is confined to one folder.
 OptionalText baseFolder()
@@ -94,7 +95,8 @@ public:
             content.buttonList.emplace_back(title);
             content.buttonsInterface.push_back(look);
         };
-        addButton(Lang::t("cansel"), PopLook::ordinary);
+        // Leaving the browser is a way back as leaving a folder is, and looks it.
+        addButton(Lang::t("cansel"), PopLook::back);
         addButton({}, PopLook::ordinary);
         if (location) {
             content.mainTXT = QDir::toNativeSeparators(QString(*location).remove(base.value_or(QString())));
@@ -223,6 +225,9 @@ private:
         counter_ = line->add<ZKTextField>(Qt::black, 30, "B Yekan Regular", TextAlign::Right);
         counter_->setWidth(counterWidth);
         showCount();
+        // As much room under the line as a dialog's text has above its buttons.
+        holder->graphics().fillRect({-counterWidth / 2, 0, counterWidth, counter_->height() + belowTheCount},
+                                    Qt::transparent);
         PopMenu1::popUp(Lang::t("please_wait"), {},
                         {.buttonList = {Lang::t("back"), Lang::t("see_the_result")}, .displayObject = holder}, 0,
                         {this, &Browser::onProgressAnswer});

@@ -109,13 +109,18 @@ void DisplayObject::setByCode(Property property, double value)
 void DisplayObject::assign(Property property, double value)
 {
     const auto move = [&](double& member, double stepsPerUnit) {
-        const double before = std::exchange(member, value);
-        if (before == value || !parent_)
+        if (member == value || !parent_) {
+            member = value;
             return;
+        }
+        // What moves leaves its former place and takes its new one.
+        const bool seen = differsVisibly(member, value, stepsPerUnit);
+        const std::optional<QRectF> former = seen ? std::optional(stageBounds()) : std::nullopt;
+        member = value;
         for (Container* ancestor = parent_; ancestor && ancestor->bounds_; ancestor = ancestor->parent_)
             ancestor->bounds_.reset();
-        if (differsVisibly(before, value, stepsPerUnit))
-            repaint(false, false);
+        if (seen)
+            repaint(false, true, former);
     };
 
     switch (property) {
@@ -252,7 +257,7 @@ void DisplayObject::invalidateBounds()
     repaint(false, false);
 }
 
-void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds) const
+void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds, const std::optional<QRectF>& formerArea) const
 {
     // What changes within an object with a mask stays within the mask, unless the mask itself moves with the change.
     const DisplayObject* confining = nullptr;
@@ -275,7 +280,8 @@ void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds) const
     if (withinOwnBounds) {
         // Glyphs and antialiased edges may reach a little beyond the bounds.
         constexpr double overhang = 4;
-        const QRectF own = stageBounds().adjusted(-overhang, -overhang, overhang, overhang);
+        const QRectF own = (formerArea ? stageBounds() | *formerArea : stageBounds())
+                               .adjusted(-overhang, -overhang, overhang, overhang);
         area = area ? *area & own : own;
     }
     if (!area)

@@ -124,9 +124,9 @@ protected:
     bool isOrHolds(const DisplayObject& other) const;
 
 private:
-    /// Asks for the object's area of the screen to be painted again, or, where its bounds may have changed, for all
-    /// that the nearest mask around it shows, or the whole screen.
-    void repaint(bool evenUnseen, bool withinOwnBounds) const;
+    /// Asks for the object's area of the screen to be painted again, with the area that it had before a move, or, where
+    /// its bounds may have changed, for all that the nearest mask around it shows, or the whole screen.
+    void repaint(bool evenUnseen, bool withinOwnBounds, const std::optional<QRectF>& formerArea = std::nullopt) const;
 
     friend class Container;
     friend class Graphics;

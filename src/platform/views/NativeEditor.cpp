@@ -11,8 +11,12 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleHints>
 #include <QTextEdit>
 #include <QTextFrame>
+#include <QTimer>
 
 namespace orvanta {
 
@@ -45,6 +49,76 @@ private:
     bool pressedHere_ = false;
 };
 
+namespace {
+
+/// Qt inverts the pixels under its caret, which blanks the end of a letter that reaches beyond its advance, as the
+/// tail of a final yeh does at the left end of a right-to-left line. This one is drawn over the text in the text's
+/// colour, where Qt would draw its own, and steady unless the platform blinks carets.
+class Caret : public QObject {
+public:
+    Caret(QWidget* editor, QWidget* painted) : QObject(editor), editor_(editor), painted_(painted)
+    {
+        width_ = editor->style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, editor);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* style = std::make_unique<Hidden>().release();
+            style->setParent(editor);
+            line->setStyle(style);
+        }
+        painted->installEventFilter(this);
+        if (const int flash = QGuiApplication::styleHints()->cursorFlashTime(); flash > 0) {
+            blink_.setInterval(flash / 2);
+            QObject::connect(&blink_, &QTimer::timeout, this, [this] {
+                // An editor without the focus shows no caret and needs no paint.
+                shown_ = !shown_ || !editor_->hasFocus();
+                if (editor_->hasFocus())
+                    painted_->update();
+            });
+            blink_.start();
+        }
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != painted_ || event->type() != QEvent::Paint || painting_)
+            return false;
+        // The editor paints first, then the caret goes over it.
+        painting_ = true;
+        QCoreApplication::sendEvent(painted_, event);
+        painting_ = false;
+        const auto* line = qobject_cast<QLineEdit*>(editor_);
+        const bool editable = line ? !line->isReadOnly() : !qobject_cast<QTextEdit*>(editor_)->isReadOnly();
+        if (editable && editor_->hasFocus() && shown_) {
+            const QRect place = editor_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            const QPoint origin = painted_->mapFrom(editor_, place.topLeft());
+            // A line edit gives the caret a margin of five pixels on either side.
+            const int x = origin.x() + (line ? 5 : 0);
+            QPainter(painted_).fillRect(QRect(x, origin.y(), width_, place.height()),
+                                        editor_->palette().color(QPalette::Text));
+        }
+        return true;
+    }
+
+private:
+    /// Draws Qt's own caret with no width.
+    class Hidden : public QProxyStyle {
+    public:
+        using QProxyStyle::QProxyStyle;
+        int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+        {
+            return metric == PM_TextCursorWidth ? 0 : QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    };
+
+    QWidget* editor_;
+    QWidget* painted_;
+    int width_ = 1;
+    bool shown_ = true;
+    bool painting_ = false;
+    QTimer blink_;
+};
+
+} // namespace
+
 NativeEditor::NativeEditor(bool multiline)
 {
     if (multiline) {
@@ -58,6 +132,10 @@ NativeEditor::NativeEditor(bool multiline)
         line_->setFrame(false);
     }
     editor()->setFocusPolicy(Qt::ClickFocus);
+    if (area_)
+        area_->setCursorWidth(0);
+    // Owned by the editor.
+    std::make_unique<Caret>(editor(), area_ ? area_->viewport() : editor()).release();
     format_.size = 30;
     format_.align = TextAlign::Right;
 }

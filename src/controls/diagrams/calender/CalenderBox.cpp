@@ -17,6 +17,8 @@ constexpr QMarginsF stripInset(5, 20, 5, 5);
 constexpr double cornerRadius = 5;
 /// Above and below the captions of a cell's strips.
 constexpr double stripPadding = 2;
+/// The share of a cell's inner height that its strips may take; the number keeps the rest.
+constexpr double mostOfACell = 0.7;
 
 quint32 backgroundOf(const CalenderDayData& day)
 {
@@ -71,12 +73,19 @@ void CalenderBox::setContents(CalenderContents items)
     if (items_.contents.empty())
         return;
 
-    // The strips take a band along the cell's foot, a caption's line each, and the number stands above them.
+    // The strips take a band along the cell's foot, as high as their captions need, and the number stands above them.
     const QRectF inner = QRectF({}, size_) - stripInset;
-    const double line = make<CalenderText>(Look::Color_content_text, Look::Font_size_contents, Look::Font_contents_name,
-                                           TextAlign::Center, Look::LineSpacing_content_box)
-                            ->height();
-    const double band = std::min(inner.height() / 2, line * double(items_.contents.size()) + 2 * stripPadding);
+    double captions = 0;
+    for (const CalenderContent& item : items_.contents) {
+        const auto caption =
+            make<CalenderText>(Look::Color_content_text, Look::Font_size_contents, Look::Font_contents_name,
+                               TextAlign::Center, Look::LineSpacing_content_box);
+        const double line = caption->height();
+        caption->setWidth(inner.width());
+        UnicodeStatic::fastUnicodeOnLines(caption.get(), item.title);
+        captions += std::max(line, caption->textHeight());
+    }
+    const double band = std::min(inner.height() * mostOfACell, captions + 2 * stripPadding);
     const QRectF area(inner.left(), inner.bottom() - band, inner.width(), band);
     if (number_)
         number_->setY((area.top() - number_->height()) / 2);

@@ -6,7 +6,9 @@
 #include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
 #include "controls/diagrams/calender/Calender.h"
+#include "controls/diagrams/calender/CalenderConstants.h"
 #include "controls/popForm/PopButton.h"
+#include "platform/display/Stage.h"
 #include "service/webService/webCallers/SessionRequests.h"
 #include "text/UnicodeStatic.h"
 
@@ -15,6 +17,8 @@ namespace orvanta {
 namespace {
 
 constexpr quint32 markColor = 0xFFFFFF;
+/// The calendar's captions are drawn at least this large on the screen, in window pixels, however small the window.
+constexpr double legibleCaption = 10;
 constexpr double disabledAlpha = 0.5;
 
 } // namespace
@@ -108,6 +112,11 @@ void DateSelector::showCalendar()
 {
     preLoader_->setVisible(false);
     monthBar_->setVisible(true);
+
+    // A narrow window draws the design small; the caption of the marked day grows so that it can still be read.
+    static const double designedCaption = CalenderConstants::Font_size_contents;
+    const double scale = Stage::transformInto(Stage::instance().screenSize()).m11();
+    CalenderConstants::Font_size_contents = std::max(designedCaption, legibleCaption / scale);
 
     CalenderContents mark;
     mark.addContent(0, Lang::t("selected_date"), markedDate_, markedDate_, markColor);

@@ -23,8 +23,10 @@ void ErjaPage::removeAnOtherRecievr()
 {
     PopEntries entries;
     for (const SharedReceiver& receiver : receivers) {
-        entries.emplace_back(PopButtonData{
-            .title = receiver->ContactName.value_or(""), .buttonFrame = PopLook::pictureEntry, .id = receiver->Code});
+        entries.emplace_back(PopButtonData{.title = receiver->ContactName.value_or(""),
+                                           .buttonFrame = PopLook::pictureEntry,
+                                           .id = receiver->Code,
+                                           .buttonImage = QString()});
     }
     Hints::selector({}, Lang::t("select_receiver_to_remove"), entries, {this, &ErjaPage::remove});
 }

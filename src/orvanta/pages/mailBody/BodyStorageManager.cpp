@@ -1,6 +1,9 @@
 #include "orvanta/pages/mailBody/BodyStorageManager.h"
 
 #include "base/DevicePrefrence.h"
+#include "base/Obj.h"
+#include "base/netManager/PrivateCopies.h"
+#include "orvanta/pages/mailBody/PdfReaderExtension.h"
 #include "platform/device/Device.h"
 #include "platform/device/Log.h"
 #include "platform/events/Clock.h"
@@ -21,12 +24,27 @@ LocalStore& index()
     return LocalStore::open("mailBodyStorage");
 }
 
+QString documentsFolder()
+{
+    return Files::inDocuments("contents");
+}
+
+/// Bodies lie in the private folder, unless a reader application is to open them, which cannot look in there.
+bool forAReader()
+{
+    return DevicePrefrence::isAndroid() && Obj::generateClass(PdfReaderExtension::className) != nullptr;
+}
+
+QString bodyFolder()
+{
+    return forAReader() ? documentsFolder() : Files::inStorage("contents");
+}
+
 } // namespace
 
 QString BodyStorageManager::freeFileName()
 {
-    // A reader application cannot open what lies in the private folder.
-    const QString folder = DevicePrefrence::isAndroid() ? Files::inDocuments("contents") : Files::inStorage("contents");
+    const QString folder = bodyFolder();
     QString file;
     do
         file = folder + "/contents" + QString::number(toInt32(Device::random() * fileNumbers)) + ".pdf";
@@ -45,7 +63,17 @@ void BodyStorageManager::saveThisFileForThisRefer(const QString& file, const QSt
 
 OptionalText BodyStorageManager::loadThisRefer(const QString& letterCode)
 {
-    const QString file = index().get(letterCode)[u"url"].toText();
+    const Value entry = index().get(letterCode);
+    QString file = entry[u"url"].toText();
+    if (!file.isEmpty() && !forAReader()) {
+        // Earlier versions kept bodies in the documents folder also where no reader application opens them.
+        const QString kept = PrivateCopies::takeOutOf(documentsFolder(), file, bodyFolder()).value_or(QString());
+        if (kept != file) {
+            file = kept;
+            index().set(letterCode, Record{{"url", file}, {"date", entry[u"date"]}});
+            index().flush();
+        }
+    }
     return QFileInfo(file).isFile() ? OptionalText(file) : std::nullopt;
 }
 

@@ -33,11 +33,11 @@ bool holdsBytes(const LetterBodyModel& body)
 }
 
 /// Bytes that are no picture give none, so that a pad is still built.
-PadPicture decoded(const Bytes& bytes)
+SharedBitmapData decoded(const Bytes& bytes)
 {
     if (!bytes || bytes->isEmpty())
         return {};
-    return PadPicture(BitmapData::decode(*bytes));
+    return BitmapData::decode(*bytes);
 }
 
 } // namespace
@@ -236,7 +236,7 @@ void NewMailBody::templateArrived()
     templatePicture_ = templateLoader_->data;
     // A page-sized picture takes longer to decode than a frame lasts. The pad comes when both are ready, unless the
     // page has been built anew meanwhile.
-    using Pictures = std::pair<PadPicture, PadPicture>;
+    using Pictures = std::pair<SharedBitmapData, SharedBitmapData>;
     inBackground<Pictures>(
         [templatePicture = templatePicture_, drawing = body().FileImage] {
             return Pictures(decoded(templatePicture), decoded(drawing));
@@ -247,12 +247,19 @@ void NewMailBody::templateArrived()
          }});
 }
 
-void NewMailBody::showDrawPad(const PadPicture& templatePicture, const PadPicture& drawing)
+void NewMailBody::showDrawPad(const SharedBitmapData& templatePicture, const SharedBitmapData& drawing)
 {
     loading_->setVisible(false);
     if (drawPad_)
         drawPad_->removeFromParent();
-    drawPad_ = page_->add<DrawPad>(paperColor, area_, templatePicture, drawing);
+    // The pad is as large as its page, where the body has room for it, so that no ground shows beside or below it;
+    // the body's own card lies around.
+    QRectF padArea = area_;
+    if (templatePicture) {
+        const QSizeF page = QSizeF(templatePicture->width(), templatePicture->height()).boundedTo(area_.size());
+        padArea = QRectF(QPointF((area_.width() - page.width()) / 2, 0), page);
+    }
+    drawPad_ = page_->add<DrawPad>(paperColor, padArea, PadPicture(templatePicture), PadPicture(drawing));
     drawPad_->lock(false, true);
     drawPad_->on(Event::CHANGE, this, [this] { edited_ = true; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/display/BitmapData.h"
 #include "platform/display/Clip.h"
 #include "platform/values/Value.h"
 #include "service/webService/types/LetterDetailModel.h"
@@ -9,7 +10,6 @@ namespace orvanta {
 class DrawPad;
 class GetLetterTemplateFileReq;
 class ImageShow;
-class PadPicture;
 class PopButton;
 class PreLoaderQV;
 class TextPad;
@@ -55,7 +55,7 @@ private:
     void chooseTemplate();
     void drawAgain(const Letter& letter);
     void templateArrived();
-    void showDrawPad(const PadPicture& templatePicture, const PadPicture& drawing);
+    void showDrawPad(const SharedBitmapData& templatePicture, const SharedBitmapData& drawing);
     void writeDoodle();
 
     void buildFilePage();

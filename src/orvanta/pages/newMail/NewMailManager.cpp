@@ -31,12 +31,13 @@ public:
     const bool backButton;
 };
 
+/// Only people have pictures; an entry without one is a plain row.
 PopButtonData entry(const OptionalText& title, Value id, const OptionalText& picture = {})
 {
     return {.title = title.value_or(QString()),
             .buttonFrame = PopLook::pictureEntry,
             .id = std::move(id),
-            .buttonImage = picture.value_or(QString())};
+            .buttonImage = picture};
 }
 
 /// A picker whose entries are the records of a list that a text narrows down.
@@ -169,7 +170,7 @@ struct Pickers {
         "select_sender",
         false,
         true,
-        {[](const auto& c) { return entry(c.ContactName, c.Code, c.getSenderImage()); },
+        {[](const auto& c) { return entry(c.ContactName, c.Code, c.getSenderImage().value_or("")); },
          [](const auto& c) { return Value(c.Code); },
          [](LetterModel& header, const auto& c) {
              header.LetterSenderCode = c.Code;

@@ -35,8 +35,10 @@ void NewsBannerContent::setUp(std::shared_ptr<AnnouncementModel> announcement)
     const AnnouncementModel& news = *announcement_;
     const bool hasBrief = !news.Brief.value_or("").isEmpty();
     eitherPart<TitleText>(*this, "title_mc", "title2_mc").setUp(news.Title);
-    eitherPart<TextParag>(*this, "content_mc", "content2_mc")
-        .setUp(hasBrief ? news.Brief : news.Body, {.align = false});
+    auto& text = eitherPart<TextParag>(*this, "content_mc", "content2_mc");
+    text.setUp(hasBrief ? news.Brief : news.Body, {.align = false});
+    if (auto* more = findPart<DisplayObject>("more_mc"))
+        more->setVisible(text.scrolls());
     eitherPart<TitleText>(*this, "date_mc", "date2_mc").setUp(news.StartDateStandard);
 
     auto& picture = deepPart<LightImage>(*this);

@@ -158,7 +158,8 @@ void RemindGenerator::offerReceivers()
             PopButtonData{.title = entry->ContactName.value_or(""),
                           .buttonFrame = entry->Code ? PopLook::pictureEntry : PopLook::heading,
                           .id = entry->Code ? Value(*entry->Code) : Value(),
-                          .selectable = entry->Code.has_value()});
+                          .selectable = entry->Code.has_value(),
+                          .buttonImage = QString()});
     }
     PopMenu2::popUp(Lang::t("select_receiver"), {}, content, 0, {this, &RemindGenerator::takeChoice});
 }
@@ -187,8 +188,8 @@ void RemindGenerator::offerRemoval()
         const auto namesakes = std::ranges::count(receivers, receiver->ContactName, &NotifyReceiverModel::ContactName);
         if (const QString& group = groups_[receiver->Code.value_or("")]; namesakes > 1 && !group.isEmpty())
             title += " - " + group;
-        buttons.emplace_back(
-            PopButtonData{.title = title, .buttonFrame = PopLook::pictureEntry, .id = buttons.size() - 2});
+        buttons.emplace_back(PopButtonData{
+            .title = title, .buttonFrame = PopLook::pictureEntry, .id = buttons.size() - 2, .buttonImage = QString()});
     }
     const auto remove = [this, offered = receivers](const PopMenuEvent& choice) {
         if (choice.buttonTitle == Lang::t("back"))
