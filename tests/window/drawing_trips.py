@@ -12,7 +12,20 @@ import time
 
 from PIL import ImageChops
 
-from first_letter import ACCENT, GROUND, PRIMARY, SURFACE, WIDTH, Failure, Session, count, main, near, sign_in
+from first_letter import (
+    ACCENT,
+    PRIMARY,
+    SURFACE,
+    WIDTH,
+    Failure,
+    Session,
+    count,
+    in_tray_shown,
+    main,
+    near,
+    positions_shown,
+    sign_in,
+)
 
 TRIPS = 5
 # Window pixels of the letter's pad and of a referral's note box, at 600 x 800.
@@ -69,7 +82,7 @@ def same_each_time(session, what, pad, box, first):
 
 def run(session):
     sign_in(session)
-    session.wait_for("positions", lambda p: "SignIn" in session.calls() and near(p.getpixel((20, 300)), GROUND))
+    session.wait_for("positions", lambda p: "SignIn" in session.calls() and positions_shown(p))
     session.click(511, 527)
 
     # The unread badge lies on the drawer button, in the accent.
@@ -97,7 +110,10 @@ def run(session):
     session.click(967, 59)
     session.wait_for("drawer", lambda p: count(p, SURFACE, 300, 100, 580, 700) > 0.5 * 280 * 600)
     session.click(867, 354)
-    session.wait_for("in-tray", lambda p: "GetInboxByFolder" in session.calls(), still=(0, 60, WIDTH, 300))
+    # The rows must be there, not only asked for, before one is clicked.
+    session.wait_for(
+        "in-tray", lambda p: "GetInboxByFolder" in session.calls() and in_tray_shown(p), still=(0, 60, WIDTH, 300)
+    )
     session.click(619, 207)
     session.wait_for("opened letter", lambda p: "RequestLetterBody" in session.calls(), still=(0, 0, WIDTH, 60))
     session.click(432, 60)

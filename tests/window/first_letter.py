@@ -25,6 +25,8 @@ SURFACE = (0xFF, 0xFF, 0xFF)
 GROUND = (0xF3, 0xF5, 0xF8)
 TINT = (0xE3, 0xEB, 0xF5)
 PATIENCE = 20
+# For wait_for: the whole display must have stopped moving.
+WHOLE_SCREEN = "whole screen"
 
 
 class Failure(Exception):
@@ -80,10 +82,14 @@ class Session:
         return process
 
     def start_display(self):
+        # An X server that is left by its last program starts over, and drops a program that connects meanwhile:
+        # the searches for the window and the screen grabs come and go while the client starts, which then could not
+        # reach the display and ended at once.
         reading, writing = os.pipe()
         width, height = self.screen_size
+        screen = ["-screen", "0", f"{width}x{height}x24"]
         self.start(
-            ["Xvfb", "-displayfd", str(writing), "-screen", "0", f"{width}x{height}x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(writing), *screen, "-nolisten", "tcp", "-noreset"],
             pass_fds=[writing],
             stderr=subprocess.DEVNULL,
         )
@@ -152,20 +158,28 @@ class Session:
     def key(self, name):
         self.xdotool("key", name)
 
-    def wait_for(self, what, test, still=(0, 0, WIDTH, HEIGHT)):
-        """Until the screen passes the test and the box "still" (window pixels, or None) has stopped moving."""
+    def clients(self):
+        """The programs whose end fails the test."""
+        return [self.client]
+
+    def wait_for(self, what, test, still=WHOLE_SCREEN):
+        """Until the screen passes the test and the box "still" (display pixels, the whole display, or None) has
+        stopped moving: what a person waits for before acting, since a click on a screen still on its way in may be
+        lost."""
         deadline = time.monotonic() + PATIENCE
         earlier = None
         while True:
             picture = self.screen()
+            box = (0, 0, *picture.size) if still == WHOLE_SCREEN else still
             if test(picture):
-                if still is None or (earlier is not None and picture.crop(still) == earlier.crop(still)):
+                if box is None or (earlier is not None and picture.crop(box) == earlier.crop(box)):
                     break
                 earlier = picture
             else:
                 earlier = None
-            if self.client.poll() is not None:
-                raise Failure(f"the client ended with status {self.client.returncode} while waiting for {what}")
+            for client in self.clients():
+                if client.poll() is not None:
+                    raise Failure(f"a client ended with status {client.returncode} while waiting for {what}")
             if time.monotonic() > deadline:
                 self.save(picture, "failed")
                 raise Failure(f"the screen never showed {what}")
@@ -199,9 +213,32 @@ class Session:
         shutil.rmtree(self.home, ignore_errors=True)
 
 
+def form_shown(picture):
+    """The sign-in form, in window pixels: the band at the top is the primary colour, and the card below it white."""
+    return near(picture.getpixel((8, 8)), PRIMARY) and near(picture.getpixel((120, 660)), SURFACE)
+
+
+def positions_shown(picture):
+    """The positions, in window pixels: the band has shrunk and the card holds the primary button."""
+    return near(picture.getpixel((20, 300)), GROUND) and count(picture, PRIMARY, 100, 290, 500, 330) > 0.9 * 400 * 40
+
+
+def desk_shown(picture):
+    """In window pixels: the bar with the drawer button's badge over the white card of the desk's counters."""
+    return (
+        near(picture.getpixel((8, 8)), PRIMARY)
+        and count(picture, ACCENT, 530, 4, 590, 36) > 300
+        and count(picture, SURFACE, 20, 255, 580, 510, tolerance=3) > 0.8 * 560 * 255
+    )
+
+
+def in_tray_shown(picture):
+    """In window pixels: the first row of the in-tray is an unread letter, with the accent on its icon."""
+    return count(picture, ACCENT, 520, 90, 570, 140) >= 50
+
+
 def sign_in(session):
-    # Sign-in: the band at the top is the primary colour, and the card below it white.
-    session.wait_for("sign-in", lambda p: near(p.getpixel((8, 8)), PRIMARY) and near(p.getpixel((120, 660)), SURFACE))
+    session.wait_for("sign-in", form_shown)
     for y, text in ((570, "demo"), (714, "demo"), (858, session.address)):
         session.click(511, y)
         session.type(text)
@@ -211,26 +248,23 @@ def sign_in(session):
 def run(session):
     sign_in(session)
 
-    # The positions: a ticket has been handed out, the band has shrunk and the card holds the primary button.
+    # The positions, once a ticket has been handed out.
     session.wait_for(
         "positions",
-        lambda p: "SignIn" in session.calls()
-        and near(p.getpixel((20, 300)), GROUND)
-        and count(p, PRIMARY, 100, 290, 500, 330) > 0.9 * 400 * 40,
+        lambda p: "SignIn" in session.calls() and positions_shown(p),
     )
     desk_calls = len(session.calls())
     session.click(511, 527)
 
     # The desk asks for its announcements; its slides move, but its top bar stands still.
-    session.wait_for("desk", lambda p: "GetAnnouncement" in session.calls()[desk_calls:], still=(0, 0, WIDTH, 60))
+    session.wait_for(
+        "desk", lambda p: "GetAnnouncement" in session.calls()[desk_calls:] and desk_shown(p), still=(0, 0, WIDTH, 60)
+    )
     session.click(967, 59)
     session.wait_for("drawer", lambda p: near(p.getpixel((300, 60)), TINT), still=(260, 0, WIDTH, HEIGHT))
     session.click(867, 354)
 
-    # The in-tray: its first row is an unread letter, with the accent on its icon.
-    session.wait_for(
-        "in-tray", lambda p: "GetInboxByFolder" in session.calls() and count(p, ACCENT, 520, 90, 570, 140) >= 50
-    )
+    session.wait_for("in-tray", lambda p: "GetInboxByFolder" in session.calls() and in_tray_shown(p))
     letter_calls = len(session.calls())
     session.click(619, 207)
 

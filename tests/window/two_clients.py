@@ -15,7 +15,18 @@ import tempfile
 import time
 
 import first_letter
-from first_letter import PATIENCE, PRIMARY, SURFACE, TINT, Failure, near
+from first_letter import (
+    GROUND,
+    PATIENCE,
+    TINT,
+    WHOLE_SCREEN,
+    Failure,
+    desk_shown,
+    form_shown,
+    in_tray_shown,
+    near,
+    positions_shown,
+)
 
 WIDTH, HEIGHT = 600, 800
 REFRESH = 30
@@ -58,6 +69,10 @@ class Client:
         left, top, right, bottom = box
         return picture.crop((self.left + left, top, self.left + right, bottom))
 
+    def alone(self, picture):
+        """The window alone, cut from a picture of the whole display, for the checks that read window pixels."""
+        return self.part(picture, (0, 0, WIDTH, HEIGHT))
+
 
 class Pair(first_letter.Session):
     def __init__(self, server, client, pictures):
@@ -72,8 +87,14 @@ class Pair(first_letter.Session):
         self.start_server(server)
         self.sara = Client(self, "sara", 0)
         self.reza = Client(self, "reza", WIDTH)
-        # The waits of the session watch the first client.
-        self.client = self.sara.process
+
+    def clients(self):
+        return [self.sara.process, self.reza.process]
+
+    def wait_for(self, what, test, still=(0, 0, WIDTH, HEIGHT)):
+        """Unless told otherwise, only Sara's window must stand still: the steps happen there, while the slides of
+        Reza's desk move on."""
+        super().wait_for(what, test, still)
 
     def windows(self):
         return subprocess.run(
@@ -92,8 +113,8 @@ class Pair(first_letter.Session):
 
 # Window pixels of a 600 by 800 window.
 DESK_UNREAD = (20, 262, 80, 300)
-# Sara's window below its bar, where the desk's announcements do not move.
-BELOW_BAR = (0, 70, WIDTH, 520)
+# Display pixels: both windows below their bars, where the desks' announcements do not move.
+BELOW_BARS = (0, 70, 2 * WIDTH, 520)
 POSITION_ROW = (0, 140, WIDTH, 225)
 BADGE = (540, 4, 580, 28)
 
@@ -107,24 +128,26 @@ def sign_in(pair, person, user):
 
 def run(pair):
     sara, reza = pair.sara, pair.reza
-    pair.wait_for(
-        "two sign-in forms",
-        lambda p: all(near(p.getpixel((c.left + 8, 8)), PRIMARY) and near(p.getpixel((c.left + 120, 660)), SURFACE)
-                      for c in (sara, reza)),
-    )
+    # Each step waits for what a person would see in both windows, standing still: a click on a list that is still
+    # fading in may be lost.
+    pair.wait_for("two sign-in forms", lambda p: all(form_shown(c.alone(p)) for c in (sara, reza)), WHOLE_SCREEN)
     sign_in(pair, sara, "demo")
     sign_in(pair, reza, "demo2")
-    pair.wait_for("two position lists", lambda p: pair.calls().count("GetUserEmployeePosition") >= 2)
+    pair.wait_for("two position lists", lambda p: all(positions_shown(c.alone(p)) for c in (sara, reza)), WHOLE_SCREEN)
     sara.click(300, 309)
     reza.click(300, 309)
-    pair.wait_for("two desks", lambda p: pair.calls().count("GetAnnouncement") >= 2, still=BELOW_BAR)
+    pair.wait_for(
+        "two desks",
+        lambda p: pair.calls().count("GetAnnouncement") >= 2 and all(desk_shown(c.alone(p)) for c in (sara, reza)),
+        still=BELOW_BARS,
+    )
     before = pair.screen()
 
     # Sara opens her first letter and refers it to Reza.
     sara.click(566, 35)
     pair.wait_for("drawer", lambda p: near(p.getpixel((300, 60)), TINT), still=(260, 0, WIDTH, HEIGHT))
     sara.click(508, 207)
-    pair.wait_for("in-tray", lambda p: "GetInboxByFolder" in pair.calls())
+    pair.wait_for("in-tray", lambda p: "GetInboxByFolder" in pair.calls() and in_tray_shown(sara.alone(p)))
     sara.click(362, 121)
     pair.wait_for("opened letter", lambda p: "GetLetterBodyRequestStatus" in pair.calls())
     sara.click(150, 100)
@@ -134,7 +157,8 @@ def run(pair):
     sara.wheel_down(300, 600, 3)
     pair.wait_for("receiver picker scrolled", lambda p: True)
     sara.click(460, 588)
-    pair.wait_for("receiver chosen", lambda p: True)
+    # The picker has closed: the margin of the page is no longer dimmed.
+    pair.wait_for("receiver chosen", lambda p: near(p.getpixel((10, 400)), GROUND))
     sara.click(492, 763)
     pair.wait_for("referral sent", lambda p: "SendLetterRefer" in pair.calls(), still=None)
     sent = len(pair.calls())
