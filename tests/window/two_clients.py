@@ -198,8 +198,9 @@ def run(pair):
     pair.step += 1
     pair.save(after, "escape-closed-the-drawer")
 
-    # Sara closes the message, opens the letter's attachments and saves the table into her home folder.
-    sara.click(300, 446)
+    # Sara closes the message by its button, the half at the right, opens the letter's attachments and saves the
+    # table into her home folder.
+    sara.click(435, 446)
     pair.wait_for("message closed", lambda p: True)
     sara.click(450, 100)
     pair.wait_for("attachments", lambda p: "GetLetterAttach" in pair.calls())
