@@ -347,7 +347,8 @@ TEST_F(Popup, SingleLineButtonsShareRowsWhileTheyFit)
 
 TEST_F(Popup, PlainTitlesPairAndAButtonAloneSpansTheColumn)
 {
-    // Plain titles of the half-width looks pair with each other, never with a row of described buttons.
+    // Plain titles of the half-width looks pair with each other, never with a row of described buttons; the list
+    // row under them stands a gap apart.
     open({.buttonList = {"آ", "ب", "پ", sharing("ت"), "ث", "", "ج", PopButtonData{"چ", PopLook::choice}},
           .buttonsInterface = {PopLook::primary, PopLook::ordinary}});
     std::vector<std::pair<QPointF, double>> places;
@@ -356,10 +357,29 @@ TEST_F(Popup, PlainTitlesPairAndAButtonAloneSpansTheColumn)
     EXPECT_THAT(places, ElementsAre(std::pair(QPointF(-231, 48), 438.0), std::pair(QPointF(231, 48), 438.0),
                                     std::pair(QPointF(0, 154), 900.0), std::pair(QPointF(0, 260), 900.0),
                                     std::pair(QPointF(0, 366), 900.0), std::pair(QPointF(0, 492), 900.0),
-                                    std::pair(QPointF(0, 597), 900.0)));
+                                    std::pair(QPointF(0, 617), 900.0)));
     choose(u"ب");
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].buttonID, Value(1));
+}
+
+TEST_F(Popup, AListStandsAGapApartFromTheButtonsAroundItWhetherOrNotOneIsGiven)
+{
+    const auto heights = [this](const PopEntries& entries) {
+        open({.buttonList = entries});
+        std::vector<double> places;
+        for (const PopButton* button : findAll<PopButton>())
+            places.push_back(button->y());
+        PopMenu1::close();
+        tick(15);
+        return places;
+    };
+    const PopButtonData backRow{.title = back, .buttonFrame = PopLook::back};
+    const PopButtonData first{"الف", PopLook::choice};
+    const PopButtonData second{"ب", PopLook::choice};
+    const std::vector<double> given = heights({backRow, "", first, second, "", "ج"});
+    EXPECT_THAT(given, ElementsAre(48, 173, 277, 402));
+    EXPECT_EQ(heights({backRow, first, second, "ج"}), given);
 }
 
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
@@ -586,11 +606,15 @@ TEST_F(Popup, TheChoicesOfAListAreRowsAlikeWhicheverLookTheListUses)
                 {PopLook::plainChoice, {}, 442},
                 {PopLook::pictureEntry, {}, 442},
                 {PopLook::pictureEntry, QString(), 350}};
+    std::optional<double> titleHeight;
     for (const auto& [look, picture, titleRight] : rows) {
         SCOPED_TRACE(look);
         open({.buttonList = {PopButtonData{.title = "عادی", .buttonFrame = look, .buttonImage = picture}}});
         const PopButton& row = *findAll<PopButton>().front();
         EXPECT_NEAR(areaOf(u"عادی").right(), row.localToGlobal({titleRight, 0}).x(), 8);
+        const double height = areaOf(u"عادی").center().y() - row.localToGlobal({}).y();
+        EXPECT_NEAR(height, titleHeight.value_or(height), 1) << "the title as high in its row as in the others";
+        titleHeight = titleHeight.value_or(height);
         EXPECT_EQ(colorAt(row.localToGlobal({-300, -6})), rgb(0xFFFFFF)) << "no slab behind the row";
         std::vector<QColor> underIt;
         for (const double y : {44, 46, 48})

@@ -16,6 +16,8 @@ constexpr double drawLimit = 1400;
 constexpr double titlePadding = 24;
 /// Between an entry's round picture and its title.
 constexpr double besideAvatar = 16;
+/// How far above its middle a row draws its title: the gap under the row's rule belongs to the row as seen.
+constexpr double rowTitleLift = 6;
 
 QStringList backTitles;
 
@@ -112,12 +114,14 @@ void PopButton::fitAroundTitle()
         return;
     TextPutter::onTextArea(titleField_, myTitle_, {.arabic = true, .align = false});
     const double textHeight = titleField_->textHeight() + 2 * TextLayout::gutter;
-    titleField_->parent()->setY(-textHeight / 2);
+    Clip* rule = findPart<Clip>("rule_mc");
+    // A row's title sits where the titles of the other rows of a list do.
+    titleField_->parent()->setY(-textHeight / 2 - (rule ? rowTitleLift : 0));
     background->setScaleY(1);
     background->setHeight(std::max(background->height(), textHeight + 2 * titlePadding));
     background->setY(-background->height() / 2);
     // A row's rule stays under its last line.
-    if (Clip* rule = findPart<Clip>("rule_mc"))
+    if (rule)
         rule->setY(rule->y() + background->boundsInParent().bottom() - rule->boundsInParent().bottom());
 }
 

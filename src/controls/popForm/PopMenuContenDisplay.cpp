@@ -12,6 +12,7 @@
 #include "platform/artwork/Artwork.h"
 #include "text/UnicodeStatic.h"
 
+#include <optional>
 #include <ranges>
 
 namespace orvanta {
@@ -100,6 +101,32 @@ private:
 bool pairs(int look)
 {
     return look == PopLook::ordinary || look == PopLook::primary;
+}
+
+/// How a look stands in the column: as a row of a list, with a rule under it, or as a block of colour. A heading
+/// belongs to the rows under it and stands apart from neither.
+enum class Standing { row, block, heading };
+
+Standing standingOf(int look)
+{
+    switch (look) {
+    case PopLook::heading:
+        return Standing::heading;
+    case PopLook::position:
+    case PopLook::dropDownEntry:
+    case PopLook::pictureEntry:
+    case PopLook::fastCommand:
+        return Standing::row;
+    default:
+        return look >= PopLook::choice && look <= PopLook::file ? Standing::row : Standing::block;
+    }
+}
+
+/// A list that starts under a button, or a button under a list, stands a gap apart from it, whether or not the
+/// caller put one between them.
+bool standsApart(std::optional<Standing> above, Standing below)
+{
+    return above && *above != Standing::heading && below != Standing::heading && *above != below;
 }
 
 } // namespace
@@ -231,6 +258,8 @@ std::shared_ptr<PopFieldInterface> PopMenuContenDisplay::createField(const PopFi
 double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double top)
 {
     ButtonRow row(area_.width());
+    // What the last button placed was, unless a gap has been left under it.
+    std::optional<Standing> above;
     for (std::size_t place = 0; place < content.buttonList.size(); ++place) {
         const auto* data = std::get_if<PopButtonData>(&content.buttonList[place]);
         const auto* plainTitle = std::get_if<QString>(&content.buttonList[place]);
@@ -239,6 +268,7 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         if (plainTitle && plainTitle->isEmpty()) {
             row.close();
             top += gapHeight;
+            above.reset();
             continue;
         }
 
@@ -247,6 +277,10 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
             button.setUp(*data);
         else
             button.setUp(*plainTitle, place, content.frameAt(place));
+        const Standing standing = standingOf(button.currentFrame());
+        if (standsApart(above, standing))
+            top += gapHeight;
+        above = standing;
         button.setY(top + button.height() / 2);
         row.add(button, data ? Lining{.joins = data->singleLine, .ignoreFrame = data->ignoreButtonFrameOnLining}
                              : Lining{.joins = pairs(content.frameAt(place)), .plain = true});

@@ -95,20 +95,21 @@ public:
             content.buttonList.emplace_back(title);
             content.buttonsInterface.push_back(look);
         };
-        // Leaving the browser is a way back as leaving a folder is, and looks it.
+        // Leaving the browser is a way back as leaving a folder is, and looks it. The way up and what the browser
+        // is for stand side by side, as a form's two buttons do.
         addButton(Lang::t("cansel"), PopLook::back);
         addButton({}, PopLook::ordinary);
         if (location) {
             content.mainTXT = QDir::toNativeSeparators(QString(*location).remove(base.value_or(QString())));
             if (location != base)
-                addButton(Lang::t("back"), PopLook::back);
+                addButton(Lang::t("back"), PopLook::ordinary);
             if (mode == Mode::Save) {
-                addButton(Lang::t("save"), PopLook::send);
+                addButton(Lang::t("save"), PopLook::primary);
                 // The name the file will have, once the names taken in this folder are left out.
                 content.mainTXT +=
                     u'\n' + Lang::t("save_as") + u' ' + QFileInfo(freePath(*location, saveName)).fileName();
             } else if (mode == Mode::Load) {
-                addButton(Lang::t("search"), PopLook::search);
+                addButton(Lang::t("search"), PopLook::primary);
             }
         }
         if (!hint.isEmpty())
