@@ -231,6 +231,8 @@ std::shared_ptr<PopFieldInterface> PopMenuContenDisplay::createField(const PopFi
 double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double top)
 {
     ButtonRow row(area_.width());
+    // The way back stands apart from the choices of a list below it, whether or not the list leaves a gap there.
+    bool backAbove = false;
     for (std::size_t place = 0; place < content.buttonList.size(); ++place) {
         const auto* data = std::get_if<PopButtonData>(&content.buttonList[place]);
         const auto* plainTitle = std::get_if<QString>(&content.buttonList[place]);
@@ -239,6 +241,7 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         if (plainTitle && plainTitle->isEmpty()) {
             row.close();
             top += gapHeight;
+            backAbove = false;
             continue;
         }
 
@@ -247,6 +250,9 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
             button.setUp(*data);
         else
             button.setUp(*plainTitle, place, content.frameAt(place));
+        // A button too wide to share the row of the way back is a row of its own.
+        if (std::exchange(backAbove, leadsBack(button)) && 2 * button.width() > area_.width())
+            top += gapHeight;
         button.setY(top + button.height() / 2);
         row.add(button, data ? Lining{.joins = data->singleLine, .ignoreFrame = data->ignoreButtonFrameOnLining}
                              : Lining{.joins = pairs(content.frameAt(place)), .plain = true});
