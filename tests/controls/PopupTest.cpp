@@ -382,6 +382,24 @@ TEST_F(Popup, AListStandsAGapApartFromTheButtonsAroundItWhetherOrNotOneIsGiven)
     EXPECT_EQ(heights({backRow, first, second, "ج"}), given);
 }
 
+TEST_F(Popup, TheWayBackStandsApartFromTheChoicesBelowIt)
+{
+    // A list that leaves no gap after its way back looks as one that does; a pair beside the way back stays a pair.
+    const auto firstChoiceTop = [this](const PopEntries& buttons) {
+        open({.buttonList = buttons});
+        const PopButton& choice = *findAll<PopButton>().back();
+        return choice.y() - choice.height() / 2;
+    };
+    const PopButtonData choice{"عادی", PopLook::choice};
+    const PopButtonData backRow{back, PopLook::back};
+    const double apart = firstChoiceTop({back, "", choice});
+    EXPECT_EQ(firstChoiceTop({back, choice}), apart);
+    EXPECT_EQ(firstChoiceTop({backRow, choice}), apart);
+    EXPECT_EQ(firstChoiceTop({PopButtonData{"جستجو", PopLook::search}, backRow, choice}) - 106, apart);
+    open({.buttonList = {sharing(Lang::t("no")), sharing(Lang::t("yes"))}});
+    EXPECT_EQ(findAll<PopButton>().back()->y(), findAll<PopButton>().front()->y());
+}
+
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
 {
     resize(390, 844);
@@ -606,15 +624,12 @@ TEST_F(Popup, TheChoicesOfAListAreRowsAlikeWhicheverLookTheListUses)
                 {PopLook::plainChoice, {}, 442},
                 {PopLook::pictureEntry, {}, 442},
                 {PopLook::pictureEntry, QString(), 350}};
-    std::optional<double> titleHeight;
     for (const auto& [look, picture, titleRight] : rows) {
         SCOPED_TRACE(look);
         open({.buttonList = {PopButtonData{.title = "عادی", .buttonFrame = look, .buttonImage = picture}}});
         const PopButton& row = *findAll<PopButton>().front();
         EXPECT_NEAR(areaOf(u"عادی").right(), row.localToGlobal({titleRight, 0}).x(), 8);
-        const double height = areaOf(u"عادی").center().y() - row.localToGlobal({}).y();
-        EXPECT_NEAR(height, titleHeight.value_or(height), 1) << "the title as high in its row as in the others";
-        titleHeight = titleHeight.value_or(height);
+        EXPECT_NEAR(areaOf(u"عادی").center().y(), row.localToGlobal({0, -6}).y(), 1.5) << "in the middle of its band";
         EXPECT_EQ(colorAt(row.localToGlobal({-300, -6})), rgb(0xFFFFFF)) << "no slab behind the row";
         std::vector<QColor> underIt;
         for (const double y : {44, 46, 48})

@@ -16,8 +16,8 @@ constexpr double drawLimit = 1400;
 constexpr double titlePadding = 24;
 /// Between an entry's round picture and its title.
 constexpr double besideAvatar = 16;
-/// How far above its middle a row draws its title: the gap under the row's rule belongs to the row as seen.
-constexpr double rowTitleLift = 6;
+/// A row's band takes in the gap that a dialog leaves above it, so its middle lies this far above the row's origin.
+constexpr double rowMiddle = -6;
 
 QStringList backTitles;
 
@@ -115,8 +115,7 @@ void PopButton::fitAroundTitle()
     TextPutter::onTextArea(titleField_, myTitle_, {.arabic = true, .align = false});
     const double textHeight = titleField_->textHeight() + 2 * TextLayout::gutter;
     Clip* rule = findPart<Clip>("rule_mc");
-    // A row's title sits where the titles of the other rows of a list do.
-    titleField_->parent()->setY(-textHeight / 2 - (rule ? rowTitleLift : 0));
+    titleField_->parent()->setY((rule ? rowMiddle : 0) - textHeight / 2);
     background->setScaleY(1);
     background->setHeight(std::max(background->height(), textHeight + 2 * titlePadding));
     background->setY(-background->height() / 2);
