@@ -400,6 +400,30 @@ TEST_F(Popup, TheWayBackStandsApartFromTheChoicesBelowIt)
     EXPECT_EQ(findAll<PopButton>().back()->y(), findAll<PopButton>().front()->y());
 }
 
+TEST_F(Popup, ADialogWithoutATitleIsHeadedByItsTextWhenThatIsALineThatFits)
+{
+    const struct {
+        QString title;
+        QString text;
+        bool heads;
+    } dialogs[] = {{{}, "نامه بایگانی شد.", true},
+                   {"بایگانی", "نامه بایگانی شد.", false},
+                   {{}, "فایل ذخیره شد در:\nپوشهٔ نامه‌ها", false},
+                   {{}, QString("نامهٔ بلند ").repeated(12), false}};
+    for (const auto& [title, text, heads] : dialogs) {
+        SCOPED_TRACE(text.toStdString());
+        open({.mainTXT = text, .buttonList = {back}}, title);
+        const double headingMiddle = find("dialog_mc/icon_mc").stageBounds().center().y();
+        const double textMiddle = areaOf(text.section(u'\n', 0, 0).left(20)).center().y();
+        if (heads)
+            EXPECT_NEAR(textMiddle, headingMiddle, 8);
+        else
+            EXPECT_GT(textMiddle, headingMiddle + 40);
+        PopMenu1::close();
+        tick(15);
+    }
+}
+
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
 {
     resize(390, 844);

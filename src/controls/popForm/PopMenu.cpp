@@ -7,6 +7,7 @@
 #include "platform/device/Application.h"
 #include "platform/text/TextLayout.h"
 #include "text/TextPutter.h"
+#include "text/UnicodeStatic.h"
 
 namespace orvanta {
 
@@ -15,6 +16,8 @@ namespace {
 constexpr double backgroundMargin = 50;
 constexpr double maxBackgroundHeight = 600;
 constexpr int closingFramesPerTick = 3;
+/// What a heading leaves free of its field, so that a text that only just fits is not squeezed.
+constexpr double headingMargin = 5;
 
 OptionalText backLabel;
 QStringList cancelTitles;
@@ -140,10 +143,17 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
     on(Event::ENTER_FRAME, this, &PopMenu::animate);
     setVisible(true);
     setMouseChildren(true);
-    showHeading(title, type);
+    // A dialog without a title is headed by its text when that is a line that fits there, so that no dialog shows an
+    // empty heading; a longer text stays in the column.
+    const bool textHeads = title.isEmpty() && headsTheDialog(content);
+    PopMenuContent shown = content;
+    if (textHeads)
+        shown.mainTXT.clear();
     // A long list uses the height that a tall window has beyond the design area, which every pop-up is drawn for.
     myContent->growInto(std::max(0.0, StageManager::stageDelta().height()));
-    myContent->setUp(content);
+    // The dialog before keeps its heading until its content has gone.
+    myContent->setUp(shown);
+    showHeading(textHeads ? content.mainTXT : title, type);
     if (background_) {
         const double wanted = std::min(myContent->height() + backgroundMargin, maxBackgroundHeight);
         background_->setHeight(std::max(wanted, minBackgroundHeight_));
@@ -182,6 +192,18 @@ void PopMenu::fitCard(double growth)
     card_->setHeight(drawnCardHeight_ + growth - unused);
     if (dialog_)
         dialog_->setY(unused / 2);
+}
+
+bool PopMenu::headsTheDialog(const PopMenuContent& content) const
+{
+    if (!title_ || content.justify || content.mainTXT.trimmed().isEmpty() || content.mainTXT.contains(u'\n'))
+        return false;
+    // Measured apart, since the heading still shows the dialog before.
+    TextField line;
+    line.setDefaultTextFormat(title_->defaultTextFormat());
+    line.setWordWrap(false);
+    line.setText(UnicodeStatic::convert(content.mainTXT));
+    return line.textWidth() <= title_->width() - headingMargin;
 }
 
 void PopMenu::showHeading(const QString& title, PopMenuTypes type)
