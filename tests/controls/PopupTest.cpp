@@ -400,7 +400,7 @@ TEST_F(Popup, TheWayBackStandsApartFromTheChoicesBelowIt)
     EXPECT_EQ(findAll<PopButton>().back()->y(), findAll<PopButton>().front()->y());
 }
 
-TEST_F(Popup, ADialogWithoutATitleIsHeadedByItsTextWhenThatIsALineThatFits)
+TEST_F(Popup, ADialogWithoutATitleIsHeadedByTheFirstLineOfItsTextWhenThatFits)
 {
     const struct {
         QString title;
@@ -408,7 +408,7 @@ TEST_F(Popup, ADialogWithoutATitleIsHeadedByItsTextWhenThatIsALineThatFits)
         bool heads;
     } dialogs[] = {{{}, "نامه بایگانی شد.", true},
                    {"بایگانی", "نامه بایگانی شد.", false},
-                   {{}, "فایل ذخیره شد در:\nپوشهٔ نامه‌ها", false},
+                   {{}, "فایل ذخیره شد در:\nپوشهٔ نامه‌ها", true},
                    {{}, QString("نامهٔ بلند ").repeated(12), false}};
     for (const auto& [title, text, heads] : dialogs) {
         SCOPED_TRACE(text.toStdString());
@@ -419,6 +419,9 @@ TEST_F(Popup, ADialogWithoutATitleIsHeadedByItsTextWhenThatIsALineThatFits)
             EXPECT_NEAR(textMiddle, headingMiddle, 8);
         else
             EXPECT_GT(textMiddle, headingMiddle + 40);
+        if (text.contains(u'\n')) {
+            EXPECT_GT(areaOf(text.section(u'\n', 1)).center().y(), headingMiddle + 40) << "the rest in the column";
+        }
         PopMenu1::close();
         tick(15);
     }

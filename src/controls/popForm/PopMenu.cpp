@@ -143,17 +143,19 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
     on(Event::ENTER_FRAME, this, &PopMenu::animate);
     setVisible(true);
     setMouseChildren(true);
-    // A dialog without a title is headed by its text when that is a line that fits there, so that no dialog shows an
-    // empty heading; a longer text stays in the column.
-    const bool textHeads = title.isEmpty() && headsTheDialog(content);
+    // A dialog without a title is headed by the first line of its text when that fits there, so that no dialog
+    // shows an empty heading; the lines after it stay in the column.
     PopMenuContent shown = content;
-    if (textHeads)
-        shown.mainTXT.clear();
+    QString heading = title;
+    if (title.isEmpty() && fitsTheHeading(content)) {
+        heading = content.mainTXT.section(u'\n', 0, 0);
+        shown.mainTXT = content.mainTXT.section(u'\n', 1);
+    }
     // A long list uses the height that a tall window has beyond the design area, which every pop-up is drawn for.
     myContent->growInto(std::max(0.0, StageManager::stageDelta().height()));
     // The dialog before keeps its heading until its content has gone.
     myContent->setUp(shown);
-    showHeading(textHeads ? content.mainTXT : title, type);
+    showHeading(heading, type);
     if (background_) {
         const double wanted = std::min(myContent->height() + backgroundMargin, maxBackgroundHeight);
         background_->setHeight(std::max(wanted, minBackgroundHeight_));
@@ -194,16 +196,17 @@ void PopMenu::fitCard(double growth)
         dialog_->setY(unused / 2);
 }
 
-bool PopMenu::headsTheDialog(const PopMenuContent& content) const
+bool PopMenu::fitsTheHeading(const PopMenuContent& content) const
 {
-    if (!title_ || content.justify || content.mainTXT.trimmed().isEmpty() || content.mainTXT.contains(u'\n'))
+    const QString line = content.mainTXT.section(u'\n', 0, 0);
+    if (!title_ || content.justify || line.trimmed().isEmpty())
         return false;
     // Measured apart, since the heading still shows the dialog before.
-    TextField line;
-    line.setDefaultTextFormat(title_->defaultTextFormat());
-    line.setWordWrap(false);
-    line.setText(UnicodeStatic::convert(content.mainTXT));
-    return line.textWidth() <= title_->width() - headingMargin;
+    TextField field;
+    field.setDefaultTextFormat(title_->defaultTextFormat());
+    field.setWordWrap(false);
+    field.setText(UnicodeStatic::convert(line));
+    return field.textWidth() <= title_->width() - headingMargin;
 }
 
 void PopMenu::showHeading(const QString& title, PopMenuTypes type)

@@ -61,7 +61,7 @@ protected:
 
 private:
     void showHeading(const QString& title, PopMenuTypes type);
-    bool headsTheDialog(const PopMenuContent& content) const;
+    bool fitsTheHeading(const PopMenuContent& content) const;
     void findCancelAnswer();
     PopButton* innerBackButton() const;
     void animate();
