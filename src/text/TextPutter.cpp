@@ -33,11 +33,13 @@ void noteMeasures(const TextField& field)
     TextPutter::lastInfo_textHeidth = field.textHeight();
 }
 
-void removePicture(TextField& field)
+/// Takes away what an earlier text left in the field's place, a line's picture or an area's strips, whichever it was.
+void removePictures(TextField& field)
 {
     field.setVisible(true);
     if (Container* parent = field.parent())
         parent->removeChild(parent->findPart(QString(pictureName)));
+    CaptueBitmap::deleteCapturedBigText(&field);
 }
 
 void replaceWithPicture(TextField& field, double resolution)
@@ -98,7 +100,7 @@ void TextPutter::OnButton(TextField* textField, const OptionalText& text, const 
     field.setScale(1);
     field.setWidth(designedWidth);
     field.setPosition({0, 0});
-    removePicture(field);
+    removePictures(field);
 
     const auto write = [&](const OptionalText& line) {
         if (options.arabic)
@@ -139,7 +141,7 @@ double TextPutter::onTextArea(TextField* textField, const OptionalText& text, co
     if (options.generateLinksForURLs)
         content = StringFunctions::generateLinks(content, options.linksColor);
 
-    CaptueBitmap::deleteCapturedBigText(&field);
+    removePictures(field);
     if (options.arabic) {
         const QColor color = field.textColor();
         UnicodeStatic::htmlText(&field, content, options.useCash, true, options.align);
@@ -160,7 +162,7 @@ double TextPutter::onTextArea(TextField* textField, const OptionalText& text, co
 void TextPutter::onStaticArea(TextField* textField, const OptionalText& text, const StaticAreaOptions& options)
 {
     TextField& field = *textField;
-    removePicture(field);
+    removePictures(field);
     if (options.arabic)
         UnicodeStatic::htmlText(&field, text, options.useCash, false, options.justify);
     else

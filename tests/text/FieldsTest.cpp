@@ -83,6 +83,22 @@ TEST_F(Placing, APictureKeepsOnlyThePixelsOfItsLineAndTheTextStaysWhereItWas)
     EXPECT_LT(kept.height(), 2 * field->height());
 }
 
+TEST_F(Placing, AnAreaAndALineTakeAwayWhatTheOtherLeftInTheFieldsPlace)
+{
+    const QString line = "لطفاً کمی صبر کنید";
+    const QString lines = "گیرنده ای یافت نشد.\nنام گیرنده را وارد کنید.";
+    TextPutter::OnButton(field, line, {.arabic = true, .replaceWithBitmap = true});
+    field->setMultiline(true);
+    TextPutter::onTextArea(field, lines, {.arabic = true, .replaceWithBitmap = true});
+    EXPECT_TRUE(shows(lines));
+    EXPECT_FALSE(shows(line));
+    field->setMultiline(false);
+    TextPutter::OnButton(field, line, {.arabic = true, .replaceWithBitmap = true});
+    EXPECT_TRUE(shows(line));
+    EXPECT_FALSE(shows(u"نام گیرنده"));
+    EXPECT_EQ(holder.numChildren(), 2);
+}
+
 TEST_F(Placing, AnAreaGrowsAndAStaticOneDoesNot)
 {
     TextPutter::onStaticArea(field, longTitle, {.arabic = true, .replaceWithBitmap = true});
