@@ -380,6 +380,26 @@ TEST_F(Popup, TheWayBackStandsApartFromTheChoicesBelowIt)
     EXPECT_EQ(findAll<PopButton>().back()->y(), findAll<PopButton>().front()->y());
 }
 
+TEST_F(Popup, ADialogWithoutATitleGivesItsHeadingsLineToItsText)
+{
+    const PopMenuContent question{.mainTXT = "کدام گیرنده حذف شود؟", .buttonList = {back}};
+    open(question);
+    const double titled = find("card_mc").stageBounds().height();
+    open(question, "");
+    const QRectF text = areaOf(u"کدام گیرنده حذف شود؟");
+    const QRectF icon = find("icon_mc").stageBounds();
+    EXPECT_NEAR(text.center().y(), icon.center().y(), 3);
+    EXPECT_LT(text.right(), icon.left());
+    EXPECT_GT(text.left(), find("cancel_mc").stageBounds().right());
+    EXPECT_LT(find("card_mc").stageBounds().height(), titled - 40) << "no empty heading";
+    choose(back);
+    ASSERT_EQ(answers.size(), 1u);
+
+    // The next dialog with a title has its text across the column again.
+    open({.mainTXT = "کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده", .buttonList = {back}});
+    EXPECT_GT(areaOf(u"کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده").right(), icon.center().x());
+}
+
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
 {
     resize(390, 844);
