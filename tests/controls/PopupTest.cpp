@@ -400,31 +400,24 @@ TEST_F(Popup, TheWayBackStandsApartFromTheChoicesBelowIt)
     EXPECT_EQ(findAll<PopButton>().back()->y(), findAll<PopButton>().front()->y());
 }
 
-TEST_F(Popup, ADialogWithoutATitleIsHeadedByTheFirstLineOfItsTextWhenThatFits)
+TEST_F(Popup, ADialogWithoutATitleGivesItsHeadingsLineToItsText)
 {
-    const struct {
-        QString title;
-        QString text;
-        bool heads;
-    } dialogs[] = {{{}, "نامه بایگانی شد.", true},
-                   {"بایگانی", "نامه بایگانی شد.", false},
-                   {{}, "فایل ذخیره شد در:\nپوشهٔ نامه‌ها", true},
-                   {{}, QString("نامهٔ بلند ").repeated(12), false}};
-    for (const auto& [title, text, heads] : dialogs) {
-        SCOPED_TRACE(text.toStdString());
-        open({.mainTXT = text, .buttonList = {back}}, title);
-        const double headingMiddle = find("dialog_mc/icon_mc").stageBounds().center().y();
-        const double textMiddle = areaOf(text.section(u'\n', 0, 0).left(20)).center().y();
-        if (heads)
-            EXPECT_NEAR(textMiddle, headingMiddle, 8);
-        else
-            EXPECT_GT(textMiddle, headingMiddle + 40);
-        if (text.contains(u'\n')) {
-            EXPECT_GT(areaOf(text.section(u'\n', 1)).center().y(), headingMiddle + 40) << "the rest in the column";
-        }
-        PopMenu1::close();
-        tick(15);
-    }
+    const PopMenuContent question{.mainTXT = "کدام گیرنده حذف شود؟", .buttonList = {back}};
+    open(question);
+    const double titled = find("card_mc").stageBounds().height();
+    open(question, "");
+    const QRectF text = areaOf(u"کدام گیرنده حذف شود؟");
+    const QRectF icon = find("icon_mc").stageBounds();
+    EXPECT_NEAR(text.center().y(), icon.center().y(), 3);
+    EXPECT_LT(text.right(), icon.left());
+    EXPECT_GT(text.left(), find("cancel_mc").stageBounds().right());
+    EXPECT_LT(find("card_mc").stageBounds().height(), titled - 40) << "no empty heading";
+    choose(back);
+    ASSERT_EQ(answers.size(), 1u);
+
+    // The next dialog with a title has its text across the column again.
+    open({.mainTXT = "کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده", .buttonList = {back}});
+    EXPECT_GT(areaOf(u"کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده").right(), icon.center().x());
 }
 
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)

@@ -7,7 +7,6 @@
 #include "platform/device/Application.h"
 #include "platform/text/TextLayout.h"
 #include "text/TextPutter.h"
-#include "text/UnicodeStatic.h"
 
 namespace orvanta {
 
@@ -16,8 +15,6 @@ namespace {
 constexpr double backgroundMargin = 50;
 constexpr double maxBackgroundHeight = 600;
 constexpr int closingFramesPerTick = 3;
-/// What a heading leaves free of its field, so that a text that only just fits is not squeezed.
-constexpr double headingMargin = 5;
 
 OptionalText backLabel;
 QStringList cancelTitles;
@@ -115,6 +112,11 @@ void PopMenu::init()
     icon_ = window.findPart<Clip>("icon_mc");
     if (icon_)
         icon_->stop();
+    if (title_ && icon_) {
+        const QPointF left = myContent->globalToLocal(title_->localToGlobal({}));
+        const QPointF right = myContent->globalToLocal(title_->localToGlobal({title_->width(), 0}));
+        besideIcon_ = std::pair(left.x(), right.x());
+    }
     background_ = window.findPart<Clip>("backGround_mc/backGround_mc");
     minBackgroundHeight_ = background_ ? background_->height() : 0;
     setCard(Obj::getDeep("card_mc", this));
@@ -143,19 +145,13 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
     on(Event::ENTER_FRAME, this, &PopMenu::animate);
     setVisible(true);
     setMouseChildren(true);
-    // A dialog without a title is headed by the first line of its text when that fits there, so that no dialog
-    // shows an empty heading; the lines after it stay in the column.
-    PopMenuContent shown = content;
-    QString heading = title;
-    if (title.isEmpty() && fitsTheHeading(content)) {
-        heading = content.mainTXT.section(u'\n', 0, 0);
-        shown.mainTXT = content.mainTXT.section(u'\n', 1);
-    }
+    showHeading(title, type);
+    const bool untitled = title.isEmpty() && besideIcon_;
+    myContent->setTextSpan(untitled ? besideIcon_ : std::nullopt);
     // A long list uses the height that a tall window has beyond the design area, which every pop-up is drawn for.
     myContent->growInto(std::max(0.0, StageManager::stageDelta().height()));
-    // The dialog before keeps its heading until its content has gone.
-    myContent->setUp(shown);
-    showHeading(heading, type);
+    myContent->setUp(content);
+    riseIntoHeading(untitled);
     if (background_) {
         const double wanted = std::min(myContent->height() + backgroundMargin, maxBackgroundHeight);
         background_->setHeight(std::max(wanted, minBackgroundHeight_));
@@ -190,23 +186,25 @@ void PopMenu::fitCard(double growth)
 {
     if (!card_)
         return;
-    const double unused = myContent->unusedHeight();
+    const double unused = myContent->unusedHeight() + headingRoom_;
     card_->setHeight(drawnCardHeight_ + growth - unused);
     if (dialog_)
         dialog_->setY(unused / 2);
 }
 
-bool PopMenu::fitsTheHeading(const PopMenuContent& content) const
+void PopMenu::riseIntoHeading(bool untitled)
 {
-    const QString line = content.mainTXT.section(u'\n', 0, 0);
-    if (!title_ || content.justify || line.trimmed().isEmpty())
-        return false;
-    // Measured apart, since the heading still shows the dialog before.
-    TextField field;
-    field.setDefaultTextFormat(title_->defaultTextFormat());
-    field.setWordWrap(false);
-    field.setText(UnicodeStatic::convert(line));
-    return field.textWidth() <= title_->width() - headingMargin;
+    DisplayObject& holder = *myContent->parent();
+    if (!columnY_)
+        columnY_ = holder.y();
+    headingRoom_ = 0;
+    if (untitled && titleLine_) {
+        // The first line of the text beside the icon, or whatever comes first at the heading's top.
+        const std::optional<double> line = myContent->firstLineMiddle();
+        headingRoom_ =
+            line ? *columnY_ + myContent->y() + *line - titleLine_->center().y() : *columnY_ - titleLine_->top();
+    }
+    holder.setY(*columnY_ - headingRoom_);
 }
 
 void PopMenu::showHeading(const QString& title, PopMenuTypes type)

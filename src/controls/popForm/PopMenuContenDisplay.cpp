@@ -154,6 +154,8 @@ void PopMenuContenDisplay::init()
 
     mainText_ = &part<TextField>("main_txt");
     minTextHeight_ = mainText_->height();
+    drawnTextX_ = mainText_->x();
+    drawnTextWidth_ = mainText_->width();
     if (!DevicePrefrence::isTablet()) {
         TextFormat format = mainText_->defaultTextFormat();
         format.size += phoneFontIncrease;
@@ -199,6 +201,9 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
 
 double PopMenuContenDisplay::placeText(const PopMenuContent& content)
 {
+    const auto [left, right] = textSpan_.value_or(std::pair(drawnTextX_, drawnTextX_ + drawnTextWidth_));
+    mainText_->setX(left);
+    mainText_->setWidth(right - left);
     if (content.justify)
         UnicodeStatic::htmlText(mainText_, content.mainTXT, false, true, true);
     else
@@ -303,6 +308,14 @@ PopButton& PopMenuContenDisplay::createButton()
 double PopMenuContenDisplay::addedHeight() const
 {
     return sharedExtraHeight + localHeight_;
+}
+
+std::optional<double> PopMenuContenDisplay::firstLineMiddle() const
+{
+    if (mainText_->numLines() == 0 || mainText_->text().isEmpty())
+        return std::nullopt;
+    const TextLine& first = mainText_->line(0);
+    return mainText_->y() + first.y + (first.ascent + first.descent) / 2;
 }
 
 double PopMenuContenDisplay::unusedHeight() const
