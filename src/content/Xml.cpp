@@ -1,6 +1,7 @@
 #include "content/Xml.h"
 
 #include "content/TextFile.h"
+#include "platform/events/Ahead.h"
 #include "platform/storage/Files.h"
 #include "platform/values/Numbers.h"
 
@@ -57,7 +58,7 @@ void loadInBackground(const QStringList& relativePaths)
             const QString text = QString::fromUtf8(Files::read(path).value_or(QByteArray()));
             return text.isEmpty() ? std::nullopt : std::optional(parse(text, relativePath));
         };
-        parsedAhead().insert_or_assign(relativePath, std::async(std::launch::async, read));
+        parsedAhead().insert_or_assign(relativePath, startAhead(read));
     }
 }
 

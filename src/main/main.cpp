@@ -4,6 +4,7 @@
 #include "platform/artwork/Artwork.h"
 #include "platform/device/Application.h"
 #include "platform/display/Window.h"
+#include "platform/events/Ahead.h"
 #include "platform/storage/Files.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <future>
+#include <optional>
 
 using namespace orvanta;
 
@@ -53,30 +55,32 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOptions({size, symbol, firstFrame});
     options.process(application);
-    // What the root and the first frame read is read beside the main thread while it builds them.
-    Application::prepareInBackground();
-    Xml::loadInBackground({Contents::langFile, Contents::dataFile, Contents::configFile});
-    std::future<QImage> icon = std::async(std::launch::async, readIcon, Files::inApplication("Data/icons/orvanta.png"));
-
-    Window window(windowSize(options.value(size)));
-    if (!options.isSet(size))
-        window.rememberPlace();
-    window.setWindowTitle("اروانتا");
-    if (options.isSet(firstFrame)) {
-        window.setPaintObserver([] {
-            std::puts("painted");
-            std::fflush(stdout);
-            Application::exit();
-        });
-    }
-
+    // The window outlives the shut-down, which still takes the native views off it.
+    std::optional<Window> window;
     int status = EXIT_FAILURE;
     try {
+        // What the root and the first frame read is read beside the main thread while it builds them.
+        Application::prepareInBackground();
+        Xml::loadInBackground({Contents::langFile, Contents::dataFile, Contents::configFile});
+        std::future<QImage> icon = startAhead([] { return readIcon(Files::inApplication("Data/icons/orvanta.png")); });
+
+        window.emplace(windowSize(options.value(size)));
+        if (!options.isSet(size))
+            window->rememberPlace();
+        window->setWindowTitle("اروانتا");
+        if (options.isSet(firstFrame)) {
+            window->setPaintObserver([] {
+                std::puts("painted");
+                std::fflush(stdout);
+                Application::exit();
+            });
+        }
+
         registerAllClasses();
         Clock::runInRealTime();
         Stage::instance().createRoot(options.value(symbol));
-        window.setWindowIcon(QPixmap::fromImage(icon.get()));
-        window.show();
+        window->setWindowIcon(QPixmap::fromImage(icon.get()));
+        window->show();
         status = QApplication::exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Orvanta cannot start: %s\n", error.what());

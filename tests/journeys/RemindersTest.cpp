@@ -485,6 +485,23 @@ TEST_F(Reminders, ARefusedDateOfTheServerIsToldInTheServersWords)
     EXPECT_FALSE(shows(text("no_internet")));
 }
 
+TEST_F(Reminders, TheSearchHeadsEachGroupAsEveryListOfPeopleDoes)
+{
+    signIn();
+    openToDoList();
+    tap("add_mc");
+    server.answerWith("ReminderEmployeePosition",
+                      QVariantList{QVariantMap{{"ContactName", "--- امور-مالی - اداری ---"}},
+                                   QVariantMap{{"Code", "P103"}, {"ContactName", "-" + ali + "-"}}});
+    tap("add_more_mc");
+    const std::vector<PopButton*> entries = findAll<PopButton>();
+    const auto heading = std::ranges::find(entries, QString("امورمالی  اداری"), &PopButton::title);
+    ASSERT_NE(heading, entries.end()) << "not a dash is left of the heading";
+    EXPECT_FALSE((*heading)->mouseEnabled());
+    EXPECT_NE(std::ranges::find(entries, "-" + ali + "-", &PopButton::title), entries.end())
+        << "a person's name stays as it is";
+}
+
 TEST_F(Reminders, ScreensOfAFreeReminderWhoseFirstReceiverHasACode)
 {
     signIn();

@@ -399,6 +399,22 @@ TEST(StartUp, AnUnfitFileEndsTheProgramWithAMessage)
     }
 }
 
+TEST(StartUp, AProgramThatCanStartNoThreadDoesItsWorkOnTheMainOne)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("LD_PRELOAD", ORVANTA_NO_THREADS);
+    // The sanitizers' runtime would otherwise insist on coming first.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS") + ":verify_asan_link_order=0");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() + "/orvanta", {"--quit-after-first-frame"});
+    ASSERT_TRUE(program.waitForFinished(120'000));
+    const QString errors = QString::fromUtf8(program.readAllStandardError());
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
+    EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
+    EXPECT_EQ(program.readAllStandardOutput(), "painted\n");
+}
+
 TEST(StartUp, ADamagedFileStartsTheProgramOrEndsItWithAMessage)
 {
     for (const QString file : {"data.xml", "config.xml", "language.xml"}) {

@@ -94,7 +94,10 @@ def run(session):
 
     # A hand-written letter: its pad shows the template, a blank page, on the body's card.
     session.click(150, 60)
-    session.wait_for("letter kinds", lambda p: near(p.getpixel((160, 200)), SURFACE))
+    # The chooser of kinds, over the desk that it dims: the desk's own white card is no sign of it.
+    session.wait_for(
+        "letter kinds", lambda p: near(p.getpixel((160, 200)), SURFACE, 3) and not near(p.getpixel((100, 475)), SURFACE)
+    )
     session.click(341, 341)
     session.wait_for(
         "hand-written letter",
@@ -117,7 +120,12 @@ def run(session):
     session.click(619, 207)
     session.wait_for("opened letter", lambda p: "RequestLetterBody" in session.calls(), still=(0, 0, WIDTH, 60))
     session.click(432, 60)
-    session.wait_for("referral", lambda p: near(p.getpixel((300, 530)), SURFACE), still=NOTE_BOX)
+    # The note box itself, white: the empty ground of a page still on its way is nearly so.
+    session.wait_for(
+        "referral",
+        lambda p: "GetLetterReferSendType" in session.calls() and near(p.getpixel((300, 530)), SURFACE, 3),
+        still=NOTE_BOX,
+    )
     empty = session.screen().crop(NOTE_BOX)
     if ImageChops.difference(empty, session.trip(NOTE_BOX_CENTRE, NOTE_BOX)).getbbox() is not None:
         raise Failure("a note pad confirmed without a stroke changed the note")

@@ -27,10 +27,39 @@ TINT = (0xE3, 0xEB, 0xF5)
 PATIENCE = 20
 # For wait_for: the whole display must have stopped moving.
 WHOLE_SCREEN = "whole screen"
+# How long the clients must have been free to move while the screen stood still.
+STILL = 0.15
 
 
 class Failure(Exception):
     pass
+
+
+def waited(process):
+    """The seconds that the program's main thread has spent ready to run, waiting for a processor."""
+    try:
+        with open(f"/proc/{process.pid}/task/{process.pid}/schedstat") as numbers:
+            return int(numbers.read().split()[1]) / 1e9
+    except OSError:
+        # It has ended, which the waits notice by themselves.
+        return 0.0
+
+
+class ClientTime:
+    """Time as the clients live it, from now on: what any of them spends waiting for a processor does not count. On a
+    loaded machine a client may show the same picture twice only because it was not let run in between, and its
+    steps take longer; measured in its own time, a screen stands still and a wait runs out as on an idle machine."""
+
+    def __init__(self, processes):
+        self.processes = processes
+        self.start = self.readings()
+
+    def readings(self):
+        now = time.monotonic()
+        return [now - waited(process) for process in self.processes]
+
+    def elapsed(self):
+        return min(now - then for then, now in zip(self.start, self.readings()))
 
 
 def near(colour, expected, tolerance=12):
@@ -126,8 +155,8 @@ class Session:
         ).stdout
 
     def find_window(self):
-        deadline = time.monotonic() + PATIENCE
-        while time.monotonic() < deadline:
+        patience = ClientTime([self.client])
+        while patience.elapsed() < PATIENCE:
             if self.client.poll() is not None:
                 raise Failure(f"the client ended with status {self.client.returncode}")
             found = subprocess.run(
@@ -162,25 +191,33 @@ class Session:
         """The programs whose end fails the test."""
         return [self.client]
 
+    def patience(self):
+        """A clock of the clients' own time, for a wait that gives up."""
+        return ClientTime(self.clients())
+
     def wait_for(self, what, test, still=WHOLE_SCREEN):
         """Until the screen passes the test and the box "still" (display pixels, the whole display, or None) has
-        stopped moving: what a person waits for before acting, since a click on a screen still on its way in may be
-        lost."""
-        deadline = time.monotonic() + PATIENCE
+        stopped moving while the clients were free to move it: what a person waits for before acting, since a click
+        on a screen still on its way in may be lost."""
+        patience = self.patience()
         earlier = None
         while True:
             picture = self.screen()
             box = (0, 0, *picture.size) if still == WHOLE_SCREEN else still
             if test(picture):
-                if box is None or (earlier is not None and picture.crop(box) == earlier.crop(box)):
+                if box is None:
                     break
-                earlier = picture
+                if earlier is not None and picture.crop(box) == earlier.crop(box):
+                    if unchanged.elapsed() >= STILL:
+                        break
+                else:
+                    earlier, unchanged = picture, self.patience()
             else:
                 earlier = None
             for client in self.clients():
                 if client.poll() is not None:
                     raise Failure(f"a client ended with status {client.returncode} while waiting for {what}")
-            if time.monotonic() > deadline:
+            if patience.elapsed() > PATIENCE:
                 self.save(picture, "failed")
                 raise Failure(f"the screen never showed {what}")
             time.sleep(0.15)

@@ -17,6 +17,7 @@ import time
 import first_letter
 from first_letter import (
     GROUND,
+    ClientTime,
     PATIENCE,
     TINT,
     WHOLE_SCREEN,
@@ -46,9 +47,9 @@ class Client:
         self.environment = dict(pair.environment, HOME=self.home, XDG_RUNTIME_DIR=runtime)
         known = set(pair.windows())
         self.process = pair.start([pair.client, "--size", f"{WIDTH}x{HEIGHT}"], env=self.environment)
-        deadline = time.monotonic() + PATIENCE
+        patience = ClientTime([self.process])
         while not set(pair.windows()) - known:
-            if self.process.poll() is not None or time.monotonic() > deadline:
+            if self.process.poll() is not None or patience.elapsed() > PATIENCE:
                 raise Failure(f"no window appeared for {name}")
             time.sleep(0.1)
         self.window = (set(pair.windows()) - known).pop()
@@ -172,9 +173,9 @@ def run(pair):
             and reza.part(picture, BADGE) != reza.part(before, BADGE)
         )
 
-    deadline = time.monotonic() + REFRESH + PATIENCE
+    patience = pair.patience()
     while not both_changed(pair.screen()):
-        if time.monotonic() > deadline:
+        if patience.elapsed() > REFRESH + PATIENCE:
             pair.save(pair.screen(), "failed")
             raise Failure("the desk and the badge did not both show the referred letter after the refresh")
         time.sleep(0.5)
@@ -208,9 +209,9 @@ def run(pair):
     pair.wait_for("file browser in the home folder", lambda p: True)
     sara.click(300, 355)
     saved = os.path.join(sara.home, SAVED)
-    deadline = time.monotonic() + PATIENCE
+    patience = pair.patience()
     while not os.path.isfile(saved):
-        if time.monotonic() > deadline:
+        if patience.elapsed() > PATIENCE:
             pair.save(pair.screen(), "failed")
             raise Failure(f"{SAVED} was not saved into the home folder")
         time.sleep(0.2)

@@ -70,9 +70,9 @@ def sign_in(session, address):
 
 
 def wait_for_message(session, what, patience):
-    deadline = time.monotonic() + patience
+    waiting = session.patience()
     while not message_shown(session.screen()):
-        if time.monotonic() > deadline:
+        if waiting.elapsed() > patience:
             session.save(session.screen(), "failed")
             raise Failure(f"the form never said why for {what}")
         time.sleep(0.3)

@@ -2,6 +2,7 @@
 
 #include "platform/artwork/Classes.h"
 #include "platform/artwork/SymbolLibrary.h"
+#include "platform/events/Ahead.h"
 #include "platform/storage/Files.h"
 
 #include <QDirIterator>
@@ -69,7 +70,7 @@ void Artwork::readInBackground()
     // Qt takes the first thread that it meets for the main one.
     QThread::currentThread();
     if (!reading().valid())
-        reading() = std::async(std::launch::async, compiledIn);
+        reading() = startAhead(compiledIn);
 }
 
 void Artwork::add(const QString& fileName, const QByteArray& xml)

@@ -1,6 +1,7 @@
 #include "platform/device/Application.h"
 
 #include "platform/display/Stage.h"
+#include "platform/events/Ahead.h"
 #include "platform/events/Clock.h"
 #include "platform/events/Turn.h"
 #include "platform/storage/Files.h"
@@ -75,7 +76,7 @@ void Application::prepare()
 void Application::prepareInBackground()
 {
     for (void (*prepare)() : {&prepareQtFonts, &SqlConnection::loadDriver})
-        preparations().push_back(std::async(std::launch::async, prepare));
+        preparations().push_back(startAhead(prepare));
 }
 
 // Memory is freed as its owners let go; there is no collector to run.
@@ -88,8 +89,11 @@ void Application::exit(int status)
 
 void Application::shutDown()
 {
-    for (std::future<void>& preparation : std::exchange(preparations(), {}))
-        preparation.wait();
+    // A preparation that found no thread of its own was never needed, and is not done now either.
+    for (std::future<void>& preparation : std::exchange(preparations(), {})) {
+        if (preparation.wait_for(std::chrono::seconds(0)) != std::future_status::deferred)
+            preparation.wait();
+    }
     runTurn([] { Stage::instance().removeAllChildren(); });
     runTurn([] { events().dispatch(EXITING); });
     runTurn(Clock::stop);

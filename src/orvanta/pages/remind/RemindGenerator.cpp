@@ -106,7 +106,7 @@ QString RemindGenerator::groupAbove(const Models<NotifyReceiverModel>& list,
     // The list names each group in a heading, an entry without a code, above its people.
     while (entry != list.begin()) {
         if (const auto& above = *--entry; !above->Code)
-            return above->ContactName.value_or("").remove(u'-').trimmed();
+            return above->shownName();
     }
     return {};
 }
@@ -156,7 +156,7 @@ void RemindGenerator::offerReceivers()
     content.fieldDatas.emplace().addField(Lang::t("receiver_name"));
     for (const auto& entry : searcher_->data) {
         content.buttonList.emplace_back(
-            PopButtonData{.title = entry->ContactName.value_or(""),
+            PopButtonData{.title = entry->shownName(),
                           .buttonFrame = entry->Code ? PopLook::pictureEntry : PopLook::heading,
                           .id = entry->Code ? Value(*entry->Code) : Value(),
                           .selectable = entry->Code.has_value(),

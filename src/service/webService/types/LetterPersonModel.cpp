@@ -1,6 +1,7 @@
 #include "service/webService/types/LetterPersonModel.h"
 
 #include "platform/values/Fields.h"
+#include "service/webService/types/ContactName.h"
 #include "service/webService/types/PictureAddress.h"
 
 namespace orvanta {
@@ -12,8 +13,7 @@ OptionalText LetterPersonModel::getSenderImage() const
 
 QString LetterPersonModel::shownName() const
 {
-    const QString name = ContactName.value_or("");
-    return Code ? name : QString(name).remove(u'-').trimmed();
+    return shownContactName(ContactName, Code);
 }
 
 const FieldTable& LetterPersonModel::fields() const

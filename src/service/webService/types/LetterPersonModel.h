@@ -11,7 +11,7 @@ public:
 
     /// The picture's full address; nothing where there is none.
     OptionalText getSenderImage() const;
-    /// The name as a list shows it: a heading's without any of the dashes that the server puts in it.
+    /// The name as a list shows it (`shownContactName`).
     QString shownName() const;
 
     OptionalText ContactName;

@@ -1,6 +1,7 @@
 #include "service/webService/types/NotifyModel.h"
 
 #include "platform/values/Fields.h"
+#include "service/webService/types/ContactName.h"
 
 namespace orvanta {
 
@@ -14,6 +15,11 @@ const FieldTable& NotifyModel::fields() const
         field("NotifyText", &M::NotifyText),
     };
     return table;
+}
+
+QString NotifyReceiverModel::shownName() const
+{
+    return shownContactName(ContactName, Code);
 }
 
 const FieldTable& NotifyReceiverModel::fields() const

@@ -24,6 +24,9 @@ class NotifyReceiverModel : public Model {
 public:
     const FieldTable& fields() const override;
 
+    /// The name as a list shows it (`shownContactName`).
+    QString shownName() const;
+
     OptionalText ReceiverType;
     OptionalText Code;
     OptionalText ContactName;
