@@ -39,8 +39,9 @@ std::vector<Ticker>& returningTickers()
 /// erased. An event that does not bubble and has none reaches its target alone, without a walk up the tree.
 std::vector<std::pair<std::string, int>>& captureListeners()
 {
-    static std::vector<std::pair<std::string, int>> counts;
-    return counts;
+    // Never destroyed: static dispatchers let go of their listeners after every other static has gone.
+    static auto* counts = new std::vector<std::pair<std::string, int>>;
+    return *counts;
 }
 
 int& captureListenersOf(EventType type)
