@@ -112,6 +112,11 @@ QString StringFunctions::shorten(const OptionalText& text, qsizetype len, const 
     return StringFunctions::cut(whole, len);
 }
 
+QString StringFunctions::listed(const QStringList& names)
+{
+    return names.join(u"، ");
+}
+
 QString StringFunctions::cut(const QString& text, qsizetype len)
 {
     if (text.size() <= std::max<qsizetype>(len, 0))

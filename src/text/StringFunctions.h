@@ -23,6 +23,8 @@ public:
     /// The first `len` - 3 characters and "...", wherever that falls; a text of at most `len` stays whole.
     static QString cut(const QString& text, qsizetype len);
     static QString removeHTML(const OptionalText& text);
+    /// Names one after another, as a line of Persian lists them: each but the last followed by "، ".
+    static QString listed(const QStringList& names);
     /// Looks at the first 200 characters, or at `stringLength` of them.
     static bool isPersian(const QString& text, double stringLength = NaN);
     /// Whether the text begins with as many vowel marks as vocalised Arabic has.

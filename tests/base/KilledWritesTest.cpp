@@ -30,7 +30,9 @@ QString file()
 void writeRounds()
 {
     LocalStore& store = LocalStore::open("killed");
-    for (int round = int(store.get("0").toNumber()) + 1;; ++round) {
+    // A run killed part-way through a round left its first keys a round ahead: the next run takes up that round
+    // from the last key, which is never ahead, so that the keys stay at most one round apart.
+    for (int round = int(store.get(QString::number(keys - 1)).toNumber()) + 1;; ++round) {
         for (int key = 0; key < keys; ++key) {
             store.set(QString::number(key), round);
             store.set("content", contentOf(round).left(key * 100));

@@ -362,6 +362,44 @@ TEST_F(Popup, PlainTitlesPairAndAButtonAloneSpansTheColumn)
     EXPECT_EQ(answers[0].buttonID, Value(1));
 }
 
+TEST_F(Popup, TheWayBackStandsApartFromTheChoicesBelowIt)
+{
+    // A list that leaves no gap after its way back looks as one that does; a pair beside the way back stays a pair.
+    const auto firstChoiceTop = [this](const PopEntries& buttons) {
+        open({.buttonList = buttons});
+        const PopButton& choice = *findAll<PopButton>().back();
+        return choice.y() - choice.height() / 2;
+    };
+    const PopButtonData choice{"عادی", PopLook::choice};
+    const PopButtonData backRow{back, PopLook::back};
+    const double apart = firstChoiceTop({back, "", choice});
+    EXPECT_EQ(firstChoiceTop({back, choice}), apart);
+    EXPECT_EQ(firstChoiceTop({backRow, choice}), apart);
+    EXPECT_EQ(firstChoiceTop({PopButtonData{"جستجو", PopLook::search}, backRow, choice}) - 106, apart);
+    open({.buttonList = {sharing(Lang::t("no")), sharing(Lang::t("yes"))}});
+    EXPECT_EQ(findAll<PopButton>().back()->y(), findAll<PopButton>().front()->y());
+}
+
+TEST_F(Popup, ADialogWithoutATitleGivesItsHeadingsLineToItsText)
+{
+    const PopMenuContent question{.mainTXT = "کدام گیرنده حذف شود؟", .buttonList = {back}};
+    open(question);
+    const double titled = find("card_mc").stageBounds().height();
+    open(question, "");
+    const QRectF text = areaOf(u"کدام گیرنده حذف شود؟");
+    const QRectF icon = find("icon_mc").stageBounds();
+    EXPECT_NEAR(text.center().y(), icon.center().y(), 3);
+    EXPECT_LT(text.right(), icon.left());
+    EXPECT_GT(text.left(), find("cancel_mc").stageBounds().right());
+    EXPECT_LT(find("card_mc").stageBounds().height(), titled - 40) << "no empty heading";
+    choose(back);
+    ASSERT_EQ(answers.size(), 1u);
+
+    // The next dialog with a title has its text across the column again.
+    open({.mainTXT = "کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده", .buttonList = {back}});
+    EXPECT_GT(areaOf(u"کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده").right(), icon.center().x());
+}
+
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
 {
     resize(390, 844);
@@ -612,6 +650,7 @@ TEST_F(Popup, TheChoicesOfAListAreRowsAlikeWhicheverLookTheListUses)
         open({.buttonList = {PopButtonData{.title = "عادی", .buttonFrame = look, .buttonImage = picture}}});
         const PopButton& row = *findAll<PopButton>().front();
         EXPECT_NEAR(areaOf(u"عادی").right(), row.localToGlobal({titleRight, 0}).x(), 8);
+        EXPECT_NEAR(areaOf(u"عادی").center().y(), row.localToGlobal({0, -6}).y(), 1.5) << "in the middle of its band";
         EXPECT_EQ(colorAt(row.localToGlobal({-300, -6})), rgb(0xFFFFFF)) << "no slab behind the row";
         std::vector<QColor> underIt;
         for (const double y : {44, 46, 48})

@@ -7,7 +7,10 @@
 #include "orvanta/pages/erja/AddErjaPage.h"
 #include "orvanta/pages/erja/ErjaPage.h"
 #include "platform/events/Turn.h"
+#include "platform/text/TextField.h"
 #include "service/webServiceManager/WebManager.h"
+#include "support/Reading.h"
+#include "text/UnicodeStatic.h"
 
 namespace orvanta::test {
 namespace {
@@ -63,6 +66,9 @@ TEST_F(ReferralForms, ScreensOfAReferralMadeInPopUps)
     savePicture("referral-picker-empty");
     for (const QString& name : {narges, bahram, narges})
         pick(name);
+    EXPECT_EQ(unshaped(find<TextField>("receivers_txt").text()),
+              unshaped(UnicodeStatic::convert(narges + "، " + bahram)))
+        << "listed once each, with a comma after all but the last";
     tap("letter_type_button");
     savePicture("referral-picker-copy-type");
     choose(u"رونوشت پنهان");

@@ -19,6 +19,7 @@
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/types/NotifyModel.h"
 #include "service/webServiceManager/WebManager.h"
+#include "support/Reading.h"
 #include "text/StringFunctions.h"
 #include "text/TextPutter.h"
 #include "text/UnicodeStatic.h"
@@ -405,6 +406,9 @@ TEST_F(Reminders, ScreensOfAReminderForTwoOClockAboutALetterWhichIsListedAndNoti
 
     tap("add_more_mc");
     chooseFromList(reza);
+    EXPECT_EQ(unshaped(form().part<TextField>("receivers_txt").text()),
+              unshaped(UnicodeStatic::convert("سارا احمدی، رضا کریمی")))
+        << "each name but the last followed by its comma";
     savePicture("reminder-form-filled");
     server.stop();
     tap(form().part("add_mc"));

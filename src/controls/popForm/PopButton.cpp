@@ -16,6 +16,8 @@ constexpr double drawLimit = 1400;
 constexpr double titlePadding = 24;
 /// Between an entry's round picture and its title.
 constexpr double besideAvatar = 16;
+/// A row's band takes in the gap that a dialog leaves above it, so its middle lies this far above the row's origin.
+constexpr double rowMiddle = -6;
 
 QStringList backTitles;
 
@@ -112,12 +114,13 @@ void PopButton::fitAroundTitle()
         return;
     TextPutter::onTextArea(titleField_, myTitle_, {.arabic = true, .align = false});
     const double textHeight = titleField_->textHeight() + 2 * TextLayout::gutter;
-    titleField_->parent()->setY(-textHeight / 2);
+    Clip* rule = findPart<Clip>("rule_mc");
+    titleField_->parent()->setY((rule ? rowMiddle : 0) - textHeight / 2);
     background->setScaleY(1);
     background->setHeight(std::max(background->height(), textHeight + 2 * titlePadding));
     background->setY(-background->height() / 2);
     // A row's rule stays under its last line.
-    if (Clip* rule = findPart<Clip>("rule_mc"))
+    if (rule)
         rule->setY(rule->y() + background->boundsInParent().bottom() - rule->boundsInParent().bottom());
 }
 

@@ -112,6 +112,11 @@ void PopMenu::init()
     icon_ = window.findPart<Clip>("icon_mc");
     if (icon_)
         icon_->stop();
+    if (title_ && icon_) {
+        const QPointF left = myContent->globalToLocal(title_->localToGlobal({}));
+        const QPointF right = myContent->globalToLocal(title_->localToGlobal({title_->width(), 0}));
+        besideIcon_ = std::pair(left.x(), right.x());
+    }
     background_ = window.findPart<Clip>("backGround_mc/backGround_mc");
     minBackgroundHeight_ = background_ ? background_->height() : 0;
     setCard(Obj::getDeep("card_mc", this));
@@ -141,9 +146,12 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
     setVisible(true);
     setMouseChildren(true);
     showHeading(title, type);
+    const bool untitled = title.isEmpty() && besideIcon_;
+    myContent->setTextSpan(untitled ? besideIcon_ : std::nullopt);
     // A long list uses the height that a tall window has beyond the design area, which every pop-up is drawn for.
     myContent->growInto(std::max(0.0, StageManager::stageDelta().height()));
     myContent->setUp(content);
+    riseIntoHeading(untitled);
     if (background_) {
         const double wanted = std::min(myContent->height() + backgroundMargin, maxBackgroundHeight);
         background_->setHeight(std::max(wanted, minBackgroundHeight_));
@@ -178,10 +186,25 @@ void PopMenu::fitCard(double growth)
 {
     if (!card_)
         return;
-    const double unused = myContent->unusedHeight();
+    const double unused = myContent->unusedHeight() + headingRoom_;
     card_->setHeight(drawnCardHeight_ + growth - unused);
     if (dialog_)
         dialog_->setY(unused / 2);
+}
+
+void PopMenu::riseIntoHeading(bool untitled)
+{
+    DisplayObject& holder = *myContent->parent();
+    if (!columnY_)
+        columnY_ = holder.y();
+    headingRoom_ = 0;
+    if (untitled && titleLine_) {
+        // The first line of the text beside the icon, or whatever comes first at the heading's top.
+        const std::optional<double> line = myContent->firstLineMiddle();
+        headingRoom_ =
+            line ? *columnY_ + myContent->y() + *line - titleLine_->center().y() : *columnY_ - titleLine_->top();
+    }
+    holder.setY(*columnY_ - headingRoom_);
 }
 
 void PopMenu::showHeading(const QString& title, PopMenuTypes type)

@@ -61,6 +61,8 @@ protected:
 
 private:
     void showHeading(const QString& title, PopMenuTypes type);
+    /// A dialog without a title gives its heading's line to its content.
+    void riseIntoHeading(bool untitled);
     void findCancelAnswer();
     PopButton* innerBackButton() const;
     void animate();
@@ -78,6 +80,12 @@ private:
     TextField* title_ = nullptr;
     /// The heading's place for one line, as drawn.
     std::optional<QRectF> titleLine_;
+    /// Between the kind icon and the close mark, in the column's units: where the text of a dialog without a title
+    /// stands.
+    std::optional<std::pair<double, double>> besideIcon_;
+    /// The column's place as drawn, and how far it has risen into the heading.
+    std::optional<double> columnY_;
+    double headingRoom_ = 0;
     double drawnCardHeight_ = 0;
     double minBackgroundHeight_ = 0;
 

@@ -127,6 +127,8 @@ void PopMenuContenDisplay::init()
 
     mainText_ = &part<TextField>("main_txt");
     minTextHeight_ = mainText_->height();
+    drawnTextX_ = mainText_->x();
+    drawnTextWidth_ = mainText_->width();
     if (!DevicePrefrence::isTablet()) {
         TextFormat format = mainText_->defaultTextFormat();
         format.size += phoneFontIncrease;
@@ -176,6 +178,9 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
 
 double PopMenuContenDisplay::placeText(const PopMenuContent& content)
 {
+    const auto [left, right] = textSpan_.value_or(std::pair(drawnTextX_, drawnTextX_ + drawnTextWidth_));
+    mainText_->setX(left);
+    mainText_->setWidth(right - left);
     if (content.justify)
         UnicodeStatic::htmlText(mainText_, content.mainTXT, false, true, true);
     else
@@ -235,6 +240,8 @@ std::shared_ptr<PopFieldInterface> PopMenuContenDisplay::createField(const PopFi
 double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double top)
 {
     ButtonRow row(area_.width());
+    // The way back stands apart from the choices of a list below it, whether or not the list leaves a gap there.
+    bool backAbove = false;
     for (std::size_t place = 0; place < content.buttonList.size(); ++place) {
         const auto* data = std::get_if<PopButtonData>(&content.buttonList[place]);
         const auto* plainTitle = std::get_if<QString>(&content.buttonList[place]);
@@ -243,6 +250,7 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
         if (plainTitle && plainTitle->isEmpty()) {
             row.close();
             top += gapHeight;
+            backAbove = false;
             continue;
         }
 
@@ -262,6 +270,9 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
             button.setUp(*data);
         else
             button.setUp(*plainTitle, place, content.frameAt(place));
+        // A button too wide to share the row of the way back is a row of its own.
+        if (std::exchange(backAbove, leadsBack(button)) && 2 * button.width() > area_.width())
+            top += gapHeight;
         button.setY(top + button.height() / 2);
         row.add(button, data ? Lining{.joins = data->singleLine, .ignoreFrame = data->ignoreButtonFrameOnLining}
                              : Lining{.joins = pairs(content.frameAt(place)), .plain = true});
@@ -323,6 +334,14 @@ void PopMenuContenDisplay::buildNear()
 double PopMenuContenDisplay::addedHeight() const
 {
     return sharedExtraHeight + localHeight_;
+}
+
+std::optional<double> PopMenuContenDisplay::firstLineMiddle() const
+{
+    if (mainText_->numLines() == 0 || mainText_->text().isEmpty())
+        return std::nullopt;
+    const TextLine& first = mainText_->line(0);
+    return mainText_->y() + first.y + (first.ascent + first.descent) / 2;
 }
 
 double PopMenuContenDisplay::unusedHeight() const

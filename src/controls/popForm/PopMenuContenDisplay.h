@@ -35,6 +35,10 @@ public:
     void updateScrollheight();
     /// How much less than the drawn and added heights the content shows.
     double unusedHeight() const;
+    /// Puts the main text between these two x, in the column's units, from the next setUp(); none: as drawn.
+    void setTextSpan(std::optional<std::pair<double, double>> span) { textSpan_ = span; }
+    /// The middle of the main text's first line, in the column's units; none without a main text.
+    std::optional<double> firstLineMiddle() const;
 
     /// Gives the rows new values, by title.
     void update(const PopMenuFields& fields);
@@ -86,6 +90,10 @@ private:
     PopField* fieldSample_ = nullptr;
     PopButton* buttonSample_ = nullptr;
     double minTextHeight_ = 0;
+    /// The main text's left edge and width as drawn.
+    double drawnTextX_ = 0;
+    double drawnTextWidth_ = 0;
+    std::optional<std::pair<double, double>> textSpan_;
     /// The visible area as drawn, in the parent's units.
     QRectF area_;
     double localHeight_ = 0;

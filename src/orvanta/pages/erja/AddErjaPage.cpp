@@ -15,6 +15,7 @@
 #include "platform/values/Dates.h"
 #include "service/webService/types/LetterReceiverModel.h"
 #include "service/webService/webCallers/ChoiceRequests.h"
+#include "text/StringFunctions.h"
 #include "text/UnicodeStatic.h"
 
 namespace orvanta {
@@ -111,7 +112,7 @@ void AddErjaPage::showNames()
     QStringList names;
     for (const SharedReceiver& receiver : receivers)
         names << receiver->ContactName.value_or("");
-    UnicodeStatic::fastUnicodeOnLines(&part<TextField>("receivers_txt"), names.join(" ,"), true);
+    UnicodeStatic::fastUnicodeOnLines(&part<TextField>("receivers_txt"), StringFunctions::listed(names), true);
 }
 
 void AddErjaPage::search(const QString& text)

@@ -14,6 +14,7 @@
 #include "service/webService/types/InboxModel.h"
 #include "service/webService/webCallers/ReminderRequests.h"
 #include "text/FarsiInputCorrection.h"
+#include "text/StringFunctions.h"
 #include "text/TextPutter.h"
 #include "text/UnicodeStatic.h"
 
@@ -124,7 +125,7 @@ void RemindGenerator::showNames()
     QStringList names;
     for (const auto& receiver : receivers)
         names << receiver->ContactName.value_or("");
-    UnicodeStatic::fastUnicodeOnLines(&part<TextField>("receivers_txt"), names.join(" ,"), true);
+    UnicodeStatic::fastUnicodeOnLines(&part<TextField>("receivers_txt"), StringFunctions::listed(names), true);
 }
 
 void RemindGenerator::search(const QString& text)
