@@ -25,6 +25,9 @@ constexpr double phoneFontIncrease = 10;
 constexpr double scrollTolerance = 10;
 /// After a layout the marker is this much lower than drawn, so that short content counts as lower than the area.
 constexpr double markerInset = 5;
+/// How far beyond the reach of the view a button is built already, so that a move of the column before the next tick,
+/// as its rise into the heading of a dialog without a title, brings no button into view unbuilt.
+constexpr double builtAhead = 500;
 /// How much of the last row a view shows when the list goes on below it.
 constexpr double shownPartOfTheLastRow = 0.55;
 
@@ -254,9 +257,10 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
             continue;
         }
 
-        if (const PopButton* model = data && (!waiting_.empty() || !PopButton::inReach(localToGlobal({0, top}).y()))
-                                         ? modelFor(*data)
-                                         : nullptr) {
+        if (const PopButton* model =
+                data && (!waiting_.empty() || !PopButton::inReach(localToGlobal({0, top}).y() - builtAhead))
+                    ? modelFor(*data)
+                    : nullptr) {
             row.close();
             const double height = model->height();
             waiting_.push_back({*data, top, top + height / 2});
@@ -320,7 +324,7 @@ void PopMenuContenDisplay::buildNear()
         off(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
         return;
     }
-    while (!waiting_.empty() && PopButton::inReach(localToGlobal({0, waiting_.front().top}).y())) {
+    while (!waiting_.empty() && PopButton::inReach(localToGlobal({0, waiting_.front().top}).y() - builtAhead)) {
         // After the last button built, beneath anything laid over the buttons.
         build(waiting_.front().data, waiting_.front().y, childIndex(buttons_.back().get()) + 1);
         waiting_.pop_front();
