@@ -149,7 +149,8 @@ void viewers(test::AppDriver& driver, Pages& pages)
 /// The pickers of the referral page's first group, and its handwriting pad. A day picked opens the clock.
 void referralPickers(test::AppDriver& driver, Pages& pages)
 {
-    const auto group = [&] { return &driver.find<ErjaDynamicItem>(); };
+    // The page's first group; one left unsent from an earlier visit may stand below it.
+    const auto group = [&] { return driver.findAll<ErjaDynamicItem>().at(0); };
     const auto option = [&](const QString& line) { return "more_mc/more_menu_mc/container_mc/" + line; };
     pages.measure("referral receivers", [&] { driver.tap(group()->part("receivers_mc")); });
     pages.back();

@@ -25,13 +25,17 @@ TEST(SavedDatas2, ValuesKeepTheirKindAndAreAllWrittenByTheExit)
                         {"digits", "007"},
                         {"empty text", QString()},
                         {"bytes", QByteArray("\0\xFF", 2)},
-                        {"no bytes", QByteArray()}};
+                        {"no bytes", QByteArray()},
+                        {"stored answer", QByteArray("<Letter>\0\xFF</Letter>", 19).repeated(500)}};
     inEarlierRun([&] {
         for (const auto& [id, value] : values) {
             SavedDatas2::save(id, "replaced");
             SavedDatas2::save(id, value);
             EXPECT_EQ(SavedDatas2::load(id), value);
         }
+        settle();
+        for (const auto& [id, value] : values)
+            EXPECT_EQ(SavedDatas2::load(id), value) << "Written: " << id.toStdString();
     });
     for (const auto& [id, value] : values)
         EXPECT_EQ(SavedDatas2::load(id), value) << id.toStdString();

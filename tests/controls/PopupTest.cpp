@@ -440,6 +440,27 @@ TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
     EXPECT_EQ(answers[0].buttonID, Value(28));
 }
 
+TEST_F(Popup, ALongListBuildsItsRowsAsTheyComeNearEachInItsPlace)
+{
+    constexpr int count = 200;
+    open({.buttonList = numbered(count)});
+    EXPECT_LT(findAll<PopButton>().size(), 40u);
+    for (int round = 0; round < 60 && findAll<PopButton>().size() < count; ++round)
+        drag({512, 1200}, {512, 300}, 12, 10);
+    const std::vector<PopButton*> rows = findAll<PopButton>();
+    ASSERT_EQ(rows.size(), std::size_t(count));
+    const double pitch = rows[1]->y() - rows[0]->y();
+    for (const PopButton* row : rows) {
+        const double index = row->ID.toNumber();
+        EXPECT_NEAR(row->y(), rows[0]->y() + index * pitch, 0.01) << index;
+        EXPECT_EQ(row->width(), rows[0]->width()) << index;
+        EXPECT_EQ(row->title, QString("ردیف %1").arg(index));
+    }
+    choose(u"ردیف 199");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].buttonID, Value(count - 1));
+}
+
 TEST_F(Popup, AListThatGoesOnShowsPartOfItsNextRowAndATallWindowShowsMore)
 {
     const struct {

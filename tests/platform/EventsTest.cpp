@@ -40,6 +40,33 @@ TEST_F(Events, TravelDownAndUpByPriority)
     EXPECT_THAT(heard, ElementsAre("capture", "urgent", "first", "bubble", "after stop"));
 }
 
+TEST_F(Events, AnEventThatDoesNotBubbleIsCaughtOnItsWayDownOnlyWhileACaptureListenerIsThere)
+{
+    Clip& root = showArt("<clip name='outer'><clip name='inner'/></clip>");
+    Clip& outer = root.part<Clip>("outer");
+    Clip& inner = root.part<Clip>("outer/inner");
+    QStringList heard;
+    inner.on("ping", &root, [&] { heard << "target"; });
+    const auto capturer = make<Counter>();
+    outer.on("ping", capturer.get(), [&] { heard << "outer"; }, {.capture = true});
+    auto gone = make<Counter>();
+    root.on("ping", gone.get(), [&] { heard << "gone"; }, {.capture = true});
+    gone.reset();
+    const auto ping = [&] {
+        heard.clear();
+        inner.dispatch("ping");
+        return heard;
+    };
+
+    EXPECT_THAT(ping(), ElementsAre("outer", "target"));
+    root.offAll(nullptr);
+    EXPECT_THAT(ping(), ElementsAre("outer", "target")) << "Erasing the listener of a gone owner";
+    outer.off("ping", capturer.get());
+    EXPECT_THAT(ping(), ElementsAre("target"));
+    root.on("ping", capturer.get(), [&] { heard << "root"; }, {.capture = true});
+    EXPECT_THAT(ping(), ElementsAre("root", "target"));
+}
+
 TEST_F(Events, AListenerIsItsOwnerAndMethod)
 {
     EventDispatcher source;

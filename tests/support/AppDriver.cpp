@@ -94,12 +94,18 @@ void AppDriver::openFolder(const QString& id)
 
 void AppDriver::chooseFromList(const QString& title)
 {
-    const std::vector<PopButton*> buttons = findAll<PopButton>();
-    const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+    const QRectF area = stage().visibleArea();
+    std::vector<PopButton*> buttons = findAll<PopButton>();
+    auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+    // A long list builds its buttons as they come near the view, so one further down is looked for as a person would.
+    for (int turn = 0; turn < 60 && entry == buttons.rend() && !buttons.empty(); ++turn) {
+        wheel((buttons.back()->stageClip().value_or(area) & area).center(), -2);
+        buttons = findAll<PopButton>();
+        entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+    }
     if (entry == buttons.rend())
         throw std::runtime_error("No button in the list: " + title.toStdString());
     // The list scrolls within its mask, which may end well above the window's bottom.
-    const QRectF area = stage().visibleArea();
     const QRectF list = (*entry)->stageClip().value_or(area) & area;
     for (int turn = 0; turn < 12 && !list.contains((*entry)->stageBounds()); ++turn)
         wheel(list.center(), -2);

@@ -14,12 +14,30 @@ namespace orvanta {
 
 namespace {
 
-/// One saved value on its way to the write file.
+/// Bytes of at least this size are held compressed until they are loaded or written: the values of this run stay in
+/// memory for its loads, and stored answers are large and repeat their names.
+constexpr qsizetype packedFrom = 1024;
+
+/// One value that this run has saved, on its way to the write file or written.
 struct SavedDataQueeItem {
     QString id;
     Value data;
     /// Milliseconds since the epoch.
     qint64 date = 0;
+    bool packed = false;
+
+    static SavedDataQueeItem holding(QString id, const Value& value, qint64 date)
+    {
+        const QByteArray* bytes = value.as<QByteArray>();
+        if (!bytes || bytes->size() < packedFrom)
+            return {std::move(id), value, date};
+        QByteArray packed = qCompress(*bytes, 1);
+        // The compressor writes into room for the whole input.
+        packed.squeeze();
+        return {std::move(id), packed, date, true};
+    }
+
+    Value value() const { return packed ? Value(qUncompress(*data.as<QByteArray>())) : data; }
 };
 
 std::vector<SqlStatement> creation()
@@ -32,7 +50,7 @@ std::vector<SqlStatement> replacement(const SavedDataQueeItem& item)
 {
     return {{"DELETE FROM SAVED_DATA WHERE ID = :id", {{":id", item.id}}},
             {"INSERT INTO SAVED_DATA (ID, VALUE, DATE) VALUES (:id, :value, :date)",
-             {{":id", item.id}, {":value", item.data}, {":date", item.date}}}};
+             {{":id", item.id}, {":value", item.value()}, {":date", item.date}}}};
 }
 
 class Store : public Object {
@@ -64,9 +82,9 @@ public:
     {
         if (const auto item = std::ranges::find(pending_.rbegin(), pending_.rend(), id, &SavedDataQueeItem::id);
             item != pending_.rend())
-            return item->data;
+            return item->value();
         if (const auto item = written_.constFind(id); item != written_.cend())
-            return !limit || item->date > *limit ? item->data : Value();
+            return !limit || item->date > *limit ? item->value() : Value();
         if (!reader_)
             return {};
         const SqlResult result = reader_->run({"SELECT VALUE, DATE FROM SAVED_DATA WHERE ID = :id", {{":id", id}}});
@@ -177,7 +195,7 @@ void SavedDatas2::setUp(bool checkTable)
 
 void SavedDatas2::save(const QString& id, const Value& data)
 {
-    store().save({id, data, Clock::now().toMSecsSinceEpoch()});
+    store().save(SavedDataQueeItem::holding(id, data, Clock::now().toMSecsSinceEpoch()));
 }
 
 Value SavedDatas2::load(const QString& id, const std::optional<QDateTime>& lastAcceptableDate)

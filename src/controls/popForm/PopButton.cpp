@@ -133,6 +133,16 @@ void PopButton::widen(double width)
     background->setX(-width / 2);
 }
 
+bool PopButton::sizedByTitle() const
+{
+    return titleField_ && titleField_->multiline() && findPart<Clip>("back_mc");
+}
+
+bool PopButton::inReach(double stageY)
+{
+    return stageY < std::max(drawLimit, Stage::instance().visibleArea().bottom());
+}
+
 void PopButton::enterStage()
 {
     // Also on a return to the stage: leaving it frees the title's picture.
@@ -147,7 +157,7 @@ void PopButton::leaveStage()
 
 void PopButton::drawWhenInView()
 {
-    if (localToGlobal().y() >= std::max(drawLimit, Stage::instance().visibleArea().bottom())) {
+    if (!inReach(localToGlobal().y())) {
         on(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
         return;
     }

@@ -24,6 +24,10 @@ public:
     void setUp(const PopButtonData& data);
     /// Stretches a look that has a stretchable background to that width; other looks keep theirs.
     void widen(double width);
+    /// Whether the height depends on the title, as it does for a look with a title of several lines.
+    bool sizedByTitle() const;
+    /// Whether a button at that stage y is drawn: it is in view, or close enough to come into view at once.
+    static bool inReach(double stageY);
 
     /// What an answer carries.
     Value ID = 0;

@@ -26,6 +26,9 @@ constexpr double phoneFontIncrease = 10;
 constexpr double scrollTolerance = 10;
 /// After a layout the marker is this much lower than drawn, so that short content counts as lower than the area.
 constexpr double markerInset = 5;
+/// How far beyond the reach of the view a button is built already, so that a move of the column before the next tick,
+/// as its rise into the heading of a dialog without a title, brings no button into view unbuilt.
+constexpr double builtAhead = 500;
 /// How much of the last row a view shows when the list goes on below it.
 constexpr double shownPartOfTheLastRow = 0.55;
 
@@ -163,6 +166,7 @@ void PopMenuContenDisplay::init()
     }
     mainText_->setText({});
     height0 = height();
+    on(Event::ADDED_TO_STAGE, this, &PopMenuContenDisplay::buildNear);
 }
 
 void PopMenuContenDisplay::setUp()
@@ -174,6 +178,8 @@ void PopMenuContenDisplay::setUp()
     removeChild(std::exchange(innerObject_, nullptr).get());
     for (const auto& button : std::exchange(buttons_, {}))
         removeChild(button.get());
+    waiting_.clear();
+    off(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
     buttonSpans_.clear();
     mainText_->setText({});
     graphics().clear();
@@ -193,6 +199,7 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
     if (content.fieldDatas)
         top = placeFields(*content.fieldDatas, top) + spacing;
     contentHeight_ = placeButtons(content, top);
+    buildNear();
 
     viewHeight_ = viewFor(fixedViewHeight_.value_or(area_.height() + addedHeight()));
     marker_->setHeight(area_.height() - markerInset);
@@ -277,6 +284,18 @@ double PopMenuContenDisplay::placeButtons(const PopMenuContent& content, double 
             continue;
         }
 
+        if (const PopButton* model =
+                data && (!waiting_.empty() || !PopButton::inReach(localToGlobal({0, top}).y() - builtAhead))
+                    ? modelFor(*data)
+                    : nullptr) {
+            row.close();
+            const double height = model->height();
+            waiting_.push_back({*data, top, top + height / 2});
+            buttonSpans_.emplace_back(top, top + height);
+            top += height + spacing;
+            continue;
+        }
+
         PopButton& button = createButton();
         if (data)
             button.setUp(*data);
@@ -303,6 +322,45 @@ PopButton& PopMenuContenDisplay::createButton()
     const auto& button = buttons_.emplace_back(buttonSample_ ? makeLike(*buttonSample_) : make<PopButton>());
     Obj::setButton(button.get(), {this, &PopMenuContenDisplay::buttonTapped});
     return *button;
+}
+
+const PopButton* PopMenuContenDisplay::modelFor(const PopButtonData& data) const
+{
+    if (data.singleLine || data.buttonFrame == PopLook::back || PopMenu::leavesDialog(data.title))
+        return nullptr;
+    const auto model = std::ranges::find_if(buttons_, [&](const auto& button) {
+        return button->currentFrame() == data.buttonFrame && !button->sizedByTitle();
+    });
+    return model == buttons_.end() ? nullptr : model->get();
+}
+
+void PopMenuContenDisplay::build(const PopButtonData& data, double y, int depth)
+{
+    PopButton& button = createButton();
+    button.setUp(data);
+    button.setY(y);
+    ButtonRow row(area_.width());
+    row.add(button, {.ignoreFrame = data.ignoreButtonFrameOnLining});
+    row.close();
+    addChildAt(share(&button), depth);
+}
+
+void PopMenuContenDisplay::buildNear()
+{
+    // Off the stage nothing comes into view; its return calls this again.
+    if (!stage()) {
+        off(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
+        return;
+    }
+    while (!waiting_.empty() && PopButton::inReach(localToGlobal({0, waiting_.front().top}).y() - builtAhead)) {
+        // After the last button built, beneath anything laid over the buttons.
+        build(waiting_.front().data, waiting_.front().y, childIndex(buttons_.back().get()) + 1);
+        waiting_.pop_front();
+    }
+    if (waiting_.empty())
+        off(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
+    else
+        on(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
 }
 
 double PopMenuContenDisplay::addedHeight() const
@@ -415,16 +473,26 @@ void PopMenuContenDisplay::buttonTapped(Event& click)
 void PopMenuContenDisplay::chooseButtonTitled(const QString& title)
 {
     const auto button = std::ranges::find(buttons_, title, [](const auto& shown) { return shown->title; });
-    if (button != buttons_.end())
+    if (button != buttons_.end()) {
         choose(**button);
+        return;
+    }
+    const auto waiting = std::ranges::find(waiting_, title, [](const Waiting& entry) { return entry.data.title; });
+    if (waiting != waiting_.end())
+        dispatch(PopMenuEvent(PopMenuEvent::POP_BUTTON_SELECTED, waiting->data.id, values(), waiting->data.title));
 }
 
-void PopMenuContenDisplay::choose(const PopButton& button)
+Record PopMenuContenDisplay::values() const
 {
     Record values;
     for (const auto& row : fields_)
         values.set(row->title(), row->data());
-    dispatch(PopMenuEvent(PopMenuEvent::POP_BUTTON_SELECTED, button.ID, values, button.title));
+    return values;
+}
+
+void PopMenuContenDisplay::choose(const PopButton& button)
+{
+    dispatch(PopMenuEvent(PopMenuEvent::POP_BUTTON_SELECTED, button.ID, values(), button.title));
 }
 
 void PopMenuContenDisplay::fieldTapped(Event& click)

@@ -4,6 +4,8 @@
 #include "platform/display/Clip.h"
 #include "platform/text/TextFormat.h"
 
+#include <deque>
+
 namespace orvanta {
 
 class PopButton;
@@ -61,6 +63,12 @@ private:
     double placeButtons(const PopMenuContent& content, double top);
     std::shared_ptr<PopFieldInterface> createField(const PopFieldData& data);
     PopButton& createButton();
+    /// Whether the entry may wait to be built until it comes near the view: a button alone in its row, whose look
+    /// has been built already and keeps its size whatever the title.
+    const PopButton* modelFor(const PopButtonData& data) const;
+    /// Builds the waiting buttons that have come within reach of the view, and follows the scrolling while any wait.
+    void buildNear();
+    void build(const PopButtonData& data, double y, int depth);
     double addedHeight() const;
     /// The view's height for content of that drawn and added height: grown into the room, and for content that
     /// still scrolls cut through a row, so that part of it shows that the list goes on.
@@ -73,6 +81,8 @@ private:
     /// As a tap on the shown button of that title; nothing when there is none.
     void chooseButtonTitled(const QString& title);
     void choose(const PopButton& button);
+    /// The fields' values, by title.
+    Record values() const;
     void fieldTapped(Event& click);
 
     TextField* mainText_ = nullptr;
@@ -98,6 +108,15 @@ private:
     std::shared_ptr<DisplayObject> innerObject_;
     std::vector<std::shared_ptr<PopFieldInterface>> fields_;
     std::vector<std::shared_ptr<PopButton>> buttons_;
+    /// A button that is laid out but not yet built, far below the view. A long list opens at once.
+    struct Waiting {
+        PopButtonData data;
+        /// The top and the origin.
+        double top = 0;
+        double y = 0;
+    };
+    /// In order from the top.
+    std::deque<Waiting> waiting_;
     std::shared_ptr<ScrollZK> scroller_;
 };
 

@@ -35,6 +35,28 @@ std::vector<Ticker>& returningTickers()
     return dispatchers;
 }
 
+/// How many capture listeners of each type are registered, those whose owners are gone included until they are
+/// erased. An event that does not bubble and has none reaches its target alone, without a walk up the tree.
+std::vector<std::pair<std::string, int>>& captureListeners()
+{
+    // Never destroyed: static dispatchers let go of their listeners after every other static has gone.
+    static auto* counts = new std::vector<std::pair<std::string, int>>;
+    return *counts;
+}
+
+int& captureListenersOf(EventType type)
+{
+    auto& counts = captureListeners();
+    const auto found = std::ranges::find(counts, type, &std::pair<std::string, int>::first);
+    return found != counts.end() ? found->second : counts.emplace_back(std::string(type), 0).second;
+}
+
+bool anyCaptures(EventType type)
+{
+    return std::ranges::any_of(captureListeners(),
+                               [&](const auto& count) { return count.second > 0 && count.first == type; });
+}
+
 void placeTicker(const Ticker& ticker)
 {
     auto& all = tickers();
@@ -43,9 +65,26 @@ void placeTicker(const Ticker& ticker)
 
 } // namespace
 
+EventDispatcher::~EventDispatcher()
+{
+    eraseRegistrations([](const Registration&) { return true; });
+}
+
+template <class Predicate>
+void EventDispatcher::eraseRegistrations(Predicate erased)
+{
+    std::erase_if(registrations_, [&](const Registration& old) {
+        if (!erased(old))
+            return false;
+        if (old.options.capture)
+            --captureListenersOf(old.type);
+        return true;
+    });
+}
+
 void EventDispatcher::addListener(EventType type, const Listener& listener, ListenOptions options)
 {
-    std::erase_if(registrations_, [](const Registration& old) { return !old.listener; });
+    eraseRegistrations([](const Registration& old) { return !old.listener; });
     const bool known = std::ranges::any_of(registrations_, [&](const Registration& old) {
         return old.type == type && old.options.capture == options.capture && old.listener == listener;
     });
@@ -55,6 +94,8 @@ void EventDispatcher::addListener(EventType type, const Listener& listener, List
     const auto place = std::ranges::find_if(
         registrations_, [&](const Registration& old) { return old.options.priority < options.priority; });
     registrations_.insert(place, {std::string(type), listener, options, nextSerial++});
+    if (options.capture)
+        ++captureListenersOf(type);
     if (type == Event::ENTER_FRAME) {
         if (!std::exchange(ticking_, true)) {
             if (!tickOrder_)
@@ -70,19 +111,17 @@ void EventDispatcher::addListener(EventType type, const Listener& listener, List
 
 void EventDispatcher::removeListener(EventType type, const Listener& listener)
 {
-    std::erase_if(registrations_,
-                  [&](const Registration& old) { return old.type == type && old.listener == listener; });
+    eraseRegistrations([&](const Registration& old) { return old.type == type && old.listener == listener; });
 }
 
 void EventDispatcher::off(EventType type, const Object* owner)
 {
-    std::erase_if(registrations_,
-                  [&](const Registration& old) { return old.type == type && old.listener.owner() == owner; });
+    eraseRegistrations([&](const Registration& old) { return old.type == type && old.listener.owner() == owner; });
 }
 
 void EventDispatcher::offAll(const Object* owner)
 {
-    std::erase_if(registrations_, [&](const Registration& old) { return old.listener.owner() == owner; });
+    eraseRegistrations([&](const Registration& old) { return old.listener.owner() == owner; });
 }
 
 bool EventDispatcher::hasListener(EventType type) const
@@ -105,7 +144,8 @@ bool EventDispatcher::dispatch(Event& event)
         std::shared_ptr<Object> keepAlive;
     };
     QVarLengthArray<Step, 16> path;
-    for (EventDispatcher* step = this; step; step = step->eventParent())
+    const bool alone = !event.bubbles() && !anyCaptures(event.type());
+    for (EventDispatcher* step = this; step; step = alone ? nullptr : step->eventParent())
         path.push_back({step, step->weak_from_this().lock()});
 
     // The same event may be dispatched again by one of its own listeners.

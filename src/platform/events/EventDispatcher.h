@@ -23,6 +23,7 @@ struct ListenOptions {
 class EventDispatcher : public Object {
 public:
     EventDispatcher() = default;
+    ~EventDispatcher() override;
     EventDispatcher(const EventDispatcher&) = delete;
     EventDispatcher& operator=(const EventDispatcher&) = delete;
 
@@ -75,6 +76,8 @@ private:
     /// Where a bubbling event goes next.
     virtual EventDispatcher* eventParent() const { return nullptr; }
     void deliver(Event& event, bool capturing, std::uint64_t serialLimit = UINT64_MAX);
+    template <class Predicate>
+    void eraseRegistrations(Predicate erased);
 
     std::vector<Registration> registrations_;
     bool ticking_ = false;

@@ -20,7 +20,11 @@ bool XmlCursor::enterChild(QString* text)
             scopes_.pop_back();
             return false;
         case QXmlStreamReader::Characters:
-            if (text)
+            // Most texts come in one piece, and records keep them: a copy is as long as the text, while appending
+            // leaves room to grow.
+            if (text && text->isEmpty())
+                *text = reader_.text().toString();
+            else if (text)
                 text->append(reader_.text());
             break;
         case QXmlStreamReader::EndDocument:
