@@ -207,7 +207,7 @@ def run(pair):
     pair.wait_for("attachments", lambda p: "GetLetterAttach" in pair.calls())
     sara.click(400, 424)
     pair.wait_for("file browser in the home folder", lambda p: True)
-    sara.click(300, 355)
+    sara.click(164, 295)
     saved = os.path.join(sara.home, SAVED)
     patience = pair.patience()
     while not os.path.isfile(saved):
