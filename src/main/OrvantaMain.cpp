@@ -36,7 +36,6 @@ constexpr int daysToKeepDownloads = 30;
 constexpr QStringView exitLink = u"exit";
 /// The place of the referral page in the home page's second link list.
 constexpr std::size_t erjaLinkIndex = 3;
-constexpr qint64 garbageCollectionIntervalMs = 20'000;
 
 struct Anchor {
     const char* name;
@@ -90,7 +89,7 @@ void OrvantaMain::init()
     PopMenu::backEnable(Lang::t("back"));
     PopMenu::staticCanselEnabled({Lang::t("back"), Lang::t("no")});
     on(AppEvent::PAGE_CHANGES, this, &OrvantaMain::logOutOnExit);
-    garbageCollection_.startRepeating(garbageCollectionIntervalMs, {this, &Application::collectGarbage});
+    // Memory goes back as its owners let go, so no timer asks for a collection: it would wake the program for nothing.
 
     if (Constants::use_fullScreen_erjaPage) {
         link_fullScreenErjaPage = Contents::homePage()->links2.at(erjaLinkIndex);

@@ -34,7 +34,6 @@ private:
     Clip* topMenuAreaMC = nullptr;
     PageManager* pageContanierMC = nullptr;
     SharedLink link_fullScreenErjaPage;
-    Timer garbageCollection_;
 };
 
 } // namespace orvanta

@@ -428,6 +428,10 @@ TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)
     const auto isDrawn = [](const PopButton* button) { return button->part("txt_txt").visible(); };
     for (const PopButton* button : findAll<PopButton>())
         EXPECT_EQ(isDrawn(button), button->localToGlobal().y() < stage().visibleArea().bottom());
+    tick(120);
+    const qint64 before = Clock::ticksRun();
+    wait(2000);
+    EXPECT_EQ(Clock::ticksRun() - before, 0) << "Rows below the screen are waited for at rest";
 
     for (int round = 0; round < 3; ++round)
         drag({512, 1200}, {512, 300}, 12, 10);

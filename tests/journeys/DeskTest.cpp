@@ -350,13 +350,19 @@ TEST_F(SmallElements, APressFlipsTheSwitchAndLightsTheHighlightUnderIt)
     const double off = toggle.part("item_mc").y();
     press(toggle.position());
     tick();
-    EXPECT_TRUE(toggle.status);
+    EXPECT_TRUE(toggle.status());
     EXPECT_DOUBLE_EQ(toggle.part("item_mc").y(), off * 0.6);
     tick(25);
     EXPECT_EQ(highlight.alpha(), 1);
     moveTo({500, 900});
     tick(25);
     EXPECT_EQ(highlight.alpha(), 0);
+    release({500, 900});
+    tick(60);
+    EXPECT_EQ(toggle.part("item_mc").y(), -off) << "The knob takes its place once the rest would not show";
+    const qint64 before = Clock::ticksRun();
+    wait(2000);
+    EXPECT_EQ(Clock::ticksRun() - before, 0) << "A switch at rest";
 }
 
 TEST_F(SmallElements, TheBadgeShowsTheUnreadCountButNoZero)

@@ -150,6 +150,14 @@ TEST_F(LetterList, AnInTrayAtRestTakesNoTicks)
     const qint64 before = Clock::ticksRun();
     wait(5000);
     EXPECT_EQ(Clock::ticksRun() - before, 0) << "Something moves, or waits for the ticks, on a still in-tray";
+
+    // A row slid open arrives and rests there.
+    swipe(row(0), 300);
+    tick(120);
+    const qint64 open = Clock::ticksRun();
+    wait(5000);
+    EXPECT_EQ(Clock::ticksRun() - open, 0) << "A row slid open still moves";
+    EXPECT_EQ(slideOf(0), 436);
 }
 
 TEST_F(LetterList, AnOpenedLetterAndANewLetterAtRestTakeNoTicks)

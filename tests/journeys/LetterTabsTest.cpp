@@ -487,6 +487,10 @@ TEST_F(ReplyNotes, LongListIsDrawnAsItComesIntoView)
     notes.back() = Record{{"Text", "آخرین"}, {"CreateDateTime", QDateTime({2024, 3, 20}, {9, 5})}};
     find<MailYaddasht>().setUp2(notes);
     EXPECT_LT(find<MailYaddasht>().part<Clip>("list_mc").numChildren(), 30);
+    tick(60);
+    const qint64 before = Clock::ticksRun();
+    wait(2000);
+    EXPECT_EQ(Clock::ticksRun() - before, 0) << "Notes not yet in view are waited for at rest";
     for (int step = 0; step < 20; ++step) {
         wheel(stage().visibleArea().center(), -20);
         tick(20);

@@ -28,6 +28,11 @@ TEST_F(Zoom, PinchScalesAboutItsCentreWithinTheLimits)
     EXPECT_EQ(picture.scaleY(), 3);
     pinch(middle, 600, 60);
     EXPECT_EQ(picture.stageBounds(), monitor);
+
+    tick();
+    const qint64 before = Clock::ticksRun();
+    wait(1000);
+    EXPECT_EQ(Clock::ticksRun() - before, 0) << "With no finger down there is nothing to follow";
 }
 
 TEST_F(Zoom, MousePansOnlyWhatIsZoomedAndNeverUncoversTheMonitor)

@@ -217,6 +217,23 @@ TEST_F(Events, FollowersOfTheScreenHearOfTheFirstChangeInEachTurn)
     after(500, {&follower, move});
     wait(1000);
     EXPECT_EQ(follower.calls, 5) << "A change after a rest";
+
+    // A fade or a tint moves and resizes nothing, so what follows places and sizes sleeps through it.
+    const std::pair<const char*, std::function<void()>> looks[] = {
+        {"opacity", [&] { clip.setAlpha(clip.alpha() / 2); }},
+        {"tint", [&] { clip.setTint(QColor(Qt::red)); }},
+        {"blending", [&] { clip.setBlendMode(BlendMode::Erase); }},
+    };
+    for (const auto& [change, makeIt] : looks) {
+        const quint64 repaints = stage().repaintRequests();
+        after(0, {&follower, makeIt});
+        settle();
+        EXPECT_GT(stage().repaintRequests(), repaints) << change;
+        EXPECT_EQ(follower.calls, 5) << change;
+    }
+    after(0, {&follower, [&] { clip.setVisible(false); }});
+    settle();
+    EXPECT_EQ(follower.calls, 6) << "What is hidden may uncover what follows";
 }
 
 TEST_F(Events, TimersFireInOrderRepeatAndStop)

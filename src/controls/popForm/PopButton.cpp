@@ -152,16 +152,26 @@ void PopButton::enterStage()
 
 void PopButton::leaveStage()
 {
+    waitsForView_ = false;
     off(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
+}
+
+void PopButton::wake()
+{
+    if (waitsForView_ && stage())
+        on(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
 }
 
 void PopButton::drawWhenInView()
 {
+    off(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
     if (!inReach(localToGlobal().y())) {
-        on(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
+        // It comes into view as its list scrolls or the window grows, which are changes on the screen.
+        waitsForView_ = true;
+        Stage::instance().followChanges({this, &PopButton::wake});
         return;
     }
-    off(Event::ENTER_FRAME, this, &PopButton::drawWhenInView);
+    waitsForView_ = false;
     if (auto* picture = Obj::findThisClass<LightImage>(this, true); picture && buttonImageURL_)
         picture->setUp(*buttonImageURL_);
     if (!myTitle_.isEmpty())

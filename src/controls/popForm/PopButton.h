@@ -40,6 +40,7 @@ private:
     void enterStage();
     void leaveStage();
     void drawWhenInView();
+    void wake();
     void drawTitle();
     void fitAroundTitle();
     void showAvatar();
@@ -50,6 +51,8 @@ private:
     TextField* titleField_ = nullptr;
     QString myTitle_;
     OptionalText buttonImageURL_;
+    /// Below the screen, until it is drawn.
+    bool waitsForView_ = false;
 };
 
 } // namespace orvanta

@@ -157,7 +157,6 @@ private:
         stage.on(MouseEvent::MOUSE_UP, this, &Gestures::onMouse);
         // On its way down, before a scroller around the object can take it.
         stage.on(MouseEvent::MOUSE_WHEEL, this, &Gestures::onWheel, {.capture = true});
-        stage.on(Event::ENTER_FRAME, this, &Gestures::anim);
         Application::events().on(Application::DEACTIVATE, this, &Gestures::removeAllTouches);
     }
 
@@ -210,6 +209,8 @@ private:
 
     void begin(int id, QPointF point)
     {
+        // The fingers are followed on the ticks from the first that comes down to the tick after the last has gone.
+        Stage::instance().on(Event::ENTER_FRAME, this, &Gestures::anim);
         touches_.push_back({.ID = id, .position = point});
         if (touches_.size() > 1)
             announce(zoomer2::EVENT_ZOOM_STARTS);
@@ -274,6 +275,8 @@ private:
             if (zoomable->isUnder(step.centre))
                 zoomable->follow(step);
         }
+        if (touches_.empty())
+            Stage::instance().off(Event::ENTER_FRAME, this, &Gestures::anim);
     }
 
     std::vector<std::shared_ptr<Zoomable>> zoomables_;

@@ -8,7 +8,8 @@ namespace orvanta {
 /// y.
 class Switch : public Clip {
 public:
-    bool status = false;
+    bool status() const { return status_; }
+    void setStatus(bool value);
 
 protected:
     void init() override;
@@ -16,8 +17,11 @@ protected:
 private:
     void moveKnob();
 
+    bool status_ = false;
     DisplayObject* knob_ = nullptr;
     double offY_ = 0;
+    /// Once off the stage, it moves no more.
+    bool left_ = false;
 };
 
 } // namespace orvanta

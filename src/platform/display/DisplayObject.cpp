@@ -137,7 +137,7 @@ void DisplayObject::assign(Property property, double value)
     case Property::Alpha:
         if (differsVisibly(std::clamp(std::exchange(alpha_, value), 0.0, 1.0), std::clamp(value, 0.0, 1.0), 255) &&
             visible_)
-            invalidatePaint(true);
+            invalidateLooks(true);
         return;
     case Property::Visible:
         if (std::exchange(visible_, value != 0) != visible_)
@@ -147,7 +147,7 @@ void DisplayObject::assign(Property property, double value)
         // The timeline's numbers stand for colours; one below zero for none.
         if (const auto color = value < 0 ? std::optional<QColor>() : QColor::fromRgb(QRgb(value)); color != tint_) {
             tint_ = color;
-            invalidatePaint();
+            invalidateLooks();
         }
         return;
     }
@@ -161,7 +161,7 @@ void DisplayObject::setTint(std::optional<QColor> color)
 void DisplayObject::setBlendMode(BlendMode mode)
 {
     if (std::exchange(blendMode_, mode) != mode)
-        invalidatePaint();
+        invalidateLooks();
 }
 
 void DisplayObject::setMask(std::shared_ptr<DisplayObject> mask)
@@ -257,7 +257,8 @@ void DisplayObject::invalidateBounds()
     repaint(false, false);
 }
 
-void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds, const std::optional<QRectF>& formerArea) const
+void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds, const std::optional<QRectF>& formerArea,
+                            bool mayMove) const
 {
     // What changes within an object with a mask stays within the mask, unless the mask itself moves with the change.
     const DisplayObject* confining = nullptr;
@@ -275,7 +276,7 @@ void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds, const std::op
     if (object != &Stage::instance())
         return;
     if (changesAMask)
-        return Stage::instance().requestRepaint(std::nullopt, withinOverlay);
+        return Stage::instance().requestRepaint(std::nullopt, withinOverlay, mayMove);
     std::optional<QRectF> area = confining ? confining->stageClip() : std::nullopt;
     if (withinOwnBounds) {
         // Glyphs and antialiased edges may reach a little beyond the bounds.
@@ -285,9 +286,9 @@ void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds, const std::op
         area = area ? *area & own : own;
     }
     if (!area)
-        Stage::instance().requestRepaint(std::nullopt, withinOverlay);
+        Stage::instance().requestRepaint(std::nullopt, withinOverlay, mayMove);
     else if (!area->isEmpty())
-        Stage::instance().requestRepaint(area, withinOverlay);
+        Stage::instance().requestRepaint(area, withinOverlay, mayMove);
 }
 
 bool DisplayObject::isOrHolds(const DisplayObject& other) const

@@ -121,12 +121,16 @@ protected:
     /// To be called after what the object shows has changed within bounds that stay as they were: only its own area
     /// of the screen is painted again. Whether the object is seen or not, as when that is what changes.
     void invalidatePaint(bool evenUnseen = false) const { repaint(evenUnseen, true); }
+    /// The same for a change of opacity, tint or blending, which moves and resizes nothing: what follows the places and
+    /// sizes of others is not woken by it.
+    void invalidateLooks(bool evenUnseen = false) const { repaint(evenUnseen, true, std::nullopt, false); }
     bool isOrHolds(const DisplayObject& other) const;
 
 private:
     /// Asks for the object's area of the screen to be painted again, with the area that it had before a move, or, where
     /// its bounds may have changed, for all that the nearest mask around it shows, or the whole screen.
-    void repaint(bool evenUnseen, bool withinOwnBounds, const std::optional<QRectF>& formerArea = std::nullopt) const;
+    void repaint(bool evenUnseen, bool withinOwnBounds, const std::optional<QRectF>& formerArea = std::nullopt,
+                 bool mayMove = true) const;
 
     friend class Container;
     friend class Graphics;

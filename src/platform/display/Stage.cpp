@@ -55,12 +55,12 @@ void Stage::followChanges(const Callback<>& wake)
         followers_.push_back(wake);
 }
 
-void Stage::requestRepaint(const std::optional<QRectF>& area, bool withinOverlay)
+void Stage::requestRepaint(const std::optional<QRectF>& area, bool withinOverlay, bool mayMove)
 {
     ++repaintRequests_;
     if (!withinOverlay)
         ++changes_;
-    if (const qint64 turn = turnsBegun(); std::exchange(followersWokenIn_, turn) != turn) {
+    if (const qint64 turn = turnsBegun(); mayMove && std::exchange(followersWokenIn_, turn) != turn) {
         // A follower may add another.
         for (const Callback<>& wake : std::vector(followers_))
             wake();

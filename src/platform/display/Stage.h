@@ -45,15 +45,18 @@ public:
     StageInput& input() { return input_; }
 
     void setHost(StageHost* host) { host_ = host; }
-    /// What has changed lies within the area, when one is given, and within an overlay when that is said.
-    void requestRepaint(const std::optional<QRectF>& area = std::nullopt, bool withinOverlay = false);
+    /// What has changed lies within the area, when one is given, and within an overlay when that is said. A change that
+    /// may move or resize something wakes the followers of changes; one of opacity or colour alone does not.
+    void requestRepaint(const std::optional<QRectF>& area = std::nullopt, bool withinOverlay = false,
+                        bool mayMove = true);
     /// How many changes there have been to what the screen shows outside its overlays: a picture of the screen
     /// without them is still true while this stays the same.
     quint64 changes() const { return changes_; }
     /// How many changes there have been to what the screen shows, within overlays too.
     quint64 repaintRequests() const { return repaintRequests_; }
-    /// Calls back at the first change on the screen in each turn. What follows the moves of others listens to the
-    /// ticks from there, and may let go of them once it has caught up. Adding one twice adds it once.
+    /// Calls back at the first change on the screen in each turn that may move or resize something. What follows the
+    /// moves of others listens to the ticks from there, and may let go of them once it has caught up. Adding one twice
+    /// adds it once.
     void followChanges(const Callback<>& wake);
 
 private:

@@ -12,6 +12,7 @@
 #include "media/textPad/TextPadTopMenu.h"
 #include "orvanta/TellFailure.h"
 #include "orvanta/pages/erja/ErjaChoices.h"
+#include "platform/display/Stage.h"
 #include "platform/values/Dates.h"
 #include "service/webService/types/LetterReceiverModel.h"
 #include "service/webService/webCallers/ChoiceRequests.h"
@@ -61,7 +62,9 @@ void AddErjaPage::init()
     setUpButton("cansel_mc", Lang::t("back"), PopLook::ordinary, {this, &AddErjaPage::leaveEmpty});
     setUpButton("add_mc", options_.okTitle.isEmpty() ? Lang::t("refer_add") : options_.okTitle, PopLook::primary,
                 {this, &AddErjaPage::confirm});
-    on(Event::ENTER_FRAME, this, &AddErjaPage::hideTextPadUnderPopUps);
+    // Pop-ups come and go with changes on the screen; at rest there is nothing to follow.
+    Stage::instance().followChanges({this, &AddErjaPage::wake});
+    wake();
     on(Event::REMOVED_FROM_STAGE, this, &AddErjaPage::unLoad);
 
     showNames();
@@ -99,10 +102,17 @@ void AddErjaPage::unLoad()
     readyTexts_->cansel();
 }
 
+void AddErjaPage::wake()
+{
+    if (stage())
+        on(Event::ENTER_FRAME, this, &AddErjaPage::hideTextPadUnderPopUps);
+}
+
 void AddErjaPage::hideTextPadUnderPopUps()
 {
     if (textPad_)
         textPad_->setVisible(!PopMenu2::isOpen());
+    off(Event::ENTER_FRAME, this, &AddErjaPage::hideTextPadUnderPopUps);
 }
 
 // Receivers

@@ -45,6 +45,7 @@ private:
     void makeRequests();
     void setUpStrip();
     void unLoad();
+    void wake();
     void hideTextPadUnderPopUps();
 
     void showNames();

@@ -40,7 +40,7 @@ void ClockSelector::init()
 
     const QTime time = date_.time();
     afternoon_ = &part<Switch>("switch_mc");
-    afternoon_->status = time.hour() >= hoursOnDial;
+    afternoon_->setStatus(time.hour() >= hoursOnDial);
     addDial("houre_area_mc", hoursOnDial, time.hour() % hoursOnDial, {this, &ClockSelector::takeHour});
     addDial("minuts_area_mc", minutesOnDial, time.minute(), {this, &ClockSelector::takeMinute});
 }
@@ -70,7 +70,7 @@ void ClockSelector::takeMinute(int minute)
 void ClockSelector::confirm()
 {
     DateFields fields = dateFields(date_);
-    fields.hour = afternoon_->status ? hour_ + hoursOnDial : hour_;
+    fields.hour = afternoon_->status() ? hour_ + hoursOnDial : hour_;
     fields.minute = minute_;
     onDone_(localDateTime(fields));
 }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr qint64 slideClickMs = 10;
 constexpr double leastShadowAlpha = 0.01;
+constexpr double arrivedWithin = 1.0 / 64;
 
 template <class Strip>
 std::shared_ptr<Bitmap> stripPicture()
@@ -123,7 +124,7 @@ void SingleMailItem::checkForSlide()
 void SingleMailItem::beginSlide()
 {
     if (SingleMailItem* former = std::exchange(slidRow_, this))
-        former->mode_ = Mode::Closed;
+        former->close();
     mode_ = Mode::Following;
     justScrollOver_ = true;
     if (!buttons_)
@@ -144,10 +145,8 @@ void SingleMailItem::scrollAnim()
         dispatch(std::abs(underFinger) < minNumToScroll ? ScrollZK::UN_LOCK_SCROLL : ScrollZK::THEMP_LOCK, true);
         break;
     case Mode::OpenToRight:
-        targetX_ = maxSlidePose;
-        break;
     case Mode::OpenToLeft:
-        targetX_ = -maxSlidePose;
+        targetX_ = mode_ == Mode::OpenToRight ? maxSlidePose : -maxSlidePose;
         break;
     case Mode::Closed:
         targetX_ = 0;
@@ -157,8 +156,16 @@ void SingleMailItem::scrollAnim()
         }
         break;
     }
-    if (buttons_)
+    if (!buttons_)
+        return;
+    managePlaceAndShadows();
+    // Nearer than this to an open place, its next steps would not show: the picture takes the place and the row rests.
+    const bool open = mode_ == Mode::OpenToRight || mode_ == Mode::OpenToLeft;
+    if (open && std::abs(targetX_ - slideLayer_->x()) < arrivedWithin) {
+        slideLayer_->setX(targetX_);
         managePlaceAndShadows();
+        off(Event::ENTER_FRAME, this);
+    }
 }
 
 void SingleMailItem::managePlaceAndShadows()
@@ -193,8 +200,14 @@ void SingleMailItem::imSelected()
     } else if (const std::optional<quint32> action = actionAt(mouseX())) {
         dispatch(MailEvent(MailEvent::MAIL_SELECTED, mail_, I, *action));
     } else {
-        mode_ = Mode::Closed;
+        close();
     }
+}
+
+void SingleMailItem::close()
+{
+    mode_ = Mode::Closed;
+    on(Event::ENTER_FRAME, this, &SingleMailItem::scrollAnim);
 }
 
 /// The zones lie across the whole row, whichever side is open.

@@ -62,6 +62,8 @@ private:
     void managePlaceAndShadows();
     void scrollEnds();
     void imSelected();
+    /// Slides back home.
+    void close();
     std::optional<quint32> actionAt(double x) const;
 
     static inline Weak<SingleMailItem> slidRow_;

@@ -8,6 +8,7 @@
 #include "orvanta/pages/mails/yaddasht/YaddashtSend.h"
 #include "orvanta/pages/mails/yaddasht/YaddashtText.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
 #include "service/webService/webCallers/LetterListRequests.h"
 #include "service/webService/webCallers/LetterRequests.h"
 #include "text/TextPutter.h"
@@ -74,35 +75,39 @@ void MailYaddasht::setUp2(const std::optional<List>& notes, const OptionalText& 
     list_->addChild(endDetector_)->setY(0);
     make<ScrollZK>(list_, listArea_,
                    ScrollOptions{.targetArea = QRectF(QPointF(), listArea_.size()), .freeScrollOnTarget_TD = true});
-    on(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
+    // The list comes into view as it is scrolled, which is a change on the screen; at rest there is nothing to draw.
+    Stage::instance().followChanges({this, &MailYaddasht::wake});
+    wake();
     drawNotesInView();
+}
+
+void MailYaddasht::wake()
+{
+    // Until its notes are all drawn, and the end detector gone.
+    if (stage() && endDetector_->parent())
+        on(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
 }
 
 void MailYaddasht::drawNotesInView()
 {
+    off(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
     // A letter opens sooner when the notes of a tab that may never be chosen are not drawn; showing the tab wakes this.
-    if (!visible()) {
-        off(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
+    if (!visible())
         return;
-    }
     while (drawn_ < notes_.size() && list_->y() + endDetector_->y() < listArea_.bottom()) {
         Bitmap* picture = list_->addChild(template_->setUp(notes_[drawn_++]));
         picture->setY(endDetector_->y());
         endDetector_->setY(picture->y() + picture->height());
     }
-    if (drawn_ == notes_.size()) {
+    if (drawn_ == notes_.size())
         list_->removeChild(endDetector_.get());
-        off(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
-    }
 }
 
 void MailYaddasht::setVisible(bool visible)
 {
     Clip::setVisible(visible);
     if (visible) {
-        // Until its notes are all drawn, and the end detector gone.
-        if (endDetector_->parent())
-            on(Event::ENTER_FRAME, this, &MailYaddasht::drawNotesInView);
+        wake();
         load();
     }
 }

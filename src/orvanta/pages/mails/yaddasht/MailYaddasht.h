@@ -23,6 +23,7 @@ protected:
 
 private:
     void stretchTitles(double width);
+    void wake();
     void drawNotesInView();
     void load();
     void send();
