@@ -10,6 +10,7 @@
 #include "controls/popForm/PopMenu.h"
 #include "controls/popForm/PopMenuEvent.h"
 #include "platform/artwork/Artwork.h"
+#include "platform/display/Stage.h"
 #include "text/UnicodeStatic.h"
 
 #include <optional>
@@ -347,19 +348,23 @@ void PopMenuContenDisplay::build(const PopButtonData& data, double y, int depth)
 
 void PopMenuContenDisplay::buildNear()
 {
+    off(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
     // Off the stage nothing comes into view; its return calls this again.
-    if (!stage()) {
-        off(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
+    if (!stage())
         return;
-    }
     while (!waiting_.empty() && PopButton::inReach(localToGlobal({0, waiting_.front().top}).y() - builtAhead)) {
         // After the last button built, beneath anything laid over the buttons.
         build(waiting_.front().data, waiting_.front().y, childIndex(buttons_.back().get()) + 1);
         waiting_.pop_front();
     }
-    if (waiting_.empty())
-        off(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
-    else
+    // The rest comes near as the list scrolls or the window grows, which are changes on the screen.
+    if (!waiting_.empty())
+        Stage::instance().followChanges({this, &PopMenuContenDisplay::wakeToBuild});
+}
+
+void PopMenuContenDisplay::wakeToBuild()
+{
+    if (!waiting_.empty() && stage())
         on(Event::ENTER_FRAME, this, &PopMenuContenDisplay::buildNear);
 }
 

@@ -66,8 +66,10 @@ private:
     /// Whether the entry may wait to be built until it comes near the view: a button alone in its row, whose look
     /// has been built already and keeps its size whatever the title.
     const PopButton* modelFor(const PopButtonData& data) const;
-    /// Builds the waiting buttons that have come within reach of the view, and follows the scrolling while any wait.
+    /// Builds the waiting buttons that have come within reach of the view; while any wait, the next change on the
+    /// screen looks again.
     void buildNear();
+    void wakeToBuild();
     void build(const PopButtonData& data, double y, int depth);
     double addedHeight() const;
     /// The view's height for content of that drawn and added height: grown into the room, and for content that
