@@ -49,7 +49,7 @@ void AppDriver::signIn(const QString& user)
     if (WebManager::isLogedIn() || !has("login_mc") || Hints::isOpen()) {
         runTurn([] {
             WebManager::logOut();
-            Hints::hide();
+            Hints::hideAll();
         });
         finishTransition();
     }
