@@ -81,7 +81,8 @@ bool isBackground(const server::Call& call)
 /// A wait step looks up this often, so that no message comes and goes unseen.
 constexpr int lookEveryMs = 2'000;
 
-/// The operations that change the office.
+/// The operations that change the office. One that only sets a value, as the follow-up flag, is none: sent twice, it
+/// ends as if sent once, and is sent again after a lost connection.
 const QStringList changes{
     "AddLetterAttach",
     "AddLetterResponse",
@@ -100,7 +101,6 @@ const QStringList changes{
     "SendLetter",
     "SendLetterRefer",
     "SendLetterReferAsFax",
-    "SetLetterReferFlag",
 };
 
 /// How long after the weather calms down an answer may still fail to come: the transfer's limit, and some.
@@ -597,9 +597,20 @@ QString Walker::runErrand()
         pressKey(Qt::Key_Escape);
     typed_.clear();
     ++errands_;
-    // Now and then the answer is slow, and the user leaves the wait for it; now and then it is lost on its way back.
+    // Now and then the answer is slow, and the user leaves the wait for it; now and then it is lost on its way back,
+    // or the server refuses the change.
     const bool leavesTheWait = below(3) == 0;
-    const bool answerLost = !leavesTheWait && below(4) == 0;
+    const int answer = leavesTheWait ? 0 : below(8);
+    const bool answerLost = answer == 1 || answer == 2;
+    const bool refused = answer == 3;
+    const auto spoilAnswer = [&](const QString& operation) {
+        if (answerLost)
+            server.cutShort(operation);
+        else if (refused && below(2) == 0)
+            server.fault(operation);
+        else if (refused)
+            server.answerFalse(operation);
+    };
     bool left = false;
     bool pressedAgain = false;
     const auto slowAnswer = [&](const QString& operation) {
@@ -685,8 +696,7 @@ QString Walker::runErrand()
             return errand + " in an empty in-tray";
         // A fast command on the first letter; a user who left its wait may press it again for the same letter.
         const auto fastCommand = [&](double by, double x, const QString& operation, const QStringList& entries) {
-            if (answerLost)
-                server.cutShort(operation);
+            spoilAnswer(operation);
             slowAnswer(operation);
             swipe(row(0), by);
             tapRow(x < 0 ? row(0).width() + x : x);
@@ -717,8 +727,7 @@ QString Walker::runErrand()
             fromMenu(u"ارسال از طریق فکس"_qs);
             tap(find<FaxPage>().localToGlobal({0, 104 + 44}));
             type(u"۰۲۱۱"_qs);
-            if (answerLost)
-                server.cutShort("SendLetterReferAsFax");
+            spoilAnswer("SendLetterReferAsFax");
             slowAnswer("SendLetterReferAsFax");
             tap(find<FaxPage>().part("add_mc"));
             leaveTheWait();
@@ -752,6 +761,8 @@ QString Walker::runErrand()
     QString done = errand;
     if (answerLost)
         done += ", its answer lost";
+    if (refused)
+        done += ", refused";
     if (left)
         done += ", its wait left";
     if (pressedAgain)
