@@ -94,16 +94,23 @@ void AppDriver::openFolder(const QString& id)
 
 void AppDriver::chooseFromList(const QString& title)
 {
-    const std::vector<PopButton*> buttons = findAll<PopButton>();
-    const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
-    if (entry == buttons.rend())
-        throw std::runtime_error("No button in the list: " + title.toStdString());
+    // Looked for again after each turn of the wheel, as an answer that comes meanwhile may build the list anew.
+    const auto findEntry = [&title] {
+        const std::vector<PopButton*> buttons = findAll<PopButton>();
+        const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+        if (entry == buttons.rend())
+            throw std::runtime_error("No button in the list: " + title.toStdString());
+        return *entry;
+    };
+    PopButton* entry = findEntry();
     // The list scrolls within its mask, which may end well above the window's bottom.
     const QRectF area = stage().visibleArea();
-    const QRectF list = (*entry)->stageClip().value_or(area) & area;
-    for (int turn = 0; turn < 12 && !list.contains((*entry)->stageBounds()); ++turn)
+    const QRectF list = entry->stageClip().value_or(area) & area;
+    for (int turn = 0; turn < 12 && !list.contains(entry->stageBounds()); ++turn) {
         wheel(list.center(), -2);
-    tap(**entry);
+        entry = findEntry();
+    }
+    tap(*entry);
 }
 
 SingleMailItem& AppDriver::row(int index)
