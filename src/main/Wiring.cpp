@@ -20,8 +20,8 @@ void wireServices()
 {
     WebManager::setUp({
         .isOpen = &Hints::isOpen,
-        .show = [](const QString& hint) { Hints::show(hint); },
-        .close = &Hints::hide,
+        .show = &Hints::tell,
+        .close = &Hints::hideAll,
         .text = &Lang::t,
     });
 

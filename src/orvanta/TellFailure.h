@@ -6,10 +6,10 @@
 
 namespace orvanta {
 
-/// For the FAILED of a call that the user asked for while a please-wait, or nothing, is open. The session speaks
-/// next, but only when no message is open: a plain connection failure, which it passes over, is told here; for the
-/// other cases the message makes way, so that the session's word is seen once: a refusal in the server's words, a
-/// change of unknown outcome, or the sign-out.
+/// For the FAILED of a call that the user asked for while a please-wait, or nothing, is open. The wait closes; a
+/// message that shows stays, as it may tell what became of another change. The session speaks next: a plain
+/// connection failure, which it passes over, is told here; for the other cases the session's word is seen once: a
+/// refusal in the server's words, a change of unknown outcome, or the sign-out.
 inline void tellFailure(const WebEvent& failure)
 {
     Hints::hide();
@@ -23,6 +23,20 @@ inline void tellFailure(const WebEvent& failure)
 inline Hints::DialogId waitForChange(WebServiceCaller& change)
 {
     return Hints::pleaseWait({&change, [&change] { change.stopUnlessSent(); }});
+}
+
+/// Before a command is sent for `target`: an earlier one that has not gone out is stopped, as this one takes its place;
+/// the same command for the same target, still on its way since its wait was left, is waited for again rather than
+/// sent twice, and true is given.
+template <class Target>
+bool waitAgainIfOnItsWay(WebServiceCaller* earlier, Target& sentFor, const Target& target)
+{
+    if (earlier && !earlier->stopUnlessSent() && sentFor == target) {
+        waitForChange(*earlier);
+        return true;
+    }
+    sentFor = target;
+    return false;
 }
 
 /// For the UNLOAD of a list that a please-wait waits for: a lost connection is asked for again after `delayMs` while

@@ -195,7 +195,7 @@ TEST_F(HeaderPickers, AFailedOrMismatchedListWritesNothing)
         EXPECT_TRUE(shows(hint));
         EXPECT_FALSE(shows(text("select_parvande")));
         EXPECT_FALSE(hint != text("no_internet") && shows(text("no_internet")));
-        Hints::hide();
+        Hints::hideAll();
         tick(30);
     }
 

@@ -168,7 +168,7 @@ TEST_F(LetterBodyEditor, ATooLongTextIsRefusedAndKept)
     tick(5);
     EXPECT_TRUE(shows(text("letter_text_too_long")));
     EXPECT_EQ(writtenBytes(), hex("000161"));
-    Hints::hide();
+    Hints::hideAll();
     tick(20);
     EXPECT_EQ(pad().text().size(), 0x8000);
 }
@@ -181,7 +181,7 @@ TEST_F(LetterBodyEditor, ThePadGivesWayToAPopUp)
     Hints::show("یک پیام");
     tick();
     EXPECT_FALSE(shown.visible());
-    Hints::hide();
+    Hints::hideAll();
     tick(30);
     EXPECT_TRUE(shown.visible());
     sheet->setVisible(false);

@@ -198,7 +198,7 @@ TEST_F(LetterList, AnInTrayRefusedWithoutAWordOrWithAnUnreadableAnswerIsNoLostCo
         const std::size_t asked = pagesAsked().size();
         wait(60'000);
         EXPECT_EQ(pagesAsked().size(), asked) << "A refusal is not asked for again by itself";
-        Hints::hide();
+        Hints::hideAll();
         server.clear();
         openPage(Constants::link_mizKar);
     }
@@ -697,6 +697,49 @@ TEST_F(LetterList, AFastCommandWhoseWaitWasLeftIsStillToldOf)
         server.release();
         tick(30);
         EXPECT_EQ(server.calls(command.operation).size(), 3u) << "Nothing is sent again by itself";
+    }
+}
+
+TEST_F(LetterList, TheOutcomeOfAChangeIsNotLostToAnotherCallsFailureOrWait)
+{
+    // The fast signature whose wait was left is answered while the user waits for the fast archive's commands, which
+    // come a moment later: refused, or as the choice. Neither takes the place of the signature's message for good.
+    openInTray();
+    const std::vector<std::pair<QString, std::function<void()>>> cases{
+        {"refused", [this] { server.fault("GetEmployeePositionFastArchive"); }},
+        {"offered", [] {}},
+    };
+    for (int letter = 0; letter < std::ssize(cases); ++letter) {
+        const auto& [commands, answer] = cases[std::size_t(letter)];
+        SCOPED_TRACE(commands.toStdString());
+        const auto tapCommand = [&](double fromEnd) {
+            if (slideOf(letter) == 0)
+                swipe(row(letter), -300);
+            tapRow(letter, row(letter).width() - fromEnd);
+        };
+        server.delay("EmployeePositionFastSignatures", std::chrono::milliseconds(2000));
+        tapCommand(100);
+        choose(u"امضای دبیر کمیسیون معاملات"_qs);
+        pressKey(Qt::Key_Escape);
+        answer();
+        server.delay("GetEmployeePositionFastArchive", std::chrono::milliseconds(2500));
+        tapCommand(300);
+        wait(2200);
+        if (commands == "refused") {
+            EXPECT_TRUE(shows(text("sign_done")));
+            wait(500);
+            EXPECT_TRUE(shows(refusal));
+        } else {
+            wait(500);
+            EXPECT_TRUE(shows(u"بایگانی در مکاتبات اداری"_qs));
+            EXPECT_FALSE(shows(text("sign_done")));
+            pressKey(Qt::Key_Escape);
+            tick(30);
+        }
+        EXPECT_TRUE(shows(text("sign_done"))) << "A message that could not be read yet comes back";
+        pressKey(Qt::Key_Escape);
+        tick(30);
+        EXPECT_FALSE(Hints::isOpen());
     }
 }
 

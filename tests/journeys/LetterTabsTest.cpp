@@ -424,7 +424,7 @@ TEST_F(ReferralHistory, AsksForPagesUntilOneIsShortAndOnlyWhileItIsShown)
     tapTab("erjaat_mc");
     wait(21'000);
     EXPECT_EQ(count(operation), 4);
-    Hints::hide(), tick(30);
+    Hints::hideAll(), tick(30);
     tapTab("view_mc");
     wait(21'000);
     EXPECT_EQ(count(operation), 4);

@@ -81,7 +81,8 @@ bool isBackground(const server::Call& call)
 /// A wait step looks up this often, so that no message comes and goes unseen.
 constexpr int lookEveryMs = 2'000;
 
-/// The operations that change the office.
+/// The operations that change the office. One that only sets a value, as the follow-up flag, is none: sent twice, it
+/// ends as if sent once, and is sent again after a lost connection.
 const QStringList changes{
     "AddLetterAttach",
     "AddLetterResponse",
@@ -100,7 +101,6 @@ const QStringList changes{
     "SendLetter",
     "SendLetterRefer",
     "SendLetterReferAsFax",
-    "SetLetterReferFlag",
 };
 
 /// How long after the weather calms down an answer may still fail to come: the transfer's limit, and some.
@@ -597,9 +597,22 @@ QString Walker::runErrand()
         pressKey(Qt::Key_Escape);
     typed_.clear();
     ++errands_;
-    // Now and then the answer is slow, and the user leaves the wait for it.
+    // Now and then the answer is slow, and the user leaves the wait for it; now and then it is lost on its way back,
+    // or the server refuses the change.
     const bool leavesTheWait = below(3) == 0;
+    const int answer = leavesTheWait ? 0 : below(8);
+    const bool answerLost = answer == 1 || answer == 2;
+    const bool refused = answer == 3;
+    const auto spoilAnswer = [&](const QString& operation) {
+        if (answerLost)
+            server.cutShort(operation);
+        else if (refused && below(2) == 0)
+            server.fault(operation);
+        else if (refused)
+            server.answerFalse(operation);
+    };
     bool left = false;
+    bool pressedAgain = false;
     const auto slowAnswer = [&](const QString& operation) {
         if (!leavesTheWait)
             return;
@@ -681,24 +694,30 @@ QString Walker::runErrand()
             openFolder("kartabl");
         if (findAll<SingleMailItem>().empty())
             return errand + " in an empty in-tray";
+        // A fast command on the first letter; a user who left its wait may press it again for the same letter.
+        const auto fastCommand = [&](double by, double x, const QString& operation, const QStringList& entries) {
+            spoilAnswer(operation);
+            slowAnswer(operation);
+            swipe(row(0), by);
+            tapRow(x < 0 ? row(0).width() + x : x);
+            chooseFirstOf(entries);
+            leaveTheWait();
+            if (!left || below(2) == 0)
+                return;
+            ++userActions_;
+            swipe(row(0), by);
+            tapRow(x < 0 ? row(0).width() + x : x);
+            chooseFirstOf(entries);
+            pressedAgain = true;
+        };
         if (errand == "fast archive") {
-            swipe(row(0), -300);
-            tapRow(row(0).width() - 300);
-            slowAnswer("EmployeePositionFastArchive");
-            chooseFirstOf({u"بایگانی در مکاتبات اداری"_qs});
-            leaveTheWait();
+            fastCommand(-300, -300, "EmployeePositionFastArchive", {u"بایگانی در مکاتبات اداری"_qs});
         } else if (errand == "fast signature") {
-            swipe(row(0), -300);
-            tapRow(row(0).width() - 100);
-            slowAnswer("EmployeePositionFastSignatures");
-            chooseFirstOf({u"امضای دبیر کمیسیون معاملات"_qs, u"امضای مدیر امور مالی"_qs});
-            leaveTheWait();
+            fastCommand(-300, -100, "EmployeePositionFastSignatures",
+                        {u"امضای دبیر کمیسیون معاملات"_qs, u"امضای مدیر امور مالی"_qs});
         } else if (errand == "fast refer") {
-            swipe(row(0), 300);
-            tapRow(100);
-            slowAnswer("SendEmployeePositionFastRefers");
-            chooseFirstOf({u"به امور مالی برای بررسی"_qs, u"به کارشناسان برای اطلاع"_qs, u"به حسابداری برای اقدام"_qs});
-            leaveTheWait();
+            fastCommand(300, 100, "SendEmployeePositionFastRefers",
+                        {u"به امور مالی برای بررسی"_qs, u"به کارشناسان برای اطلاع"_qs, u"به حسابداری برای اقدام"_qs});
         } else if (errand == "archive") {
             fromMenu(u"بایگانی"_qs);
             choose(Lang::t("archive_shakhsi"));
@@ -708,20 +727,24 @@ QString Walker::runErrand()
             fromMenu(u"ارسال از طریق فکس"_qs);
             tap(find<FaxPage>().localToGlobal({0, 104 + 44}));
             type(u"۰۲۱۱"_qs);
+            spoilAnswer("SendLetterReferAsFax");
             slowAnswer("SendLetterReferAsFax");
             tap(find<FaxPage>().part("add_mc"));
             leaveTheWait();
         } else if (errand == "reminder") {
             fromMenu(u"یادآوری"_qs);
-            // The first press asks for the day, which is then today's.
-            tap(find<RemindGenerator>().part("add_mc"));
-            pressKey(Qt::Key_Escape);
-            // A second press, which may send it; now and then its answer is lost, and the user presses once more.
-            const bool lost = below(3) == 0;
+            // Now and then the answer of the reminder is lost, and the user, who finds the form still open, presses
+            // once more.
+            const bool lost = below(2) == 0;
             if (lost)
                 server.cutShort("AddReminder");
-            ++userActions_;
+            // The first press asks for the day, which is then today's, unless the form has one.
             tap(find<RemindGenerator>().part("add_mc"));
+            if (!findAll<RemindGenerator>().empty() && PopMenu2::isOpen() && !shows(Lang::t("please_wait"))) {
+                pressKey(Qt::Key_Escape);
+                ++userActions_;
+                tap(find<RemindGenerator>().part("add_mc"));
+            }
             if (lost && !findAll<RemindGenerator>().empty()) {
                 if (PopMenu2::isOpen())
                     pressKey(Qt::Key_Escape);
@@ -735,7 +758,16 @@ QString Walker::runErrand()
     } catch (const std::exception& error) {
         return errand + ", given up: " + error.what();
     }
-    return left ? errand + ", its wait left" : errand;
+    QString done = errand;
+    if (answerLost)
+        done += ", its answer lost";
+    if (refused)
+        done += ", refused";
+    if (left)
+        done += ", its wait left";
+    if (pressedAgain)
+        done += ", pressed again";
+    return done;
 }
 
 void Walker::checkNoConnectionClaims()
@@ -798,13 +830,12 @@ void Walker::observe()
     wasHome_ = home;
     if (signedOut && shows(Lang::t("login_values_are_wrong")))
         throw std::runtime_error("A session that ended was told as a wrong user name or password");
-    lookAtOutcomes(PopMenu2::dialogsOpened());
+    if (PopMenu1::isOpen() || PopMenu2::isOpen())
+        lookAtOutcomes(PopMenu2::dialogsOpened(), PopMenu2::isOpen());
 }
 
-void Walker::lookAtOutcomes(quint64 dialog)
+void Walker::lookAtOutcomes(quint64 dialog, bool read)
 {
-    if (!PopMenu1::isOpen() && !PopMenu2::isOpen())
-        return;
     takeCarriedOutChanges();
     const QDateTime now = Clock::now();
     QStringList shown;
@@ -817,23 +848,35 @@ void Walker::lookAtOutcomes(quint64 dialog)
             lastSeen_[key] = now;
         return seen;
     };
-    // Each dialog that claims a success takes one change of its own that the office carried out.
-    const bool counted = dialog == countedDialog_;
-    countedDialog_ = dialog;
+    // Each telling of a success takes one change of its own that the office carried out. A message may tell again
+    // what one before it told and the user could not read: that telling is the one of the dialog that first showed it.
+    const std::vector<Hints::Told> told = Hints::told(dialog);
     for (const auto& [key, operations] : claims) {
-        if (!look(key) || counted || !PopMenu2::isOpen())
+        if (!look(key) || !read)
             continue;
-        ++claimsChecked_;
-        ++claimsCheckedByKey_[key];
-        // The earliest change that nothing else has told, else the earliest of all.
-        std::deque<CarriedOut>& unclaimed = unclaimed_[key];
-        const auto untold = std::ranges::find(unclaimed, false, &CarriedOut::toldOtherwise);
-        if (untold != unclaimed.end())
-            unclaimed.erase(untold);
-        else if (!unclaimed.empty())
-            unclaimed.pop_front();
-        else
-            falseClaims_ << key;
+        const QString wanted = gist(Lang::t(key));
+        std::vector<quint64> tellings;
+        for (const Hints::Told& words : told) {
+            if (gist(words.text).contains(wanted))
+                tellings.push_back(words.dialog);
+        }
+        if (tellings.empty())
+            tellings.push_back(dialog);
+        for (const quint64 telling : tellings) {
+            if (!countedClaims_.emplace(telling, key).second)
+                continue;
+            ++claimsChecked_;
+            ++claimsCheckedByKey_[key];
+            // The earliest change that nothing else has told, else the earliest of all.
+            std::deque<CarriedOut>& unclaimed = unclaimed_[key];
+            const auto untold = std::ranges::find(unclaimed, false, &CarriedOut::toldOtherwise);
+            if (untold != unclaimed.end())
+                unclaimed.erase(untold);
+            else if (!unclaimed.empty())
+                unclaimed.pop_front();
+            else
+                falseClaims_ << key;
+        }
     }
     for (const QString& key : {outcomeUnknown, cannotBeDone, mayExist})
         look(key);
@@ -841,12 +884,24 @@ void Walker::lookAtOutcomes(quint64 dialog)
 
 void Walker::watchDialogs()
 {
-    // Each new dialog of the second layer first empties the one before, which is still as the user saw it.
-    if (PopMenu2::ME2 && PopMenu2::ME2->myContent)
-        PopMenu2::ME2->myContent->on(Event::REMOVED_FROM_STAGE, &dialogWatch_, [this] {
-            lastSeen_["(a dialog)"] = Clock::now();
-            lookAtOutcomes(PopMenu2::dialogsOpened() - 1);
-        });
+    if (!PopMenu2::ME2 || !PopMenu2::ME2->myContent)
+        return;
+    // Each new dialog of the second layer first empties the one before, which is still as the user saw it; so does
+    // the layer once it has closed. One that gave way to the next sooner than a user reads was not read.
+    PopMenu2::ME2->myContent->on(Event::REMOVED_FROM_STAGE, &dialogWatch_, [this] {
+        const QDateTime now = Clock::now();
+        lastSeen_["(a dialog)"] = now;
+        const bool replaced = PopMenu2::isOpen();
+        const quint64 dialog = PopMenu2::dialogsOpened() - (replaced ? 1 : 0);
+        const bool read = !replaced || dialogOpenedAt_.msecsTo(now) >= Hints::readingMs;
+        if (replaced)
+            dialogOpenedAt_ = now;
+        if (read)
+            lookAtOutcomes(dialog, true);
+    });
+    // A dialog that the user answers is one that the user has read.
+    PopMenu2::popDispatcher().on(PopMenuEvent::POP_BUTTON_SELECTED, &dialogWatch_,
+                                 [this] { lookAtOutcomes(PopMenu2::dialogsOpened(), true); });
 }
 
 void Walker::takeCarriedOutChanges()

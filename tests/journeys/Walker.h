@@ -5,6 +5,7 @@
 #include <deque>
 #include <map>
 #include <random>
+#include <set>
 
 namespace orvanta::test {
 
@@ -42,8 +43,8 @@ private:
     /// Notes what the user sees now of the session and of the outcomes of changes.
     void observe();
     /// Notes which outcomes of changes the user sees now, in that dialog of the second layer, as a message may come and
-    /// go between two steps.
-    void lookAtOutcomes(quint64 dialog);
+    /// go between two steps. Only a dialog that the user has `read` claims a success.
+    void lookAtOutcomes(quint64 dialog, bool read);
     /// Notes the changes that the office has carried out since the last look.
     void takeCarriedOutChanges();
     void watchDialogs();
@@ -108,9 +109,11 @@ private:
     Object dialogWatch_;
     /// When the session last ended: what it had under way is no longer told.
     QDateTime sessionEndedAt_;
-    /// The dialog whose claims were counted last, and the claims that had no change of their own.
-    quint64 countedDialog_ = 0;
+    /// The claims counted, each by the dialog that first told it; and those that had no change of their own.
+    std::set<std::pair<quint64, QString>> countedClaims_;
     QStringList falseClaims_;
+    /// When the dialog that the second layer shows opened.
+    QDateTime dialogOpenedAt_;
     QStringList blindResends_;
     int toldChecked_ = 0;
     /// For each change that the office carried out, when it was last carried out.

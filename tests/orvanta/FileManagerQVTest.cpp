@@ -120,10 +120,13 @@ TEST_F(FileManagerQVTest, SaveScreensOfferWhatFitsAndTellTheTruth)
     savePicture("save-where");
     answer("save_to_gallery");
     EXPECT_TRUE(shows(Lang::t("image_save_gallery")));
+    // Each message is closed before the next save, as it covers the screen.
+    Hints::hideAll();
     save(make<ImageFile>(web.url("/other"), "b", ImageFile::TYPE_FLAT));
     answer("save_to_gallery");
     EXPECT_TRUE(shows(Lang::t("cant_save_this")));
     EXPECT_EQ(Files::list(Files::inPictures()).size(), 1U);
+    Hints::hideAll();
 
     FileBrowser::showBrowser(Files::inPictures());
     // A direction override in the name would have it read as another.
@@ -134,6 +137,7 @@ TEST_F(FileManagerQVTest, SaveScreensOfferWhatFitsAndTellTheTruth)
         EXPECT_TRUE(shows(u"c.pdf")) << "the question says the name";
         answer("save_to_sd");
         answer("save");
+        Hints::hideAll();
     }
     EXPECT_EQ(Files::read(Files::inPictures("c.pdf")), "no picture");
     EXPECT_EQ(Files::read(Files::inPictures("c_1.pdf")), "no picture");

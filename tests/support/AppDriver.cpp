@@ -49,7 +49,7 @@ void AppDriver::signIn(const QString& user)
     if (WebManager::isLogedIn() || !has("login_mc") || Hints::isOpen()) {
         runTurn([] {
             WebManager::logOut();
-            Hints::hide();
+            Hints::hideAll();
         });
         finishTransition();
     }
@@ -95,21 +95,32 @@ void AppDriver::openFolder(const QString& id)
 void AppDriver::chooseFromList(const QString& title)
 {
     const QRectF area = stage().visibleArea();
-    std::vector<PopButton*> buttons = findAll<PopButton>();
-    auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+    // Looked for again after each turn of the wheel, as an answer that comes meanwhile may build the list anew.
+    const auto findEntry = [&title]() -> PopButton* {
+        const std::vector<PopButton*> buttons = findAll<PopButton>();
+        const auto entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+        return entry == buttons.rend() ? nullptr : *entry;
+    };
+    PopButton* entry = findEntry();
     // A long list builds its buttons as they come near the view, so one further down is looked for as a person would.
-    for (int turn = 0; turn < 60 && entry == buttons.rend() && !buttons.empty(); ++turn) {
+    for (int turn = 0; turn < 60 && !entry; ++turn) {
+        const std::vector<PopButton*> buttons = findAll<PopButton>();
+        if (buttons.empty())
+            break;
         wheel((buttons.back()->stageClip().value_or(area) & area).center(), -2);
-        buttons = findAll<PopButton>();
-        entry = std::ranges::find(buttons.rbegin(), buttons.rend(), title, &PopButton::title);
+        entry = findEntry();
     }
-    if (entry == buttons.rend())
+    if (!entry)
         throw std::runtime_error("No button in the list: " + title.toStdString());
     // The list scrolls within its mask, which may end well above the window's bottom.
-    const QRectF list = (*entry)->stageClip().value_or(area) & area;
-    for (int turn = 0; turn < 12 && !list.contains((*entry)->stageBounds()); ++turn)
+    const QRectF list = entry->stageClip().value_or(area) & area;
+    for (int turn = 0; turn < 12 && !list.contains(entry->stageBounds()); ++turn) {
         wheel(list.center(), -2);
-    tap(**entry);
+        entry = findEntry();
+        if (!entry)
+            throw std::runtime_error("The list lost its button: " + title.toStdString());
+    }
+    tap(*entry);
 }
 
 SingleMailItem& AppDriver::row(int index)

@@ -85,8 +85,12 @@ void ErrorRecevedFromServer(const WebEvent& failure)
         trace("A call made in the background failed: " + failure.problemHint);
         return;
     }
-    const bool repeated = failure.failure == Failure::connection && lastFailure == Failure::connection;
-    if (hints.isOpen() || (repeated && !Constants::debug_dispatchAnyError))
+    // A lost connection is told by the screen that waits for the call; the session says it only where nothing else is
+    // open, and once. A refusal or an unknown outcome is always told: after the dialog that is open, when that asks
+    // the user something.
+    const bool connection = failure.failure == Failure::connection;
+    const bool repeated = connection && lastFailure == Failure::connection;
+    if ((connection && hints.isOpen()) || (repeated && !Constants::debug_dispatchAnyError))
         return;
     lastFailure = failure.failure;
 

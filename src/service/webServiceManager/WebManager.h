@@ -13,6 +13,7 @@ namespace orvanta {
 struct SessionHints {
     /// Whether a pop-up is showing.
     Callback<bool()> isOpen;
+    /// Shows a message, or keeps it until the dialog that is open gives way.
     Callback<void(const QString& hint)> show;
     /// Closes the pop-up that is showing, if any.
     Callback<> close;
@@ -24,7 +25,7 @@ struct SessionHints {
 ///
 /// Of the failures that reach it: a login problem closes any pop-up, signs the user out and says why; a refusal and a
 /// change of unknown outcome are shown once, in the server's words where it gave some, unless the user did not ask
-/// for the call (then only the debug log hears of it) or a pop-up is open; a plain connection failure shows nothing.
+/// for the call (then only the debug log hears of it); a plain connection failure shows nothing.
 class WebManager {
 public:
     /// Makes the shared requests and starts handling failures. Called once, before anything else here.

@@ -145,14 +145,9 @@ void sendFastRefer(const PopMenuEvent& choice)
 {
     const qint32 id = toInt32(choice.buttonID.toNumber());
     const QString letterCode = currentErjaForFastActions->LetterCode.value_or("");
-    // An earlier referral that has gone out is still heard of; it is no longer the one that is repeated. The same
-    // one, still on its way since its wait was left, is waited for again rather than sent twice.
-    if (service_SendEmployeePositionFastRefers && !service_SendEmployeePositionFastRefers->stopUnlessSent() &&
-        fastReferSentFor == std::pair(id, letterCode)) {
-        waitForChange(*service_SendEmployeePositionFastRefers);
+    // An earlier referral that has gone out is still heard of; it is no longer the one that is repeated.
+    if (waitAgainIfOnItsWay(service_SendEmployeePositionFastRefers.get(), fastReferSentFor, std::pair(id, letterCode)))
         return;
-    }
-    fastReferSentFor = {id, letterCode};
     const auto request = make<SendEmployeePositionFastRefers>();
     service_SendEmployeePositionFastRefers = request;
     const Hints::DialogId wait = waitForChange(*request);

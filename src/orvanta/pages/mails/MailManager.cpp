@@ -150,13 +150,8 @@ private:
     {
         const qint32 id = toInt32(choice.buttonID.toNumber());
         const QString letterCode = attempt_.mail->LetterCode.value_or(QString());
-        // The same command on the same letter, still on its way since its wait was left, is waited for again rather
-        // than sent twice.
-        if (command_ && sentFor_ == std::pair(id, letterCode) && !command_->stopUnlessSent()) {
-            waitForChange(*command_);
+        if (waitAgainIfOnItsWay(command_.get(), sentFor_, std::pair(id, letterCode)))
             return;
-        }
-        sentFor_ = {id, letterCode};
         const auto command = make<Command>();
         command_ = command;
         const Hints::DialogId wait = waitForChange(*command);
