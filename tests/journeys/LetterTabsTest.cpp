@@ -1,6 +1,8 @@
+#include "base/Obj.h"
 #include "base/netManager/URLSaver.h"
 #include "controls/Hints.h"
 #include "controls/PopMenu1.h"
+#include "controls/PopMenu2.h"
 #include "controls/PreLoaderQV.h"
 #include "controls/popForm/PopField.h"
 #include "journeys/LetterJourney.h"
@@ -68,6 +70,29 @@ TEST_F(Attachments, ScreensListThemAndATapViewsOrSavesEach)
     browseDocuments();
     choose(text("save"));
     EXPECT_TRUE(Files::read(Files::inDocuments("جدول برآورد.csv")).value_or("").contains("امور مالی"));
+}
+
+TEST_F(Attachments, ClosingTheSavedMessageActsOnNothingBelowIt)
+{
+    // In a window of this size the message's button and its close mark stand over the rows of the table and of the
+    // picture.
+    resize(600, 800);
+    signInAndOpen(budget, "attaches_mc");
+    for (const bool byMark : {false, true}) {
+        SCOPED_TRACE(byMark ? "closed by its mark" : "closed by its button");
+        tap(row(2));
+        browseDocuments();
+        choose(text("save"));
+        ASSERT_TRUE(Hints::isOpen());
+        if (byMark)
+            tap(Obj::getDeep("cancel_mc", PopMenu2::ME2.get())->stageBounds().center());
+        else
+            choose(text("back"));
+        tick(30);
+        EXPECT_FALSE(Hints::isOpen());
+        EXPECT_FALSE(PopMenu1::isOpen()) << "the file browser came back";
+        EXPECT_EQ(DarkBox::currentMedia(), nullptr) << "an attachment opened";
+    }
 }
 
 TEST_F(Attachments, AVeryLongNameIsCutToWhatCanBeRead)

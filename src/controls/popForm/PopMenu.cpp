@@ -123,6 +123,10 @@ void PopMenu::init()
 
     cancelButton_ = Obj::getDeep("cancel_mc", this);
     Obj::setButton(cancelButton_, {this, &PopMenu::cancel});
+    // A message without a title raises its column into the heading, and the column takes the pointer everywhere
+    // in it: the close mark must lie above it, or a tap on the mark would go to the column.
+    if (cancelButton_)
+        Obj::moveFront(cancelButton_);
     if (Clip* surroundings = Obj::getDeep("main_back_mc", this))
         surroundings->on(MouseEvent::CLICK, this, &PopMenu::chooseBack);
 
