@@ -33,11 +33,18 @@ void noteMeasures(const TextField& field)
     TextPutter::lastInfo_textHeidth = field.textHeight();
 }
 
-void removePicture(TextField& field)
+/// Fields of one holder each have their own.
+QString pictureNameOf(const TextField& field)
 {
-    field.setVisible(true);
+    return pictureName + u':' + field.name();
+}
+
+/// A field written one way and then another (a heading of one line, then of two) keeps neither picture of before.
+void removePictures(TextField& field)
+{
+    CaptueBitmap::deleteCapturedBigText(&field);
     if (Container* parent = field.parent())
-        parent->removeChild(parent->findPart(QString(pictureName)));
+        parent->removeChild(parent->findPart(pictureNameOf(field)));
 }
 
 void replaceWithPicture(TextField& field, double resolution)
@@ -51,7 +58,7 @@ void replaceWithPicture(TextField& field, double resolution)
     auto picture = make<Bitmap>(pixels);
     // A line rarely fills its field, and only the pixels that it drew are kept.
     picture->trim();
-    picture->setName(pictureName);
+    picture->setName(pictureNameOf(field));
     picture->setScale(1 / resolution);
     parent->addChild(picture);
     field.setVisible(false);
@@ -98,7 +105,7 @@ void TextPutter::OnButton(TextField* textField, const OptionalText& text, const 
     field.setScale(1);
     field.setWidth(designedWidth);
     field.setPosition({0, 0});
-    removePicture(field);
+    removePictures(field);
 
     const auto write = [&](const OptionalText& line) {
         if (options.arabic)
@@ -139,7 +146,7 @@ double TextPutter::onTextArea(TextField* textField, const OptionalText& text, co
     if (options.generateLinksForURLs)
         content = StringFunctions::generateLinks(content, options.linksColor);
 
-    CaptueBitmap::deleteCapturedBigText(&field);
+    removePictures(field);
     if (options.arabic) {
         const QColor color = field.textColor();
         UnicodeStatic::htmlText(&field, content, options.useCash, true, options.align);
@@ -160,7 +167,7 @@ double TextPutter::onTextArea(TextField* textField, const OptionalText& text, co
 void TextPutter::onStaticArea(TextField* textField, const OptionalText& text, const StaticAreaOptions& options)
 {
     TextField& field = *textField;
-    removePicture(field);
+    removePictures(field);
     if (options.arabic)
         UnicodeStatic::htmlText(&field, text, options.useCash, false, options.justify);
     else
