@@ -33,12 +33,19 @@ void noteMeasures(const TextField& field)
     TextPutter::lastInfo_textHeidth = field.textHeight();
 }
 
-/// Takes away what an earlier text left in the field's place, a line's picture or an area's strips, whichever it was.
+/// Fields of one holder each have their own.
+QString pictureNameOf(const TextField& field)
+{
+    return pictureName + u':' + field.name();
+}
+
+/// Takes away what an earlier text left in the field's place, a line's picture or an area's strips, whichever it was,
+/// so that a field written one way and then another (a heading of one line, then of two) keeps neither.
 void removePictures(TextField& field)
 {
     field.setVisible(true);
     if (Container* parent = field.parent())
-        parent->removeChild(parent->findPart(QString(pictureName)));
+        parent->removeChild(parent->findPart(pictureNameOf(field)));
     CaptueBitmap::deleteCapturedBigText(&field);
 }
 
@@ -53,7 +60,7 @@ void replaceWithPicture(TextField& field, double resolution)
     auto picture = make<Bitmap>(pixels);
     // A line rarely fills its field, and only the pixels that it drew are kept.
     picture->trim();
-    picture->setName(pictureName);
+    picture->setName(pictureNameOf(field));
     picture->setScale(1 / resolution);
     parent->addChild(picture);
     field.setVisible(false);

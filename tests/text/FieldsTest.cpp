@@ -118,6 +118,28 @@ TEST_F(Placing, AnAreaGrowsAndAStaticOneDoesNot)
     EXPECT_EQ(holder.numChildren(), 1);
 }
 
+TEST_F(Placing, AFieldWrittenOneWayAndThenAnotherShowsOnlyItsLastPicture)
+{
+    // As a dialog's heading goes from one line to two, when a list finds nothing, and back.
+    const QString one = "نام گیرنده را وارد کنید.";
+    const QString two = "گیرنده‌ای یافت نشد.\n" + one;
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"line", [&] { TextPutter::OnButton(field, one, {.arabic = true, .replaceWithBitmap = true}); }},
+        {"area", [&] { TextPutter::onTextArea(field, two, {.arabic = true, .replaceWithBitmap = true}); }},
+        {"line", [&] { TextPutter::OnButton(field, one, {.arabic = true, .replaceWithBitmap = true}); }},
+        {"static", [&] { TextPutter::onStaticArea(field, two, {.arabic = true, .replaceWithBitmap = true}); }},
+        {"area", [&] { TextPutter::onTextArea(field, two, {.arabic = true, .replaceWithBitmap = true}); }},
+        {"static", [&] { TextPutter::onStaticArea(field, one, {.arabic = true, .replaceWithBitmap = true}); }},
+        {"line", [&] { TextPutter::OnButton(field, one, {.arabic = true, .replaceWithBitmap = true}); }},
+    };
+    for (std::size_t step = 0; step < steps.size(); ++step) {
+        SCOPED_TRACE(std::to_string(step) + ", " + steps[step].first);
+        steps[step].second();
+        EXPECT_EQ(holder.numChildren(), 2) << "the field and the one picture of its text";
+        EXPECT_FALSE(field->visible());
+    }
+}
+
 TEST_F(Placing, LinksInTheServersTextAreColouredAndOpen)
 {
     TextPutter::onTextArea(
