@@ -418,6 +418,14 @@ TEST_F(Popup, ADialogWithoutATitleGivesItsHeadingsLineToItsText)
     // The next dialog with a title has its text across the column again.
     open({.mainTXT = "کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده", .buttonList = {back}});
     EXPECT_GT(areaOf(u"کدام گیرنده حذف شود؟ کدام گیرنده حذف شود؟ کدام گیرنده").right(), icon.center().x());
+
+    // A text that would need another line beside the icon, as a path that would be broken inside, keeps the column's
+    // width under the heading's line.
+    const QString path = "/home/someone/Documents/letters/weeklyreport.txt";
+    open({.mainTXT = "فایل ذخیره شد در:\n" + path, .buttonList = {back}}, "");
+    const QRectF saved = areaOf(path);
+    EXPECT_GT(saved.top(), find("icon_mc").stageBounds().bottom());
+    EXPECT_LT(saved.left(), find("cancel_mc").stageBounds().right());
 }
 
 TEST_F(Popup, ALongListScrollsAndDrawsWhatComesIntoView)

@@ -155,7 +155,8 @@ void PopMenu::popUp2(const QString& title, PopMenuTypes type, const PopMenuConte
     // A long list uses the height that a tall window has beyond the design area, which every pop-up is drawn for.
     myContent->growInto(std::max(0.0, StageManager::stageDelta().height()));
     myContent->setUp(content);
-    riseIntoHeading(untitled);
+    // A text that would need more lines beside the icon keeps the column's width under the heading's line.
+    riseIntoHeading(untitled && (content.mainTXT.isEmpty() || myContent->textInSpan()));
     if (background_) {
         const double wanted = std::min(myContent->height() + backgroundMargin, maxBackgroundHeight);
         background_->setHeight(std::max(wanted, minBackgroundHeight_));

@@ -209,13 +209,25 @@ void PopMenuContenDisplay::setUp(const PopMenuContent& content)
 
 double PopMenuContenDisplay::placeText(const PopMenuContent& content)
 {
-    const auto [left, right] = textSpan_.value_or(std::pair(drawnTextX_, drawnTextX_ + drawnTextWidth_));
-    mainText_->setX(left);
-    mainText_->setWidth(right - left);
-    if (content.justify)
-        UnicodeStatic::htmlText(mainText_, content.mainTXT, false, true, true);
-    else
-        UnicodeStatic::fastUnicodeOnLines(mainText_, content.mainTXT, true);
+    const auto setIn = [&](std::pair<double, double> span) {
+        mainText_->setX(span.first);
+        mainText_->setWidth(span.second - span.first);
+        if (content.justify)
+            UnicodeStatic::htmlText(mainText_, content.mainTXT, false, true, true);
+        else
+            UnicodeStatic::fastUnicodeOnLines(mainText_, content.mainTXT, true);
+        return mainText_->numLines();
+    };
+    const std::pair whole(drawnTextX_, drawnTextX_ + drawnTextWidth_);
+    // A text takes the narrower span only where it needs no more lines there: a long word, as a file's path, would
+    // otherwise be broken inside, and a long message would grow for a heading's sake.
+    textInSpan_ = false;
+    if (textSpan_ && !content.mainTXT.isEmpty()) {
+        const int lines = setIn(whole);
+        textInSpan_ = setIn(*textSpan_) <= lines;
+    }
+    if (!textInSpan_)
+        setIn(textSpan_ && content.mainTXT.isEmpty() ? *textSpan_ : whole);
     // Text with spaced lines needs more than that spacing below it, or the first button seems one of its lines.
     mainText_->setHeight(mainText_->height() + 2 * mainText_->defaultTextFormat().leading);
     if (!content.displayObject)
@@ -375,7 +387,7 @@ double PopMenuContenDisplay::addedHeight() const
 
 std::optional<double> PopMenuContenDisplay::firstLineMiddle() const
 {
-    if (mainText_->numLines() == 0 || mainText_->text().isEmpty())
+    if (!textInSpan_ || mainText_->numLines() == 0 || mainText_->text().isEmpty())
         return std::nullopt;
     const TextLine& first = mainText_->line(0);
     return mainText_->y() + first.y + (first.ascent + first.descent) / 2;

@@ -35,9 +35,12 @@ public:
     void updateScrollheight();
     /// How much less than the drawn and added heights the content shows.
     double unusedHeight() const;
-    /// Puts the main text between these two x, in the column's units, from the next setUp(); none: as drawn.
+    /// Puts the main text between these two x, in the column's units, from the next setUp(), where it needs no more
+    /// lines than as drawn; none: as drawn.
     void setTextSpan(std::optional<std::pair<double, double>> span) { textSpan_ = span; }
-    /// The middle of the main text's first line, in the column's units; none without a main text.
+    /// Whether the main text of the last setUp() stands in the span it was given.
+    bool textInSpan() const { return textInSpan_; }
+    /// The middle of the main text's first line, in the column's units; none without a main text in the span.
     std::optional<double> firstLineMiddle() const;
 
     /// Gives the rows new values, by title.
@@ -96,6 +99,7 @@ private:
     double drawnTextX_ = 0;
     double drawnTextWidth_ = 0;
     std::optional<std::pair<double, double>> textSpan_;
+    bool textInSpan_ = false;
     /// The visible area as drawn, in the parent's units.
     QRectF area_;
     double localHeight_ = 0;
