@@ -49,6 +49,56 @@ void removePictures(TextField& field)
     CaptueBitmap::deleteCapturedBigText(&field);
 }
 
+/// The lines pictured lately. A list built again, as the drawer is at each rebuild, pictures the same lines, and a line
+/// pictured as before shows the earlier picture's pixels, whose reduction to the screen is then not made again.
+class PicturedLines {
+public:
+    void shareEarlier(Bitmap& picture, const QString& text)
+    {
+        const SharedBitmapData& data = picture.bitmapData();
+        if (!data || data->image().isNull())
+            return;
+        const QImage& pixels = data->image();
+        const std::size_t key = qHashBits(pixels.constBits(), std::size_t(pixels.sizeInBytes()), qHash(text));
+        const auto same = std::ranges::find_if(lines_, [&](const Line& line) {
+            return line.key == key && line.text == text && line.at == picture.pixelsAt() &&
+                   line.size == picture.size() && line.intact() && line.pixels == pixels;
+        });
+        if (same != lines_.end()) {
+            picture.showAt(same->data->forAnotherHolder(), same->at, same->size);
+            std::rotate(lines_.begin(), same, std::next(same));
+            return;
+        }
+        lines_.insert(lines_.begin(), {key, text, pixels, data, picture.pixelsAt(), picture.size()});
+        if (lines_.size() > kept)
+            lines_.pop_back();
+    }
+
+private:
+    /// More than a drawer or a page shows at once.
+    static constexpr std::size_t kept = 64;
+
+    struct Line {
+        std::size_t key;
+        QString text;
+        /// Shares the pixels while nobody changes them.
+        QImage pixels;
+        SharedBitmapData data;
+        QPoint at;
+        QSize size;
+
+        bool intact() const { return data->image().constBits() == pixels.constBits(); }
+    };
+
+    std::vector<Line> lines_;
+};
+
+PicturedLines& picturedLines()
+{
+    static PicturedLines lines;
+    return lines;
+}
+
 void replaceWithPicture(TextField& field, double resolution)
 {
     Container* parent = field.parent();
@@ -60,6 +110,7 @@ void replaceWithPicture(TextField& field, double resolution)
     auto picture = make<Bitmap>(pixels);
     // A line rarely fills its field, and only the pixels that it drew are kept.
     picture->trim();
+    picturedLines().shareEarlier(*picture, field.text());
     picture->setName(pictureNameOf(field));
     picture->setScale(1 / resolution);
     parent->addChild(picture);

@@ -83,6 +83,25 @@ TEST_F(Placing, APictureKeepsOnlyThePixelsOfItsLineAndTheTextStaysWhereItWas)
     EXPECT_LT(kept.height(), 2 * field->height());
 }
 
+TEST_F(Placing, ALinePicturedAgainSharesTheEarlierPixelsUntilTheyAreChanged)
+{
+    const auto write = [&](const QString& text) {
+        TextPutter::OnButton(field, text, {.arabic = true, .replaceWithBitmap = true});
+        return find<Bitmap>().bitmapData();
+    };
+    const SharedBitmapData first = write("سلام");
+    const QImage shown = picture();
+    const SharedBitmapData again = write("سلام");
+    EXPECT_EQ(again->image().constBits(), first->image().constBits()) << "a list built again pictures its lines once";
+    EXPECT_EQ(picture(), shown);
+    EXPECT_NE(write("سلام!")->image().constBits(), first->image().constBits());
+
+    // Pixels that one holder changed or let go of are nobody else's.
+    first->dispose();
+    EXPECT_NE(write("سلام")->image().constBits(), first->image().constBits());
+    EXPECT_EQ(picture(), shown);
+}
+
 TEST_F(Placing, AnAreaAndALineTakeAwayWhatTheOtherLeftInTheFieldsPlace)
 {
     const QString line = "لطفاً کمی صبر کنید";

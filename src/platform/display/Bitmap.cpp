@@ -16,6 +16,18 @@ void Bitmap::trim()
     invalidatePaint();
 }
 
+void Bitmap::showAt(SharedBitmapData data, QPoint at, QSize size)
+{
+    data_ = std::move(data);
+    trimmedAt_ = at;
+    if (size_ != size) {
+        size_ = size;
+        invalidateBounds();
+    } else {
+        invalidatePaint();
+    }
+}
+
 void Bitmap::paintContent(const Canvas& canvas) const
 {
     if (data_ && trimmedAt_)

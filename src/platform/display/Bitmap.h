@@ -28,6 +28,11 @@ public:
     /// looks, measures and takes hits as before, to the pixel. What stays is a copy, which others who shared the
     /// pixels do not see.
     void trim();
+    /// Where the pixels lie within the bitmap, which trimming moves.
+    QPoint pixelsAt() const { return trimmedAt_.value_or(QPoint()); }
+    QSize size() const { return size_; }
+    /// Shows pixels, shared with their other holders, at a place within a bitmap of this size, as trimming leaves them.
+    void showAt(SharedBitmapData data, QPoint at, QSize size);
 
 protected:
     QRectF contentBounds() const override { return {QPointF(), size_}; }

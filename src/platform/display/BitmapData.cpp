@@ -143,6 +143,14 @@ void BitmapData::draw(const BitmapData& source, const QTransform& transform)
         copy.paint(canvasFor(painter, transform));
 }
 
+std::shared_ptr<BitmapData> BitmapData::forAnotherHolder() const
+{
+    auto other = clone();
+    other->lastWanted_ = {};
+    other->reducedOnlyAsMade_ = true;
+    return other;
+}
+
 void BitmapData::blur(int boxWidth, int boxHeight, int passes)
 {
     texts_.clear();
@@ -171,6 +179,9 @@ const BitmapData::Reduced* BitmapData::reducedTo(QSize size, QPoint offset, QSiz
     };
     const QRect placed(offset, frame);
     std::optional<Reduced>& kept = onScreen ? reduced_ : capturedReduced_;
+    if (onScreen && std::exchange(reducedOnlyAsMade_, false) && kept &&
+        (kept->frame != placed || kept->shownSize != size))
+        kept.reset();
     if (kept && kept->frame == placed && near(kept->shownSize))
         return &*kept;
 

@@ -37,6 +37,9 @@ public:
     /// For changing the pixels; do not keep the reference.
     QImage& edit();
     std::shared_ptr<BitmapData> clone() const { return std::make_shared<BitmapData>(*this); }
+    /// The same pixels for another holder. It takes the reduction made for this one only at the very size it was made
+    /// at, and so shows them exactly as pixels of its own would be shown.
+    std::shared_ptr<BitmapData> forAnotherHolder() const;
     /// The pixels within the area alone, as a picture of their own, with the texts drawn on this one.
     std::shared_ptr<BitmapData> copy(const QRect& area) const;
 
@@ -74,6 +77,8 @@ private:
     /// The same for captures, which are made at other sizes, so that one never takes the place of the screen's.
     mutable std::optional<Reduced> capturedReduced_;
     mutable QSize lastWanted_;
+    /// Until the first reduction on the screen.
+    mutable bool reducedOnlyAsMade_ = false;
 };
 
 using SharedBitmapData = std::shared_ptr<BitmapData>;
