@@ -6,6 +6,7 @@
 #include "platform/display/Window.h"
 #include "platform/events/Ahead.h"
 #include "platform/storage/Files.h"
+#include "platform/text/Fonts.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -44,6 +45,7 @@ QImage readIcon(const QString& path)
 int main(int argc, char** argv)
 {
     Artwork::readInBackground();
+    readFontConfigurationInBackground();
     Application::prepare();
     const QApplication application(argc, argv);
 

@@ -1,5 +1,6 @@
 #include "platform/text/Fonts.h"
 
+#include "platform/events/Ahead.h"
 #include "platform/text/Directions.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,10 @@
 #include <QHash>
 #include <QResource>
 #include <QTextLayout>
+
+#include <fontconfig/fontconfig.h>
+
+#include <future>
 
 namespace orvanta {
 
@@ -34,6 +39,19 @@ QString persianFont(bool bold)
 QString latinFont(bool bold)
 {
     return bold ? ":/fonts/NotoSans-Bold.ttf" : ":/fonts/NotoSans-Regular.ttf";
+}
+
+std::shared_future<void>& readingConfiguration()
+{
+    static std::shared_future<void> reading;
+    return reading;
+}
+
+/// Each thread waits through a copy of its own.
+void awaitFontConfiguration()
+{
+    if (const std::shared_future<void> reading = readingConfiguration(); reading.valid())
+        reading.wait();
 }
 
 void registerWithQt()
@@ -104,8 +122,10 @@ QString persianDigits(QString text, InPersianFace inPersianFace)
 
 const QRawFont& FontFile::forMeasuring()
 {
-    if (!measuring_)
+    if (!measuring_) {
+        awaitFontConfiguration();
         measuring_.emplace(resourceBytes(resource_), measuringSize, QFont::PreferNoHinting);
+    }
     return *measuring_;
 }
 
@@ -186,8 +206,15 @@ QFont qtFontFor(const TextFormat& format, double scale)
     return font;
 }
 
+void readFontConfigurationInBackground()
+{
+    if (!readingConfiguration().valid())
+        readingConfiguration() = startAhead([] { FcInit(); }).share();
+}
+
 void prepareQtFonts()
 {
+    awaitFontConfiguration();
     // What a layout of each face finds serves every thread: the faces registered, the system's fonts listed, and
     // the fonts that each face falls back on. Only the font engines belong to the thread.
     for (const char* font : {"B Yekan Regular", "Latin"}) {

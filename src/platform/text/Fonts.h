@@ -66,6 +66,11 @@ private:
 /// The same faces for text that Qt lays out itself: labels and native editors.
 QFont qtFontFor(const TextFormat& format, double scale = 1);
 
+/// Starts reading the system's font configuration on a thread of its own. Every font engine consults it as it is
+/// made, and the first one, on the main thread, would otherwise read it itself, which takes longer than anything else
+/// before the first frame. Fonts made from then on wait for it. For the main thread, before any font is made.
+void readFontConfigurationInBackground();
+
 /// Has Qt's font database ready for the first label: it registers the faces, reads the system's fonts and finds the
 /// fallbacks of each face, which a label would otherwise do as it is first drawn. Safe on any thread, once Qt's
 /// application object exists.
