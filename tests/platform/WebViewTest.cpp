@@ -27,17 +27,30 @@ protected:
         view->loadURL(QUrl::fromLocalFile(Files::inHome(name)).toString());
     }
 
-    static bool engineIsLoaded()
+    static bool isLoaded(const char* library)
     {
         QFile maps("/proc/self/maps");
-        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("WebEngine");
+        return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(library);
     }
+    static bool engineIsLoaded() { return isLoaded("WebEngine"); }
 
     const QPointF middle{512, 700};
     std::shared_ptr<WebView> view = make<WebView>();
     int completions = 0;
     int errors = 0;
 };
+
+// Sound, video and PDF files come from libraries that start-up would otherwise wait for.
+TEST_F(WebViewTest, TheFirstPdfLoadsTheMediaLibraries)
+{
+    for (const char* library : {"libQt6Pdf", "libQt6Multimedia", "orvanta_players"})
+        EXPECT_FALSE(isLoaded(library)) << library;
+    showFile("first.pdf", samplePdf({Qt::red}));
+    EXPECT_EQ(view->pageCount(), 1);
+    EXPECT_EQ(colorAt(middle), QColor(Qt::red));
+    for (const char* library : {"libQt6Pdf", "libQt6Multimedia", "orvanta_players"})
+        EXPECT_TRUE(isLoaded(library)) << library;
+}
 
 TEST_F(WebViewTest, PdfScrollsByWheelAndDragAndKeepsItsPlace)
 {

@@ -3,14 +3,10 @@
 #include "platform/artwork/Artwork.h"
 #include "platform/device/Log.h"
 #include "platform/display/Fit.h"
+#include "platform/media/MediaPlugin.h"
 #include "platform/media/VideoSurface.h"
 
 #include <QBuffer>
-#include <QCamera>
-#include <QMediaCaptureSession>
-#include <QMediaDevices>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 namespace orvanta {
 
@@ -26,8 +22,6 @@ protected:
     {
         viewfinder_ = part<Clip>("viewfinder_mc").add<VideoSurface>();
         part("shutter_mc").on(MouseEvent::CLICK, this, &CameraScreen::shoot);
-        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &sink_,
-                         [this](const QVideoFrame& frame) { showFrame(frame.toImage()); });
         if (simulatedScene)
             showFrame(*simulatedScene);
         else
@@ -46,16 +40,23 @@ protected:
 private:
     void startDevice()
     {
-        QCamera& camera = camera_.emplace();
-        QObject::connect(&camera, &QCamera::errorOccurred, &sink_, [this](QCamera::Error, const QString& reason) {
-            trace("The camera failed: " + reason);
-            viewfinder_->clear();
-            part("shutter_mc").setVisible(false);
-            part("failure_mc").setVisible(true);
-        });
-        session_.emplace().setCamera(&camera);
-        session_->setVideoSink(&sink_);
-        camera.start();
+        const MediaPlugin* media = MediaPlugin::get();
+        if (!media) {
+            fail("there is no camera");
+            return;
+        }
+        camera_ = media->camera();
+        camera_->onFrame = [this](const QImage& frame) { showFrame(frame); };
+        camera_->onFailed = [this](const QString& reason) { fail(reason); };
+        camera_->start();
+    }
+
+    void fail(const QString& reason)
+    {
+        trace("The camera failed: " + reason);
+        viewfinder_->clear();
+        part("shutter_mc").setVisible(false);
+        part("failure_mc").setVisible(true);
     }
 
     void showFrame(const QImage& frame)
@@ -77,16 +78,17 @@ private:
 
     VideoSurface* viewfinder_ = nullptr;
     QRectF area_;
-    QVideoSink sink_;
-    std::optional<QCamera> camera_;
-    std::optional<QMediaCaptureSession> session_;
+    std::unique_ptr<CameraFeed> camera_;
 };
 
 } // namespace
 
 bool Camera::isAvailable()
 {
-    return simulatedScene ? !simulatedScene->isNull() : !QMediaDevices::videoInputs().isEmpty();
+    if (simulatedScene)
+        return !simulatedScene->isNull();
+    const MediaPlugin* media = MediaPlugin::get();
+    return media && media->hasCamera();
 }
 
 void Camera::takePicture(const PictureAnswer& answer)

@@ -2,27 +2,15 @@
 
 #include "platform/storage/Files.h"
 
-#include <QAudioDecoder>
-#include <QBuffer>
 #include <QDir>
 
 #include <span>
 
 namespace orvanta {
 
-struct Sound::Decoding {
-    QBuffer source;
-    QAudioDecoder decoder;
-    std::optional<PendingIo> pending{std::in_place};
-};
-
-QAudioFormat Sound::format()
+qsizetype Sound::bytesFor(qint64 microseconds)
 {
-    QAudioFormat format;
-    format.setSampleRate(samplesPerSecond);
-    format.setChannelCount(2);
-    format.setSampleFormat(QAudioFormat::Int16);
-    return format;
+    return bytesPerFrame * qsizetype(samplesPerSecond * microseconds / 1'000'000);
 }
 
 Sound::Sound(QString address) : address_(std::move(address)) {}
@@ -30,7 +18,7 @@ Sound::Sound(QString address) : address_(std::move(address)) {}
 Sound::~Sound()
 {
     if (decoding_)
-        decoding_->decoder.disconnect();
+        decoding_->cancel();
 }
 
 void Sound::init()
@@ -59,7 +47,7 @@ void Sound::init()
 
 double Sound::lengthMs() const
 {
-    return 1000.0 * format().framesForBytes(qint32(samples_.size())) / samplesPerSecond;
+    return 1000.0 * double(samples_.size() / bytesPerFrame) / samplesPerSecond;
 }
 
 QByteArray Sound::floatSamples() const
@@ -78,30 +66,24 @@ void Sound::decode(const QByteArray& file)
         finishSoon(address_ + " is empty");
         return;
     }
-    decoding_ = std::make_unique<Decoding>();
-    decoding_->source.setData(file);
-    decoding_->source.open(QIODevice::ReadOnly);
-
-    QAudioDecoder* decoder = &decoding_->decoder;
-    if (!decoder->isSupported()) {
+    const MediaPlugin* media = MediaPlugin::get();
+    decoding_ = media ? media->decoder() : nullptr;
+    if (!decoding_) {
         finishSoon("there is no sound decoder");
         return;
     }
-    QObject::connect(decoder, &QAudioDecoder::bufferReady, decoder, [this] { runTurn([this] { takeSamples(); }); });
-    QObject::connect(decoder, &QAudioDecoder::finished, decoder, [this] { finishSoon({}); });
-    QObject::connect(decoder, qOverload<QAudioDecoder::Error>(&QAudioDecoder::error), decoder,
-                     [this, decoder] { finishSoon("cannot decode " + address_ + ": " + decoder->errorString()); });
-    decoder->setAudioFormat(format());
-    decoder->setSourceDevice(&decoding_->source);
-    decoder->start();
+    pending_.emplace();
+    decoding_->onSamples = [this] { runTurn([this] { takeSamples(); }); };
+    decoding_->onFinished = [this] { finishSoon({}); };
+    decoding_->onFailed = [this](const QString& reason) { finishSoon("cannot decode " + address_ + ": " + reason); };
+    if (!decoding_->start(file, samplesPerSecond))
+        finishSoon("there is no sound decoder");
 }
 
 void Sound::takeSamples()
 {
-    while (decoding_ && decoding_->decoder.bufferAvailable()) {
-        const QAudioBuffer buffer = decoding_->decoder.read();
-        samples_.append(buffer.constData<char>(), buffer.byteCount());
-    }
+    if (decoding_)
+        samples_.append(decoding_->takeSamples());
     dispatch(PROGRESS);
 }
 
@@ -110,12 +92,11 @@ void Sound::finishSoon(const QString& error)
 {
     if (finish_.isRunning())
         return;
-    if (decoding_)
-        decoding_->pending.reset();
+    pending_.reset();
     finish_.start(0, {this, [this, error] {
                           takeSamples();
                           if (decoding_)
-                              decoding_->decoder.disconnect();
+                              decoding_->cancel();
                           decoding_.reset();
                           error_ = error;
                           complete_ = error.isEmpty();

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/events/EventDispatcher.h"
+#include "platform/media/MediaPlugin.h"
 #include "platform/net/HttpTransfer.h"
-
-class QAudioFormat;
 
 namespace orvanta {
 
@@ -14,10 +13,12 @@ class Sound : public EventDispatcher {
 public:
     static constexpr EventType PROGRESS = "progress";
     static constexpr EventType FAILED = "failed";
-    static constexpr int samplesPerSecond = 44100;
-
     /// That of samples(): 16 bits, left then right.
-    static QAudioFormat format();
+    static constexpr int samplesPerSecond = 44100;
+    static constexpr int bytesPerFrame = 4;
+
+    /// The bytes of samples() that play for the time given, in whole frames.
+    static qsizetype bytesFor(qint64 microseconds);
 
     /// A web address, a file address, or a path, which may be relative to the application folder.
     explicit Sound(QString address);
@@ -41,15 +42,15 @@ protected:
     void init() override;
 
 private:
-    struct Decoding;
-
     void decode(const QByteArray& file);
     void takeSamples();
     void finishSoon(const QString& error);
 
     QString address_;
     HttpTransfer transfer_;
-    std::unique_ptr<Decoding> decoding_;
+    std::unique_ptr<SoundDecoder> decoding_;
+    /// While the decoder works, so that virtual time waits for it.
+    std::optional<PendingIo> pending_;
     Timer finish_;
     QByteArray samples_;
     qint64 bytesLoaded_ = 0;

@@ -2,10 +2,6 @@
 
 #include "platform/device/Application.h"
 
-#include <QAudioDevice>
-#include <QAudioSink>
-#include <QMediaDevices>
-
 namespace orvanta {
 
 namespace {
@@ -70,8 +66,8 @@ double SoundChannel::positionMs() const
 void SoundChannel::setVolume(double volume)
 {
     volume_ = volume;
-    if (sink_)
-        sink_->setVolume(std::clamp(volume_ * mixerVolume, 0.0, 1.0));
+    if (device_)
+        device_->setVolume(std::clamp(volume_ * mixerVolume, 0.0, 1.0));
 }
 
 void SoundChannel::stop()
@@ -80,7 +76,7 @@ void SoundChannel::stop()
     playing_ = false;
     end_.stop();
     feed_.stop();
-    sink_.reset();
+    device_.reset();
     if (sound_)
         sound_->offAll(this);
     keepForTurn(share(this));
@@ -98,17 +94,12 @@ void SoundChannel::followSound()
 
 void SoundChannel::openDevice()
 {
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    const MediaPlugin* media = MediaPlugin::get();
+    device_ = media ? media->output(Sound::samplesPerSecond, Sound::bytesFor(deviceBufferMs * 1000)) : nullptr;
+    if (!device_)
         return;
-    const QAudioFormat format = Sound::format();
-    sink_ = std::make_unique<QAudioSink>(device, format);
-    sink_->setBufferSize(format.bytesForDuration(deviceBufferMs * 1000));
     setVolume(volume_);
-    output_ = sink_->start();
-    if (!output_)
-        return;
-    fedBytes_ = format.bytesForDuration(qint64(anchorMs_ * 1000));
+    fedBytes_ = Sound::bytesFor(qint64(anchorMs_ * 1000));
     feed_.startRepeating(feedIntervalMs, {this, &SoundChannel::feedDevice});
     feedDevice();
 }
@@ -116,13 +107,13 @@ void SoundChannel::openDevice()
 void SoundChannel::feedDevice()
 {
     // A device that was unplugged has taken its output with it.
-    if (sink_->state() == QAudio::StoppedState)
+    if (device_->isStopped())
         return;
     const QByteArray& samples = sound_->samples();
-    qsizetype count = std::min(sink_->bytesFree(), samples.size() - fedBytes_);
-    count -= count % Sound::format().bytesPerFrame();
+    qsizetype count = std::min(device_->bytesFree(), samples.size() - fedBytes_);
+    count -= count % Sound::bytesPerFrame;
     if (count > 0)
-        fedBytes_ += std::max<qint64>(0, output_->write(samples.constData() + fedBytes_, count));
+        fedBytes_ += std::max<qint64>(0, device_->write(samples.constData() + fedBytes_, count));
 }
 
 void SoundChannel::reachEnd()

@@ -2,9 +2,6 @@
 
 #include "platform/media/Sound.h"
 
-class QAudioSink;
-class QIODevice;
-
 namespace orvanta {
 
 /// What all channels have in common.
@@ -51,8 +48,7 @@ private:
     double limitMs_ = 0;
     Timer end_;
 
-    std::unique_ptr<QAudioSink> sink_;
-    QIODevice* output_ = nullptr;
+    std::unique_ptr<SoundOutput> device_;
     qsizetype fedBytes_ = 0;
     Timer feed_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/media/MediaPlugin.h"
 #include "platform/media/VideoSurface.h"
 
 namespace orvanta {
@@ -40,15 +41,13 @@ public:
     void setVolume(double volume);
 
 private:
-    struct Player;
-
     void connectPlayer();
     void showFrame(const QImage& frame);
     void announceInfo();
     void send(EventType type);
 
     Weak<VideoSurface> surface_;
-    std::unique_ptr<Player> player_;
+    std::unique_ptr<VideoPlayer> player_;
     VideoInfo info_;
     double volume_ = 1;
     bool ended_ = false;

@@ -22,6 +22,8 @@ constexpr double shortestScrollMark = 64;
 
 PdfPages::PdfPages(QWidget* parent) : QWidget(parent)
 {
+    if (const MediaPlugin* media = MediaPlugin::get())
+        document_ = media->pdf();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     scroll_.on(Event::CHANGE, this, [this] { update(); });
@@ -30,8 +32,7 @@ PdfPages::PdfPages(QWidget* parent) : QWidget(parent)
 bool PdfPages::load(const QString& path)
 {
     pages_.clear();
-    document_.close();
-    if (document_.load(path) == QPdfDocument::Error::None)
+    if (document_ && document_->load(path))
         layOut();
     scroll_.jumpTo(0);
     updateScrollLimit();
@@ -49,8 +50,8 @@ void PdfPages::layOut()
     const QSizeF room(layoutWidth - 2 * Theme::measure("margin"), longestPage);
     const double gap = Theme::measure("gap");
     length_ = gap;
-    for (int index = 0; index < document_.pageCount(); ++index) {
-        const QSizeF size = document_.pagePointSize(index).expandedTo({1, 1}).scaled(room, Qt::KeepAspectRatio);
+    for (int index = 0; index < document_->pageCount(); ++index) {
+        const QSizeF size = document_->pagePointSize(index).expandedTo({1, 1}).scaled(room, Qt::KeepAspectRatio);
         pages_.push_back({QRectF(QPointF((layoutWidth - size.width()) / 2, length_), size)});
         length_ += size.height() + gap;
     }
@@ -133,13 +134,10 @@ void PdfPages::paintPage(QPainter& painter, int index)
     if (page.picture.size() != target.size() && page.requestedSize != target.size()) {
         page.requestedSize = target.size();
         page.request = ++requests_;
-        // The document guards itself against use from two threads at once.
         const auto picture = std::make_shared<QImage>();
         renderer_.run(
-            [document = &document_, index, size = target.size(), picture] {
-                QPdfDocumentRenderOptions options;
-                options.setRenderFlags(QPdfDocumentRenderOptions::RenderFlag::Annotations);
-                *picture = document->render(index, size, options);
+            [document = document_.get(), index, size = target.size(), picture] {
+                *picture = document->render(index, size);
             },
             {this, [this, index, request = page.request, picture] { pictureRendered(index, *picture, request); }});
     }

@@ -2,8 +2,8 @@
 
 #include "platform/display/ScrollOffset.h"
 #include "platform/events/Worker.h"
+#include "platform/media/MediaPlugin.h"
 
-#include <QPdfDocument>
 #include <QPointerEvent>
 #include <QWidget>
 
@@ -46,7 +46,8 @@ private:
     void paintScrollMark(QPainter& painter) const;
     void paintFailure(QPainter& painter) const;
 
-    QPdfDocument document_;
+    /// Null when the plug-in cannot be loaded.
+    std::unique_ptr<PdfFile> document_;
     /// Draws pages on a thread of its own, so that opening a long file or scrolling through it never holds a frame up.
     /// It ends before the document.
     Worker renderer_;

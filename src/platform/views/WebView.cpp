@@ -1,13 +1,12 @@
 #include "platform/views/WebView.h"
 
+#include "platform/device/Plugin.h"
 #include "platform/events/Turn.h"
 #include "platform/net/Address.h"
 #include "platform/views/PdfPages.h"
 #include "platform/views/WebPage.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 
 namespace orvanta {
 
@@ -24,17 +23,18 @@ bool isPdf(const QString& path)
 
 WebPage* createWebPage(QWidget* parent)
 {
-    QLibrary plugin(QCoreApplication::applicationDirPath() + "/../lib/orvanta/orvanta_web");
     // On loading, the engine warns that no OpenGL context is shared. It is run without OpenGL, and making that context
     // would take longer than all the rest of the client's start-up.
     const QtMessageHandler handler =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    plugin.load();
+    QString error;
+    const auto create =
+        reinterpret_cast<decltype(&orvantaCreateWebPage)>(pluginEntry("orvanta_web", "orvantaCreateWebPage", error));
     qInstallMessageHandler(handler);
 
-    if (const auto create = reinterpret_cast<decltype(&orvantaCreateWebPage)>(plugin.resolve("orvantaCreateWebPage")))
+    if (create)
         return create(parent);
-    qWarning() << "The web plug-in cannot be loaded:" << plugin.errorString();
+    qWarning() << "The web plug-in cannot be loaded:" << error;
     return nullptr;
 }
 
