@@ -105,7 +105,13 @@ QColor Theme::color(const QString& name)
 
 double Theme::measure(const QString& expression)
 {
-    return Arithmetic(expression).evaluate();
+    // The theme never changes, and the artwork asks for the same few hundred expressions many thousand times.
+    thread_local QHash<QString, double> known;
+    if (const auto found = known.constFind(expression); found != known.cend())
+        return *found;
+    const double value = Arithmetic(expression).evaluate();
+    known.insert(expression, value);
+    return value;
 }
 
 TextFormat Theme::style(const QString& name)
