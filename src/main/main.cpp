@@ -80,9 +80,11 @@ int main(int argc, char** argv)
 
         registerAllClasses();
         Clock::runInRealTime();
+        // Shown first, so that the window system maps the window while the root is built; nothing is painted before
+        // the first turn, by when the root is there. The icon is read beside all that.
+        window->show();
         Stage::instance().createRoot(options.value(symbol));
         window->setWindowIcon(QPixmap::fromImage(icon.get()));
-        window->show();
         status = QApplication::exec();
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Orvanta cannot start: %s\n", error.what());
