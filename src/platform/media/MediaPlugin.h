@@ -60,8 +60,9 @@ public:
     virtual bool isLocal() const = 0;
     virtual void setVolume(double volume) = 0;
 
-    /// Each frame, unless a later one has already arrived; always the first.
+    /// Each frame, unless a later one has already arrived and `takesEveryFrame` is off.
     std::function<void(const QImage& frame)> onFrame;
+    bool takesEveryFrame = true;
     std::function<void()> onDuration;
     std::function<void()> onError;
     std::function<void()> onEnd;

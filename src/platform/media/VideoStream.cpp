@@ -91,6 +91,8 @@ void VideoStream::showFrame(const QImage& frame)
         surface_->setFrame(frame);
     info_.width = frame.width();
     info_.height = frame.height();
+    // Frames that queued up behind a slow turn are skipped, once one has shown.
+    player_->takesEveryFrame = info_.width == 0;
     announceInfo();
 }
 

@@ -101,10 +101,8 @@ public:
         };
         connect(&sink_, &QVideoSink::videoFrameChanged, [this](const QVideoFrame& frame) {
             // Frames that queued up behind a slow turn are skipped.
-            if (frame.isValid() && (frame == sink_.videoFrame() || !shownFrame_)) {
-                shownFrame_ = true;
+            if (frame.isValid() && (frame == sink_.videoFrame() || takesEveryFrame))
                 onFrame(frame.toImage());
-            }
         });
         connect(&media_, &QMediaPlayer::durationChanged, [this] { onDuration(); });
         connect(&media_, &QMediaPlayer::errorOccurred, [this] { onError(); });
@@ -137,7 +135,6 @@ private:
     std::optional<QAudioOutput> audio_;
     QMediaPlayer media_;
     QObject receiver_;
-    bool shownFrame_ = false;
 };
 
 class Camera final : public CameraFeed {
