@@ -309,6 +309,27 @@ TEST_F(LetterList, RowsFarAwayGiveUpTheirPicturesAndComeBackTheSame)
     EXPECT_THAT(pagesAsked(), ElementsAre(0, 1, 2, 3)) << "A fling against the top is no pull refresh";
 }
 
+TEST_F(LetterList, AFlingPaintsTheListAloneAsRowsGiveUpTheirPictures)
+{
+    server.fillInbox(server::sample::demoPosition, 60);
+    openInTray();
+    tick(60);
+    // What the list shows of its rows; antialiased edges reach a pixel beyond.
+    const QRect shown =
+        window().stageToWindow().mapRect(*row(0).stageClip()).toAlignedRect().adjusted(-1, -1, 1, 1) & window().rect();
+    std::vector<QRect> painted;
+    const Object observer;
+    window().setPaintObserver({&observer, [&](const QRect& area) { painted.push_back(area); }});
+    flingToEnd();
+    window().setPaintObserver({});
+
+    ASSERT_GT(rowCount(), 40);
+    ASSERT_FALSE(painted.empty());
+    for (const QRect& area : painted)
+        EXPECT_TRUE(shown.contains(area))
+            << area.x() << ", " << area.y() << " " << area.width() << " x " << area.height();
+}
+
 TEST_F(LetterList, RowsFarAwayGiveUpTheirObjectsAndComeBackAsTheyLeft)
 {
     server.fillInbox(server::sample::demoPosition, 400);

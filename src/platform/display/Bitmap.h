@@ -28,6 +28,15 @@ public:
     /// looks, measures and takes hits as before, to the pixel. What stays is a copy, which others who shared the
     /// pixels do not see.
     void trim();
+    /// Lets go of the pixels and keeps the size, so that nothing around it is measured again: until new pixels come it
+    /// shows nothing, and only its own area is painted again. Unlike disposing of the pixels, this leaves them to
+    /// their other holders.
+    void letGoOfPixels()
+    {
+        data_.reset();
+        trimmedAt_.reset();
+        invalidatePaint();
+    }
     /// Where the pixels lie within the bitmap, which trimming moves.
     QPoint pixelsAt() const { return trimmedAt_.value_or(QPoint()); }
     QSize size() const { return size_; }

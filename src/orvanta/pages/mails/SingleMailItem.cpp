@@ -67,11 +67,12 @@ bool SingleMailItem::isAtRest() const
 
 void SingleMailItem::keepPicture(bool wanted)
 {
-    // The emptied picture keeps its size, so that the list around it is not measured again.
+    // Pixels that are disposed of in place might be on show anywhere, and have the whole window painted again; the
+    // picture knows where it is, which lies out of sight.
     if (wanted && !hasPicture())
         drawPicture();
     else if (!wanted && hasPicture())
-        picture_->bitmapData()->dispose();
+        picture_->letGoOfPixels();
 }
 
 void SingleMailItem::imSelected2()
