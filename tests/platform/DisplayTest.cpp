@@ -325,6 +325,64 @@ TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
     }
 }
 
+TEST_F(Display, AFigureCapturedAgainAndAgainComesOutAsIfDrawnAnewOverWhateverLiesBeneath)
+{
+    // A ground, and an icon of a translucent disc and a stroke over it.
+    struct Drawing {
+        std::shared_ptr<Clip> root = make<Clip>();
+        Shape& ground = *root->add<Shape>();
+        Shape& icon = *root->add<Shape>();
+
+        Drawing()
+        {
+            icon.graphics().fillEllipse({5, 5, 30, 30}, rgb(0x3080ff, 0.6));
+            icon.graphics().beginStroke({8, 30}, 3, Qt::black);
+            icon.graphics().lineTo({30, 8});
+        }
+        void set(const QColor& ground, QPointF iconAt, double alpha)
+        {
+            this->ground.graphics().clear();
+            this->ground.graphics().fillRect({0, 0, 60, 60}, ground);
+            icon.setPosition(iconAt);
+            icon.setAlpha(alpha);
+        }
+        QImage capture(double scale) const
+        {
+            return BitmapData::capture(*root, QSize(60, 60) * scale, QTransform::fromScale(scale, scale))->image();
+        }
+    };
+    Drawing again;
+    struct Case {
+        QColor ground;
+        QPointF iconAt;
+        double alpha = 1;
+        double scale = 1;
+    };
+    // Each the same way three times, so that the last is copied; then over another ground, at another place between
+    // pixels, with another opacity and at another scale.
+    const Case cases[] = {
+        {Qt::white, {}},       {Qt::white, {}},       {Qt::white, {}},       {Qt::yellow, {}},
+        {Qt::yellow, {}},      {Qt::white, {}},       {Qt::white, {0.3, 0}}, {Qt::white, {0.3, 0}},
+        {Qt::white, {0.3, 0}}, {Qt::white, {}, 0.5},  {Qt::white, {}, 0.5},  {Qt::white, {}, 0.5},
+        {Qt::white, {}, 1, 2}, {Qt::white, {}, 1, 2}, {Qt::white, {}, 1, 2}, {Qt::yellow, {}, 1, 2},
+        {Qt::white, {}},
+    };
+    for (const auto& [ground, iconAt, alpha, scale] : cases) {
+        again.set(ground, iconAt, alpha);
+        Drawing anew;
+        anew.set(ground, iconAt, alpha);
+        EXPECT_TRUE(again.capture(scale) == anew.capture(scale))
+            << ground.name().toStdString() << " " << iconAt.x() << " " << alpha << " " << scale;
+    }
+    // A figure that changes is drawn again.
+    again.set(Qt::white, {}, 1);
+    again.icon.graphics().lineTo({30, 30});
+    Drawing anew;
+    anew.set(Qt::white, {}, 1);
+    anew.icon.graphics().lineTo({30, 30});
+    EXPECT_TRUE(again.capture(1) == anew.capture(1));
+}
+
 TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
 {
     Clip& root = showArt("");

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace orvanta {
 
@@ -81,6 +82,46 @@ void drawStroke(QPainter& painter, const QPainterPath& path, int from = 0)
         painter.drawPath(piece);
 }
 
+/// Pictures of figures are kept up to this size.
+constexpr qint64 mostKeptPixels = 256 * 256;
+
+/// Where a figure may put ink, in its own units.
+QRectF inked(const Figure& figure)
+{
+    const double reach = figure.stroke.style() == Qt::NoPen ? 0 : figure.stroke.widthF() / 2;
+    const QRectF drawn = figure.kind == Figure::Kind::Path ? figure.bounds() : figure.path.boundingRect() | figure.box;
+    return drawn.adjusted(-reach, -reach, reach, reach);
+}
+
+bool samePixels(const QImage& image, const QRect& area, const QImage& pixels)
+{
+    const auto rowBytes = std::size_t(area.width()) * 4;
+    for (int row = 0; row < area.height(); ++row) {
+        if (std::memcmp(image.constScanLine(area.top() + row) + std::ptrdiff_t(area.left()) * 4,
+                        pixels.constScanLine(row), rowBytes) != 0)
+            return false;
+    }
+    return true;
+}
+
+/// Whether the outermost pixels of two pictures of one size are the same.
+bool sameEdges(const QImage& one, const QImage& other)
+{
+    const int right = one.width() - 1;
+    const int bottom = one.height() - 1;
+    for (const int row : {0, bottom}) {
+        if (std::memcmp(one.constScanLine(row), other.constScanLine(row), std::size_t(one.width()) * 4) != 0)
+            return false;
+    }
+    for (int row = 1; row < bottom; ++row) {
+        const auto* first = reinterpret_cast<const quint32*>(one.constScanLine(row));
+        const auto* second = reinterpret_cast<const quint32*>(other.constScanLine(row));
+        if (first[0] != second[0] || first[right] != second[right])
+            return false;
+    }
+    return true;
+}
+
 bool isSeen(const QBrush& brush)
 {
     return brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() > 0);
@@ -147,6 +188,7 @@ void Graphics::changed()
 {
     growing_.reset();
     kept_.clear();
+    captured_.clear();
     owner_.invalidateBounds();
 }
 
@@ -186,6 +228,8 @@ void Graphics::lineTo(QPointF point)
     figures_.back().path.lineTo(point);
     if (kept_.size() == figures_.size())
         kept_.pop_back();
+    if (captured_.size() == figures_.size())
+        captured_.pop_back();
     owner_.invalidateBounds();
 }
 
@@ -239,21 +283,24 @@ void Graphics::paint(const Canvas& canvas) const
         const Figure& figure = figures_[index];
         if (index + 1 == figures_.size() && paintGrowing(figure, canvas))
             continue;
-        if (!paintKept(index, canvas))
+        if (!paintKept(index, canvas) && !paintCaptured(index, canvas))
             figure.paint(canvas);
     }
 }
 
-bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
+bool Graphics::worthKeeping(const Figure& figure) const
 {
     // Icons are worth it; a drawing of many strokes or a large background is not.
     constexpr std::size_t mostFigures = 16;
-    constexpr qint64 mostPixels = 256 * 256;
+    const bool plainBox = figure.kind == Figure::Kind::Box && figure.radius == 0 && figure.stroke.style() == Qt::NoPen;
+    return !plainBox && figures_.size() <= mostFigures && figure.stroke.brush().style() != Qt::TexturePattern;
+}
+
+bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
+{
     const Figure& figure = figures_[index];
     const QTransform& transform = canvas.transform;
-    const bool plainBox = figure.kind == Figure::Kind::Box && figure.radius == 0 && figure.stroke.style() == Qt::NoPen;
-    if (!canvas.isAxisAligned() || transform.m11() <= 0 || transform.m22() <= 0 || plainBox ||
-        figures_.size() > mostFigures || figure.stroke.brush().style() == Qt::TexturePattern)
+    if (!canvas.isAxisAligned() || transform.m11() <= 0 || transform.m22() <= 0 || !worthKeeping(figure))
         return false;
     if (!isSeen(figure.fill) && figure.stroke.style() == Qt::NoPen)
         return true;
@@ -271,17 +318,13 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
         drawn = QRectF(QPointF(), box);
     } else {
         shift = QPoint(int(std::floor(transform.dx())), int(std::floor(transform.dy())));
-        const double reach = figure.stroke.style() == Qt::NoPen ? 0 : figure.stroke.widthF() / 2;
-        const QRectF inked =
-            figure.kind == Figure::Kind::Path ? figure.bounds() : figure.path.boundingRect() | figure.box;
-        drawn = (transform * QTransform::fromTranslate(-shift.x(), -shift.y()))
-                    .mapRect(inked.adjusted(-reach, -reach, reach, reach));
+        drawn = (transform * QTransform::fromTranslate(-shift.x(), -shift.y())).mapRect(inked(figure));
     }
     const QTransform withinPixel = transform * QTransform::fromTranslate(-shift.x(), -shift.y());
     const QTransform key = box.isEmpty() ? withinPixel : QTransform::fromScale(transform.m11(), transform.m22());
     // Antialiasing and snapping reach a pixel beyond.
     const QRect area = drawn.toAlignedRect().adjusted(-2, -2, 2, 2);
-    if (area.isEmpty() || qint64(area.width()) * area.height() > mostPixels)
+    if (area.isEmpty() || qint64(area.width()) * area.height() > mostKeptPixels)
         return false;
 
     if (kept_.size() < figures_.size())
@@ -310,6 +353,58 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
     }
     if (const QRect target = area.translated(shift); QRectF(target).intersects(canvas.clip))
         canvas.inPixels().drawImage(target.topLeft(), kept.pixels);
+    return true;
+}
+
+bool Graphics::paintCaptured(std::size_t index, const Canvas& canvas) const
+{
+    const Figure& figure = figures_[index];
+    QPainter& painter = *canvas.painter;
+    // Only pixels that the figure alone decides, in a picture that the painter writes to directly.
+    if (canvas.onScreen || !worthKeeping(figure) || painter.device()->devType() != QInternal::Image ||
+        painter.hasClipping() || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+        !canvas.pixelsToPainter.isIdentity())
+        return false;
+    auto& target = static_cast<QImage&>(*painter.device());
+    // Antialiasing and snapping reach a pixel beyond; the edges of the area are left as they were.
+    const QRect area = canvas.transform.mapRect(inked(figure)).toAlignedRect().adjusted(-3, -3, 3, 3) & target.rect();
+    if (target.depth() != 32 || !target.isDetached() || area.isEmpty() ||
+        qint64(area.width()) * area.height() > mostKeptPixels || !QRectF(area).intersects(canvas.clip))
+        return false;
+
+    if (captured_.size() < figures_.size())
+        captured_.resize(figures_.size());
+    CapturedOver& captured = captured_[index];
+    const QPainter::RenderHints hints = painter.renderHints();
+    if (captured.transform != canvas.transform || captured.opacity != canvas.opacity ||
+        captured.unitScale != canvas.unitScale || captured.hints != hints || captured.format != target.format() ||
+        captured.area != area) {
+        captured = {.transform = canvas.transform,
+                    .opacity = canvas.opacity,
+                    .unitScale = canvas.unitScale,
+                    .hints = hints,
+                    .format = target.format(),
+                    .area = area};
+        return false;
+    }
+    if (!captured.before.isNull() && samePixels(target, area, captured.before)) {
+        const auto rowBytes = std::size_t(area.width()) * 4;
+        for (int row = 0; row < area.height(); ++row)
+            std::memcpy(target.scanLine(area.top() + row) + std::ptrdiff_t(area.left()) * 4,
+                        captured.after.constScanLine(row), rowBytes);
+        return true;
+    }
+    QImage before = target.copy(area);
+    figure.paint(canvas);
+    QImage after = target.copy(area);
+    // A figure whose ink reaches the edges, as a sharp corner of a thick stroke may, is not copied: what it drew beyond
+    // them would be missing.
+    if (sameEdges(before, after)) {
+        captured.before = std::move(before);
+        captured.after = std::move(after);
+    } else {
+        captured.before = captured.after = {};
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QImage>
+#include <QPainter>
 #include <QPen>
 
 namespace orvanta {
@@ -79,17 +80,36 @@ private:
         QImage pixels;
     };
 
+    /// What a figure made of the pixels under it when it was last captured, so that a figure captured into picture
+    /// after picture at the same place over the same ground, as an icon in the rows of a list, is copied: the copy is
+    /// byte for byte what drawing it again would make. The pixels are kept when it is captured the same way twice.
+    struct CapturedOver {
+        QTransform transform;
+        double opacity = 0;
+        double unitScale = 0;
+        QPainter::RenderHints hints;
+        QImage::Format format = QImage::Format_Invalid;
+        QRect area;
+        QImage before;
+        QImage after;
+    };
+
     void changed();
+    bool worthKeeping(const Figure& figure) const;
     /// False when the figure is no growing stroke.
     bool paintGrowing(const Figure& figure, const Canvas& canvas) const;
     /// False when the figure is not worth keeping in pixels, or has not yet been painted this way before.
     bool paintKept(std::size_t index, const Canvas& canvas) const;
+    /// False when the figure is not captured, not worth keeping, or has not been captured over these pixels before.
+    bool paintCaptured(std::size_t index, const Canvas& canvas) const;
 
     DisplayObject& owner_;
     std::vector<Figure> figures_;
     mutable std::optional<GrowingStroke> growing_;
     /// One for each figure, once painted.
     mutable std::vector<KeptPixels> kept_;
+    /// One for each figure, once captured.
+    mutable std::vector<CapturedOver> captured_;
 };
 
 /// Gives a kind of display object a vector drawing as its content.
