@@ -47,6 +47,8 @@ public:
     void unLock();
     /// Stands still, keeping its speed and the press.
     void thempLock() { locked_ = true; }
+    /// Locked until unLock(): no press, drag or wheel moves the content, only setPose() and setAbsolutePose().
+    bool isLockedUntilUnlocked() const { return locked_ && !unlockOnFirstClick_; }
 
     /// Back to the start.
     void reset();

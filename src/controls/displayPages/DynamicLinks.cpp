@@ -257,8 +257,17 @@ void DynamicLinks::sense(bool sensing)
 
 void DynamicLinks::wake()
 {
-    if (sensing_)
+    if (sensing_ && !hasNothingToFollow())
         on(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+}
+
+bool DynamicLinks::hasNothingToFollow() const
+{
+    // Every row is made and more have been asked for, no pull shows the reloader, and the rows stay where they are in
+    // the list's area, so that no tick could make, drop or bring back a row until the list is set up or given links.
+    const bool allMade = addingLinksOver_ && int(rows_.size()) >= length();
+    const bool still = dynamicHeight || (linkScroller && linkScroller->isLockedUntilUnlocked());
+    return allMade && !reloaderMC && still;
 }
 
 void DynamicLinks::controllSensor()

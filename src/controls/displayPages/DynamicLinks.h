@@ -139,6 +139,8 @@ private:
     /// Follows the list's place on the ticks while it senses, until it has caught up.
     void sense(bool sensing);
     void wake();
+    /// Whatever moves on the screen, a tick would change nothing in the list.
+    bool hasNothingToFollow() const;
     void controllSensor();
     void fillView();
     bool isSensorInView() const;
