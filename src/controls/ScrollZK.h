@@ -89,6 +89,8 @@ private:
     void setUpTheScroller();
     void addMaskToParent();
     bool isLocked() const { return locked_ || lockedForGesture_; }
+    /// Whether the next tick would leave the content and its bars where they are, as the screen is now.
+    bool caughtUp() const;
     /// At a point of the stage.
     bool canScroll(QPointF point) const;
     void onWheel(const MouseEvent& event);

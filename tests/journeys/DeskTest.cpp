@@ -277,6 +277,21 @@ TEST_F(Desk, BetweenItsTurnsTheDeskTakesNoTicks)
     EXPECT_LT(Clock::ticksRun() - before, 6 * Clock::ticksPerSecond);
 }
 
+TEST_F(Desk, NothingTicksAfterItsDotsAndFadesHaveArrived)
+{
+    openDesk();
+    wait(2'000);
+    // Each tick either changes what the screen shows or is not run; both announcements and tips turn meanwhile.
+    qint64 stillTicks = 0;
+    for (int step = 0; step < 30 * Clock::ticksPerSecond; ++step) {
+        const quint64 repaints = stage().repaintRequests();
+        const qint64 ticks = Clock::ticksRun();
+        wait(1000.0 / Clock::ticksPerSecond);
+        stillTicks += Clock::ticksRun() != ticks && stage().repaintRequests() == repaints;
+    }
+    EXPECT_EQ(stillTicks, 0);
+}
+
 TEST_F(Desk, ItsCountersListenToNoTicksOnceEveryRowIsMade)
 {
     offerCounters({1, 2, 3});

@@ -141,6 +141,8 @@ private:
     void wake();
     /// Whatever moves on the screen, a tick would change nothing in the list.
     bool hasNothingToFollow() const;
+    /// Whether the next tick would leave the list as it is, as the screen is now.
+    bool caughtUp() const;
     void controllSensor();
     void fillView();
     bool isSensorInView() const;
