@@ -325,6 +325,55 @@ TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
     }
 }
 
+TEST_F(Display, AShapedMaskCutsEveryFrameToItsOwnShape)
+{
+    Clip& root = showArt("");
+    const QColor ground = colorAt({700, 500});
+    std::vector<QRect> painted;
+    window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
+    Shape& picture = *root.add<Shape>();
+    picture.graphics().fillRect({100, 100, 200, 200}, Qt::blue);
+    Shape* disc = root.add<Shape>();
+    disc->graphics().fillEllipse({100, 100, 200, 200}, Qt::transparent);
+    Shape* rounded = root.add<Shape>();
+    rounded->graphics().fillRect({100, 100, 200, 200}, Qt::transparent, 20);
+    // Outside the disc, inside the box with round corners of the same bounds.
+    const QPointF between(130, 105);
+    for (Shape* mask : {disc, rounded, disc}) {
+        picture.setMask(share(mask));
+        // A fade's frames, each cut anew.
+        for (const double alpha : {1.0, 0.6, 0.65}) {
+            picture.setAlpha(alpha);
+            EXPECT_TRUE(showsWhatAWholePaintWould(painted));
+            EXPECT_EQ(colorAt(between) == ground, mask == disc) << alpha;
+        }
+    }
+}
+
+TEST(Figures, APartOfALargeBoxLooksAsInTheWholeBox)
+{
+    // Translucent, over a ground of stripes, so that any difference in blending shows.
+    QImage ground(400, 300, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < ground.height(); ++row)
+        std::fill_n(reinterpret_cast<QRgb*>(ground.scanLine(row)), ground.width(), row % 3 ? 0xff336699 : 0x80402010);
+    Figure box = Figure::ofBox({20.3, 10.6, 350, 260}, 24, QColor(250, 240, 200, 180));
+    box.stroke = QPen(QColor(10, 90, 40, 200), 2);
+    const auto paint = [&](const QRect& clip) {
+        QImage image = ground;
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing);
+        painter.setClipRect(clip);
+        box.paint({.painter = &painter, .transform = QTransform::fromScale(1, 1), .clip = clip});
+        painter.end();
+        return image.copy(clip);
+    };
+    const QRect whole = ground.rect();
+    // Well inside, beside a border, beside a corner, across a border and across a corner.
+    for (const QRect part : {QRect(60, 100, 250, 40), QRect(24, 60, 30, 150), QRect(100, 13, 200, 20),
+                             QRect(40, 200, 300, 50), QRect(10, 120, 30, 40), QRect(15, 5, 40, 40)})
+        EXPECT_EQ(paint(part), paint(whole).copy(part)) << part.x() << ", " << part.y();
+}
+
 TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
 {
     Clip& root = showArt("");

@@ -24,6 +24,18 @@ void paintBox(const Figure& figure, const Canvas& canvas)
     }
     QPen pen = figure.stroke;
     pen.setWidthF(bordered ? std::max(1.0, roundHalfUp(pen.widthF() * scale)) : 0);
+    // Where neither a corner nor the border reaches, with a pixel to spare for antialiasing, a box is its fill alone.
+    // A part of a large box repainted there, as under a fading text, is filled instead of the whole outline being
+    // rasterised, which would cost as much as painting the whole box.
+    if (figure.fill.style() == Qt::SolidPattern) {
+        const double edge = pen.widthF() + 1;
+        const double corner = std::max(edge, radius + 1);
+        if (box.adjusted(edge, corner, -edge, -corner).contains(canvas.clip) ||
+            box.adjusted(corner, edge, -corner, -edge).contains(canvas.clip)) {
+            canvas.fillUncovered(canvas.clip.toAlignedRect(), figure.fill);
+            return;
+        }
+    }
     const double inset = pen.widthF() / 2;
     painter.setPen(pen);
     painter.setBrush(figure.fill);
