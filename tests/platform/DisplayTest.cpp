@@ -397,6 +397,30 @@ TEST_F(Display, ATrimmedPictureKeepsOnlyWhatItDrewAndLooksTheSameAtAnyScale)
     EXPECT_EQ(clear->localBounds(), QRectF(0, 0, 40, 40));
 }
 
+TEST_F(Display, TheVisiblePartOfAPictureHoldsEveryPixelWithSomeAlpha)
+{
+    // Pixels alone, at the edges of the runs that are looked at together, and at the picture's edges.
+    const std::vector<std::vector<QPoint>> cases{{},
+                                                 {{0, 0}},
+                                                 {{99, 6}},
+                                                 {{31, 3}},
+                                                 {{32, 3}, {63, 3}},
+                                                 {{64, 0}, {5, 6}},
+                                                 {{70, 1}, {5, 5}, {96, 2}},
+                                                 {{0, 3}, {99, 3}}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::vector<QPoint>& seen = cases[index];
+        QImage pixels(100, 7, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QRect expected;
+        for (const QPoint& point : seen) {
+            pixels.setPixel(point, qRgba(0, 0, 0, 1));
+            expected |= QRect(point, QSize(1, 1));
+        }
+        EXPECT_EQ(BitmapData(pixels).visibleRect(), expected) << "case " << index;
+    }
+}
+
 TEST_F(Display, ABlurIsTheAverageOfEachChannelOverItsBoxWithTheEdgesRepeated)
 {
     // Odd sizes, a box wider than the picture, and channel values at both ends of their range.
