@@ -325,6 +325,43 @@ TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
     }
 }
 
+TEST_F(Display, AFigureDrawnAlikeShowsTheKeptPixelsOfAnotherAndOnlyThen)
+{
+    Clip& root = showArt("");
+    const QColor ground = colorAt({700, 500});
+    const QTransform toWindow = window().stageToWindow();
+    const auto drawnAnew = [&](const Figure& figure) {
+        QImage pixels(window().size(), QImage::Format_RGB32);
+        pixels.fill(ground);
+        QPainter painter(&pixels);
+        painter.setRenderHints(QPainter::Antialiasing);
+        figure.paint({.painter = &painter, .transform = toWindow, .clip = pixels.rect(), .unitScale = toWindow.m11()});
+        return pixels;
+    };
+    Figure wedge{.fill = QColor(Qt::blue)};
+    wedge.path.moveTo(300.3, 50);
+    wedge.path.lineTo(400, 50);
+    wedge.path.lineTo(400, 150.6);
+    // Painted twice, the first keeps its pixels; each of the others is shown at its first paint, alone in its place.
+    Shape* shape = root.add<Shape>();
+    shape->graphics().add(wedge);
+    picture();
+    picture();
+    Figure moved = wedge;
+    moved.path.setElementPositionAt(2, 400, 150.7);
+    Figure red = wedge;
+    red.fill = QColor(Qt::red);
+    const Figure box = Figure::ofBox({300, 50, 100, 100}, 20, Qt::blue);
+    Figure rounder = box;
+    rounder.radius = 21;
+    for (const Figure& figure : {wedge, moved, red, wedge, box, rounder}) {
+        shape->removeFromParent();
+        shape = root.add<Shape>();
+        shape->graphics().add(figure);
+        EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), drawnAnew(figure));
+    }
+}
+
 TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
 {
     Clip& root = showArt("");

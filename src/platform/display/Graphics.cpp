@@ -2,8 +2,12 @@
 
 #include "platform/display/Canvas.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <list>
+#include <unordered_map>
 
 namespace orvanta {
 
@@ -86,7 +90,100 @@ bool isSeen(const QBrush& brush)
     return brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() > 0);
 }
 
+bool samePath(const QPainterPath& one, const QPainterPath& other)
+{
+    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element& mine = one.elementAt(index);
+        const QPainterPath::Element& theirs = other.elementAt(index);
+        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
+            return false;
+    }
+    return true;
+}
+
+/// Whether two figures come out as the same pixels when drawn alike. A box is drawn the same wherever it lies.
+bool drawnAlike(const Figure& one, const Figure& other)
+{
+    const bool box = one.kind == Figure::Kind::Box;
+    return one.kind == other.kind && one.radius == other.radius && one.fill == other.fill &&
+           one.stroke == other.stroke && (box ? one.box.size() == other.box.size() : one.box == other.box) &&
+           (box || samePath(one.path, other.path));
+}
+
+std::size_t hashOf(const Figure& figure)
+{
+    std::size_t hash = qHashMulti(0, int(figure.kind), figure.radius, figure.box.width(), figure.box.height(),
+                                  figure.fill.color().rgba(), int(figure.fill.style()), figure.stroke.widthF(),
+                                  figure.stroke.color().rgba(), int(figure.stroke.style()));
+    if (figure.kind == Figure::Kind::Box)
+        return hash;
+    hash = qHashMulti(hash, figure.box.x(), figure.box.y());
+    for (int index = 0; index < figure.path.elementCount(); ++index) {
+        const QPainterPath::Element& element = figure.path.elementAt(index);
+        hash = qHashMulti(hash, int(element.type), element.x, element.y);
+    }
+    return hash;
+}
+
 } // namespace
+
+/// The pixels of figures as they came out, for every figure drawn alike: a pop-up, a picker or a row built again draws
+/// the same figures at the same sizes as the one before it, and a list's rows draw the same boxes and icons. The
+/// pixels are the same as the figure's own would be, so that they are used from its first paint on.
+class Graphics::Alike {
+public:
+    static Alike& pixels()
+    {
+        static Alike alike;
+        return alike;
+    }
+
+    QImage find(const Figure& figure, std::size_t hash, const KeptPixels& way, QPainter::RenderHints hints)
+    {
+        const auto [from, to] = byHash_.equal_range(hash);
+        for (auto found = from; found != to; ++found) {
+            const Entry& entry = *found->second;
+            if (entry.way.transform == way.transform && entry.way.box == way.box &&
+                entry.way.unitScale == way.unitScale && entry.hints == hints && drawnAlike(entry.figure, figure)) {
+                entries_.splice(entries_.begin(), entries_, found->second);
+                return entry.way.pixels;
+            }
+        }
+        return {};
+    }
+
+    void add(const Figure& figure, std::size_t hash, const KeptPixels& way, QPainter::RenderHints hints)
+    {
+        entries_.push_front({hash, figure, way, hints});
+        byHash_.emplace(hash, entries_.begin());
+        bytes_ += way.pixels.sizeInBytes();
+        while (bytes_ > mostBytes && entries_.size() > 1) {
+            const auto last = std::prev(entries_.end());
+            const auto [from, to] = byHash_.equal_range(last->hash);
+            byHash_.erase(std::find_if(from, to, [&](const auto& pair) { return pair.second == last; }));
+            bytes_ -= last->way.pixels.sizeInBytes();
+            entries_.erase(last);
+        }
+    }
+
+private:
+    /// About twice what all the pages and pop-ups draw; most of it is shared with the figures that show it.
+    static constexpr qint64 mostBytes = 16 << 20;
+
+    struct Entry {
+        std::size_t hash;
+        Figure figure;
+        KeptPixels way;
+        QPainter::RenderHints hints;
+    };
+
+    /// The most recently used first.
+    std::list<Entry> entries_;
+    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> byHash_;
+    qint64 bytes_ = 0;
+};
 
 Figure Figure::ofBox(const QRectF& box, double radius, const QBrush& fill)
 {
@@ -287,12 +384,19 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
     if (kept_.size() < figures_.size())
         kept_.resize(figures_.size());
     KeptPixels& kept = kept_[index];
+    const QPainter::RenderHints hints = canvas.painter->renderHints();
     if (kept.transform != key || kept.box != box || kept.unitScale != canvas.unitScale) {
         // A capture at another scale, as a pop-up's backdrop or a picture of a text, leaves the screen's pixels be.
-        if (canvas.onScreen)
-            kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
-        return false;
+        if (!canvas.onScreen)
+            return false;
+        kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
+        kept.figureHash = hashOf(figure);
+        kept.pixels = Alike::pixels().find(figure, kept.figureHash, kept, hints);
+        if (kept.pixels.isNull())
+            return false;
     }
+    if (kept.pixels.isNull())
+        kept.pixels = Alike::pixels().find(figure, kept.figureHash, kept, hints);
     if (kept.pixels.isNull()) {
         kept.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
         kept.pixels.fill(Qt::transparent);
@@ -307,6 +411,7 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
         own.occlusion = nullptr;
         own.texts = nullptr;
         figure.paint(own);
+        Alike::pixels().add(figure, kept.figureHash, kept, hints);
     }
     if (const QRect target = area.translated(shift); QRectF(target).intersects(canvas.clip))
         canvas.inPixels().drawImage(target.topLeft(), kept.pixels);
