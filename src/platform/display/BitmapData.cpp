@@ -22,7 +22,7 @@ constexpr qint64 quickToReducePixels = 400'000;
 /// clear, and the compiler does a run of them in a few steps.
 constexpr std::ptrdiff_t pixelsAtOnce = 32;
 
-bool anySeen(const QRgb* run)
+inline bool anySeen(const QRgb* run)
 {
     QRgb gathered = 0;
     for (std::ptrdiff_t index = 0; index < pixelsAtOnce; ++index)
@@ -35,8 +35,9 @@ bool isSeen(QRgb pixel)
     return (pixel & 0xFF000000U) != 0;
 }
 
-/// The first pixel from `from` up to `to` that is not wholly transparent, or null.
-const QRgb* firstSeen(const QRgb* from, const QRgb* to)
+/// The first pixel from `from` up to `to` that is not wholly transparent, or null. Like the last, built for processors
+/// with wide vector registers too, which take half the steps.
+__attribute__((target_clones("avx2", "default"))) const QRgb* firstSeen(const QRgb* from, const QRgb* to)
 {
     while (to - from >= pixelsAtOnce && !anySeen(from))
         from += pixelsAtOnce;
@@ -45,7 +46,7 @@ const QRgb* firstSeen(const QRgb* from, const QRgb* to)
 }
 
 /// The last such pixel, or null.
-const QRgb* lastSeen(const QRgb* from, const QRgb* to)
+__attribute__((target_clones("avx2", "default"))) const QRgb* lastSeen(const QRgb* from, const QRgb* to)
 {
     while (to - from >= pixelsAtOnce && !anySeen(to - pixelsAtOnce))
         to -= pixelsAtOnce;
