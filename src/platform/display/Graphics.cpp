@@ -157,32 +157,47 @@ public:
     void add(const Figure& figure, std::size_t hash, const KeptPixels& way, QPainter::RenderHints hints)
     {
         entries_.push_front({hash, figure, way, hints});
+        // A box is told by its size alone.
+        if (figure.kind == Figure::Kind::Box)
+            entries_.front().figure.path = {};
         byHash_.emplace(hash, entries_.begin());
-        bytes_ += way.pixels.sizeInBytes();
-        while (bytes_ > mostBytes && entries_.size() > 1) {
-            const auto last = std::prev(entries_.end());
-            const auto [from, to] = byHash_.equal_range(last->hash);
-            byHash_.erase(std::find_if(from, to, [&](const auto& pair) { return pair.second == last; }));
-            bytes_ -= last->way.pixels.sizeInBytes();
-            entries_.erase(last);
+        // What a figure still shows costs little more here; what only this holds is kept up to a bound, the pixels
+        // used longest ago going first.
+        qint64 alone = 0;
+        for (const Entry& entry : entries_)
+            alone += entry.way.pixels.isDetached() ? entry.cost() : 0;
+        for (auto entry = entries_.end(); alone > mostBytes && entry != entries_.begin();) {
+            if (!(--entry)->way.pixels.isDetached())
+                continue;
+            alone -= entry->cost();
+            const auto [from, to] = byHash_.equal_range(entry->hash);
+            byHash_.erase(std::find_if(from, to, [&](const auto& pair) { return pair.second == entry; }));
+            entry = entries_.erase(entry);
         }
     }
 
 private:
-    /// About twice what all the pages and pop-ups draw; most of it is shared with the figures that show it.
-    static constexpr qint64 mostBytes = 16 << 20;
+    /// For the figures that are no longer shown: enough for the pickers and pop-ups of every page.
+    static constexpr qint64 mostBytes = 8 << 20;
 
     struct Entry {
         std::size_t hash;
         Figure figure;
         KeptPixels way;
         QPainter::RenderHints hints;
+
+        /// In bytes, with the entry's own and its path's.
+        qint64 cost() const
+        {
+            constexpr qint64 overhead = 1024;
+            return way.pixels.sizeInBytes() + figure.path.elementCount() * qint64(sizeof(QPainterPath::Element)) +
+                   overhead;
+        }
     };
 
     /// The most recently used first.
     std::list<Entry> entries_;
     std::unordered_multimap<std::size_t, std::list<Entry>::iterator> byHash_;
-    qint64 bytes_ = 0;
 };
 
 Figure Figure::ofBox(const QRectF& box, double radius, const QBrush& fill)
@@ -346,6 +361,7 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
     // Icons are worth it; a drawing of many strokes or a large background is not.
     constexpr std::size_t mostFigures = 16;
     constexpr qint64 mostPixels = 256 * 256;
+    constexpr qint64 leastSharedPixels = 32 * 32;
     const Figure& figure = figures_[index];
     const QTransform& transform = canvas.transform;
     const bool plainBox = figure.kind == Figure::Kind::Box && figure.radius == 0 && figure.stroke.style() == Qt::NoPen;
@@ -380,6 +396,10 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
     const QRect area = drawn.toAlignedRect().adjusted(-2, -2, 2, 2);
     if (area.isEmpty() || qint64(area.width()) * area.height() > mostPixels)
         return false;
+    // A box with square corners fills its rows at once, and a small figure is drawn quickly, which takes less than
+    // copying the pixels of another: each is drawn anew until it has pixels of its own.
+    const bool alike = (figure.kind != Figure::Kind::Box || figure.radius > 0) &&
+                       qint64(area.width()) * area.height() >= leastSharedPixels;
 
     if (kept_.size() < figures_.size())
         kept_.resize(figures_.size());
@@ -391,11 +411,11 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
             return false;
         kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
         kept.figureHash = hashOf(figure);
-        kept.pixels = Alike::pixels().find(figure, kept.figureHash, kept, hints);
+        kept.pixels = alike ? Alike::pixels().find(figure, kept.figureHash, kept, hints) : QImage();
         if (kept.pixels.isNull())
             return false;
     }
-    if (kept.pixels.isNull())
+    if (kept.pixels.isNull() && alike)
         kept.pixels = Alike::pixels().find(figure, kept.figureHash, kept, hints);
     if (kept.pixels.isNull()) {
         kept.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -411,7 +431,8 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
         own.occlusion = nullptr;
         own.texts = nullptr;
         figure.paint(own);
-        Alike::pixels().add(figure, kept.figureHash, kept, hints);
+        if (alike)
+            Alike::pixels().add(figure, kept.figureHash, kept, hints);
     }
     if (const QRect target = area.translated(shift); QRectF(target).intersects(canvas.clip))
         canvas.inPixels().drawImage(target.topLeft(), kept.pixels);
