@@ -374,6 +374,43 @@ TEST(Figures, APartOfALargeBoxLooksAsInTheWholeBox)
         EXPECT_EQ(paint(part), paint(whole).copy(part)) << part.x() << ", " << part.y();
 }
 
+TEST_F(Display, AFigureDrawnAlikeShowsTheKeptPixelsOfAnotherAndOnlyThen)
+{
+    Clip& root = showArt("");
+    const QColor ground = colorAt({700, 500});
+    const QTransform toWindow = window().stageToWindow();
+    const auto drawnAnew = [&](const Figure& figure) {
+        QImage pixels(window().size(), QImage::Format_RGB32);
+        pixels.fill(ground);
+        QPainter painter(&pixels);
+        painter.setRenderHints(QPainter::Antialiasing);
+        figure.paint({.painter = &painter, .transform = toWindow, .clip = pixels.rect(), .unitScale = toWindow.m11()});
+        return pixels;
+    };
+    Figure wedge{.fill = QColor(Qt::blue)};
+    wedge.path.moveTo(300.3, 50);
+    wedge.path.lineTo(400, 50);
+    wedge.path.lineTo(400, 150.6);
+    // Painted twice, the first keeps its pixels; each of the others is shown at its first paint, alone in its place.
+    Shape* shape = root.add<Shape>();
+    shape->graphics().add(wedge);
+    picture();
+    picture();
+    Figure moved = wedge;
+    moved.path.setElementPositionAt(2, 400, 150.7);
+    Figure red = wedge;
+    red.fill = QColor(Qt::red);
+    const Figure box = Figure::ofBox({300, 50, 100, 100}, 20, Qt::blue);
+    Figure rounder = box;
+    rounder.radius = 21;
+    for (const Figure& figure : {wedge, moved, red, wedge, box, rounder}) {
+        shape->removeFromParent();
+        shape = root.add<Shape>();
+        shape->graphics().add(figure);
+        EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), drawnAnew(figure));
+    }
+}
+
 TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
 {
     Clip& root = showArt("");
@@ -444,6 +481,30 @@ TEST_F(Display, ATrimmedPictureKeepsOnlyWhatItDrewAndLooksTheSameAtAnyScale)
     clear->trim();
     EXPECT_TRUE(clear->bitmapData()->image().isNull());
     EXPECT_EQ(clear->localBounds(), QRectF(0, 0, 40, 40));
+}
+
+TEST_F(Display, TheVisiblePartOfAPictureHoldsEveryPixelWithSomeAlpha)
+{
+    // Pixels alone, at the edges of the runs that are looked at together, and at the picture's edges.
+    const std::vector<std::vector<QPoint>> cases{{},
+                                                 {{0, 0}},
+                                                 {{99, 6}},
+                                                 {{31, 3}},
+                                                 {{32, 3}, {63, 3}},
+                                                 {{64, 0}, {5, 6}},
+                                                 {{70, 1}, {5, 5}, {96, 2}},
+                                                 {{0, 3}, {99, 3}}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::vector<QPoint>& seen = cases[index];
+        QImage pixels(100, 7, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QRect expected;
+        for (const QPoint& point : seen) {
+            pixels.setPixel(point, qRgba(0, 0, 0, 1));
+            expected |= QRect(point, QSize(1, 1));
+        }
+        EXPECT_EQ(BitmapData(pixels).visibleRect(), expected) << "case " << index;
+    }
 }
 
 TEST_F(Display, ABlurIsTheAverageOfEachChannelOverItsBoxWithTheEdgesRepeated)

@@ -77,7 +77,10 @@ private:
         QSizeF box;
         double unitScale = 0;
         QImage pixels;
+        /// Of the figure, for finding the pixels of another drawn alike.
+        std::size_t figureHash = 0;
     };
+    class Alike;
 
     void changed();
     /// False when the figure is no growing stroke.
