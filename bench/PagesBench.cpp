@@ -1,5 +1,7 @@
 // The longest single frame, tick and paint, while any page or pop-up opens: each is opened in turn from where a person
 // would open it, a few rounds over; the figure is the slowest of their medians. Those of each go to the error stream.
+// Where a tap presses is found before its frames are timed: looking through the stage, or painting it for its texts,
+// is the driver's work and no part of any frame.
 
 #include "Measure.h"
 #include "Office.h"
@@ -43,24 +45,30 @@ public:
     /// Times the action and the frames after it; one that cannot be done is named and left out.
     void measure(const QString& name, const std::function<void()>& action)
     {
-        auto found = std::ranges::find(frames_, name, &Frames::first);
-        if (found == frames_.end())
-            found = frames_.insert(found, {name, {}});
-        try {
-            found->second.push_back(slowestFrameAfter(action));
-        } catch (const std::exception& error) {
-            std::fprintf(stderr, "%s was not opened: %s\n", qPrintable(name), error.what());
-            ++missed_;
-        }
+        measure(
+            name, [] { return QPointF(); }, [&](QPointF) { action(); });
+    }
+    /// A tap at the place that `where` finds.
+    void tapAt(const QString& name, const std::function<QPointF()>& where)
+    {
+        measure(name, where, [&](QPointF place) { driver_.tap(place); });
+    }
+    void tap(const QString& name, const std::function<const DisplayObject&()>& object)
+    {
+        tapAt(name, [&] { return test::Driver::placeToTap(object()); });
+    }
+    void tap(const QString& name, const QString& path)
+    {
+        tap(name, [&]() -> const DisplayObject& { return test::Driver::find(path); });
+    }
+    void choose(const QString& name, QAnyStringView words)
+    {
+        tapAt(name, [&] { return driver_.areaOf(words).center(); });
     }
 
     void open(const QString& id, int level = -1)
     {
         measure(id, [&] { runTurn([&] { test::AppDriver::app().dispatch(AppEventContent(LinkData(id, level))); }); });
-    }
-    void tap(const QString& name, const QString& path)
-    {
-        measure(name, [&] { driver_.tap(path); });
     }
     void back()
     {
@@ -83,6 +91,21 @@ public:
 
 private:
     using Frames = std::pair<QString, std::vector<double>>;
+
+    /// Times the action at the place found first, outside its frames.
+    void measure(const QString& name, const std::function<QPointF()>& where, const std::function<void(QPointF)>& action)
+    {
+        auto found = std::ranges::find(frames_, name, &Frames::first);
+        if (found == frames_.end())
+            found = frames_.insert(found, {name, {}});
+        try {
+            const QPointF place = where();
+            found->second.push_back(slowestFrameAfter([&] { action(place); }));
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "%s was not opened: %s\n", qPrintable(name), error.what());
+            ++missed_;
+        }
+    }
 
     test::AppDriver& driver_;
     std::vector<Frames> frames_;
@@ -121,12 +144,12 @@ void letterActions(test::AppDriver& driver, Pages& pages)
     driver.tap(driver.find<FaxPage>().part("cansel_mc"));
     settle();
     fromMenu("archive", "بایگانی");
-    pages.measure("archive folders", [&] { driver.choose(test::AppDriver::text("archive_shakhsi")); });
+    pages.choose("archive folders", test::AppDriver::text("archive_shakhsi"));
     pages.back();
     fromMenu("reminder", "یادآوری");
-    pages.measure("reminder receivers", [&] { driver.tap("add_more_mc"); });
+    pages.tap("reminder receivers", "add_more_mc");
     pages.back();
-    pages.measure("reminder date", [&] { driver.tap(driver.find<RemindGenerator>().part("add_mc")); });
+    pages.tap("reminder date", [&]() -> const DisplayObject& { return driver.find<RemindGenerator>().part("add_mc"); });
     // The picker, and then the form.
     closeByItsButton(driver);
     closeByItsButton(driver);
@@ -138,7 +161,7 @@ void viewers(test::AppDriver& driver, Pages& pages)
     driver.tap("buttons_mc/attaches_mc");
     settle();
     for (const auto& [name, row] : {std::pair("pdf viewer", 0), std::pair("picture viewer", 1)}) {
-        pages.measure(name, [&] { driver.tap(*driver.findAll<AttachItem>().at(std::size_t(row))); });
+        pages.tap(name, [&]() -> const DisplayObject& { return *driver.findAll<AttachItem>().at(std::size_t(row)); });
         pages.back();
     }
     // Back to the content, where the tour left the letter.
@@ -152,18 +175,18 @@ void referralPickers(test::AppDriver& driver, Pages& pages)
     // The page's first group; one left unsent from an earlier visit may stand below it.
     const auto group = [&] { return driver.findAll<ErjaDynamicItem>().at(0); };
     const auto option = [&](const QString& line) { return "more_mc/more_menu_mc/container_mc/" + line; };
-    pages.measure("referral receivers", [&] { driver.tap(group()->part("receivers_mc")); });
+    pages.tap("referral receivers", [&]() -> const DisplayObject& { return group()->part("receivers_mc"); });
     pages.back();
     for (const auto& [name, line] :
          {std::pair("urgency list", "sendType_mc"), std::pair("referral type list", "refferType_mc"),
           std::pair("copy type list", "copy_type_mc")}) {
-        pages.measure(name, [&] { driver.tap(group()->part(option(line))); });
+        pages.tap(name, [&]() -> const DisplayObject& { return group()->part(option(line)); });
         pages.back();
     }
-    pages.measure("date picker", [&] { driver.tap(group()->part(option("date_mc"))); });
-    pages.measure("clock picker", [&] { driver.tap(driver.find<CalenderBox>()); });
+    pages.tap("date picker", [&]() -> const DisplayObject& { return group()->part(option("date_mc")); });
+    pages.tap("clock picker", [&]() -> const DisplayObject& { return driver.find<CalenderBox>(); });
     closeByItsButton(driver);
-    pages.measure("handwriting pad", [&] { driver.tap(group()->part("drawing_mc")); });
+    pages.tap("handwriting pad", [&]() -> const DisplayObject& { return group()->part("drawing_mc"); });
     pages.back();
 }
 
@@ -174,7 +197,7 @@ void letterPickers(test::AppDriver& driver, Pages& pages)
     pages.back();
     pages.tap("subjects", "mozu_mc/drop_mc");
     pages.back();
-    pages.measure("sender", [&] { driver.tap(*driver.find<NewMailField>("sender_txt").contentMC); });
+    pages.tap("sender", [&]() -> const DisplayObject& { return *driver.find<NewMailField>("sender_txt").contentMC; });
     pages.back();
     driver.tap("sender_txt/addSendOption_mc");
     settle();
@@ -197,12 +220,12 @@ void letterKinds(test::AppDriver& driver, Pages& pages)
         pages.tap(name, "type_selector_mc/" + kind);
     };
     begin("drawn letter", "pen_mc");
-    pages.measure("letter handwriting pad", [&] { driver.tap(driver.find<DrawPad>()); });
+    pages.tap("letter handwriting pad", [&]() -> const DisplayObject& { return driver.find<DrawPad>(); });
     pages.back();
     driver.tap(driver.find<NewMailMenu>().part("more_mc"));
     settle();
     pages.tap("template question", "doodle_them_mc");
-    pages.measure("letter template", [&] { driver.choose(test::AppDriver::text("yes")); });
+    pages.choose("letter template", test::AppDriver::text("yes"));
     // A drawn letter cannot be left without a template.
     driver.choose(u"سربرگ رسمی");
     settle();
@@ -226,7 +249,7 @@ void tour(test::AppDriver& driver, Pages& pages)
         driver.openPage("mizKar", 1);
         driver.tap("drawer_mc");
         test::tick(60);
-        pages.measure(archive, [&] { driver.choose(QString(archive)); });
+        pages.choose(archive, QString(archive));
     }
     for (const char* id : {"about_page", "news_page_id", "jostejoo", "listAnjamKaar", "erja_full_screen_page"}) {
         pages.open(id);
@@ -234,7 +257,7 @@ void tour(test::AppDriver& driver, Pages& pages)
     }
     for (const char* folder : {"pishnevis", "ersalshodeHa", "kartabl"})
         pages.open(folder, 2);
-    pages.measure("letter", [&] { driver.tap(driver.row(0)); });
+    pages.tap("letter", [&]() -> const DisplayObject& { return driver.row(0); });
     for (const char* tab : tabs)
         pages.tap(tab, QString("buttons_mc/") + tab);
     pages.tap("more", "top_menu_content_css/more_mc");

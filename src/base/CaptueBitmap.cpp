@@ -1,6 +1,8 @@
 #include "base/CaptueBitmap.h"
 
 #include "base/Obj.h"
+#include "platform/display/Clip.h"
+#include "platform/text/TextLayout.h"
 
 namespace orvanta {
 
@@ -30,6 +32,27 @@ void drawInto(Bitmap& bitmap, const DisplayObject& source, QPointF origin, QSize
     bitmap.setScale(1 / resolution);
 }
 
+/// Where the container may draw, in its own units: the field's lines with room around them for what a letter reaches
+/// beyond its box, and all else that it shows. Its whole area when the field draws a ground or a frame.
+QRectF inkOf(Container& container, const TextField& field)
+{
+    Clip* clip = dynamic_cast<Clip*>(&container);
+    QRectF ink = clip ? clip->graphics().bounds() : QRectF();
+    for (const auto& child : container.children()) {
+        if (child.get() != &field && child->visible())
+            ink |= child->boundsInParent();
+    }
+    if (field.background() || field.border())
+        return ink | field.boundsInParent();
+    for (int index = 0; index < field.numLines(); ++index) {
+        const TextLine& line = field.line(index);
+        const double room = line.height();
+        ink |= field.transform().mapRect(
+            QRectF(line.x - room, line.y - room, line.width + 2 * room, line.height() + 2 * room));
+    }
+    return ink;
+}
+
 } // namespace
 
 Bitmap* CaptueBitmap::captureBigTextFields(TextField* CapturableArea, double resolution)
@@ -40,14 +63,33 @@ Bitmap* CaptueBitmap::captureBigTextFields(TextField* CapturableArea, double res
     container.setMask(nullptr);
     deleteCapturedBigText(&field);
 
+    // Short lines and the slack below the text leave much of a strip clear. Only the part where something may be drawn
+    // is drawn, as a part of the strip, and then trimmed to what was, as the whole strip would be.
+    const QRectF ink = inkOf(container, field);
     std::vector<std::shared_ptr<Strip>> strips;
     double top = 0;
     do {
         const double height = std::max(1.0, std::ceil(std::min(field.height() - top, maxStripPixels / resolution)));
         const auto& strip = strips.emplace_back(make<Strip>(field, int(strips.size()) + 1));
         strip->setPosition({field.x(), field.y() + top});
-        drawInto(*strip, container, strip->position(), QSizeF(field.width(), height) * resolution, resolution);
-        // Short lines and the slack below the text leave much of a strip clear.
+        const QSizeF whole = QSizeF(field.width(), height) * resolution;
+        const QRect wholePixels(0, 0, std::max(0, truncated(whole.width())), std::max(0, truncated(whole.height())));
+        // A few pixels more, for the filters of antialiasing and of trimming.
+        constexpr int spare = 4;
+        const QRect part = QRectF((ink.topLeft() - strip->position()) * resolution, ink.size() * resolution)
+                               .toAlignedRect()
+                               .adjusted(-spare, -spare, spare, spare) &
+                           wholePixels;
+        if (part == wholePixels || part.isEmpty()) {
+            drawInto(*strip, container, strip->position(), whole, resolution);
+        } else {
+            const auto data = BitmapData::create(part.width(), part.height());
+            data->draw(container, QTransform::fromScale(resolution, resolution)
+                                          .translate(-strip->position().x(), -strip->position().y()) *
+                                      QTransform::fromTranslate(-part.x(), -part.y()));
+            strip->showAt(data, part.topLeft(), wholePixels.size());
+            strip->setScale(1 / resolution);
+        }
         strip->trim();
         top += std::max(1, truncated(height * resolution)) / resolution;
     } while (top < field.height());

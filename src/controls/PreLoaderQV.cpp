@@ -8,7 +8,7 @@ namespace orvanta {
 void PreLoaderQV::init()
 {
     Clip::init();
-    Stage::instance().followChanges({this, &PreLoaderQV::wake});
+    Stage::instance().followChanges({this, &PreLoaderQV::wake}, {this, &PreLoaderQV::caughtUp});
 }
 
 void PreLoaderQV::setVisible(bool visible)
@@ -24,7 +24,17 @@ void PreLoaderQV::setVisible(bool visible)
 void PreLoaderQV::wake()
 {
     if (visible())
-        on(Event::ENTER_FRAME, this, &PreLoaderQV::followScreen);
+        on(Event::ENTER_FRAME, this, &PreLoaderQV::followScreen, {.follows = true});
+}
+
+bool PreLoaderQV::caughtUp() const
+{
+    return !hasListener(Event::ENTER_FRAME) || !visible() || isUnseen() == stoppedUnseen_;
+}
+
+bool PreLoaderQV::isUnseen() const
+{
+    return !stage() || !Obj::getVisible(this);
 }
 
 void PreLoaderQV::followScreen()
@@ -33,7 +43,7 @@ void PreLoaderQV::followScreen()
     if (!visible())
         return;
     // One kept for later, a list's animation for its next page among them, would tick for ever.
-    const bool unseen = !stage() || !Obj::getVisible(this);
+    const bool unseen = isUnseen();
     if (unseen && !stoppedUnseen_)
         Obj::stopAll(this);
     else if (!unseen && stoppedUnseen_)

@@ -17,6 +17,9 @@ private:
     /// Looks on the next tick whether it is seen.
     void wake();
     void followScreen();
+    /// Whether the next tick would find it as it is.
+    bool caughtUp() const;
+    bool isUnseen() const;
 
     /// Stopped because it is off the stage or something around it is hidden, to run again once it shows.
     bool stoppedUnseen_ = false;

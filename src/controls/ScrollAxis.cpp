@@ -116,10 +116,28 @@ void ScrollAxis::drawBar()
 
 void ScrollAxis::placeBar()
 {
+    bar_->setPosition(barPlace());
+}
+
+QPointF ScrollAxis::barPlace() const
+{
     const double scrolled = farthestOffset() < 0 ? std::clamp(offset() / farthestOffset(), 0.0, 1.0) : 0;
     const double place = maskStart() + barInset + barTravel_ * (layout_.reverted ? 1 - scrolled : scrolled);
-    bar_->setPosition(isHorizontal() ? QPointF(place, layout_.mask.top() + barMargin)
-                                     : QPointF(layout_.mask.right() - barInset, place));
+    return isHorizontal() ? QPointF(place, layout_.mask.top() + barMargin)
+                          : QPointF(layout_.mask.right() - barInset, place);
+}
+
+bool ScrollAxis::restsWith(double contentLength) const
+{
+    if (layout_.free && std::abs(contentLength - layout_.contentLength) >= unnoticeable)
+        return false;
+    if (!movable())
+        return true;
+    // As coast() and advance() find it: no speed, no bar to fade, no spring back from an end, no snapping.
+    const bool inRange = offset() == 0 || (offset() < 0 && offset() >= farthestOffset());
+    const bool snaps = layout_.snapStep != 0 && overflows();
+    return velocity == 0 && bar_->alpha() == 0 && snapVelocity_ == 0 && !snapping_ && !snaps && inRange &&
+           bar_->position() == barPlace();
 }
 
 } // namespace orvanta

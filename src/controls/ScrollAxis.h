@@ -46,6 +46,8 @@ public:
     void coast();
     /// Applies the velocity, and moves the bar along.
     void advance();
+    /// Whether a tick without a finger, with content of that length, would leave the axis and its bar as they are.
+    bool restsWith(double contentLength) const;
     /// All that a tick may change; a tick that changes none of it leaves the axis at rest.
     std::array<double, 6> motion() const
     {
@@ -66,6 +68,7 @@ private:
     void snap();
     void drawBar();
     void placeBar();
+    QPointF barPlace() const;
 
     Layout layout_;
     std::shared_ptr<Shape> bar_ = make<Shape>();

@@ -110,7 +110,7 @@ void ScrollZK::setUpTheScroller()
     target_->on(ScrollZKEvent::TRY_TO_SCROLL, this, &ScrollZK::onInnerPress);
     target_->on(Event::REMOVED_FROM_STAGE, this, &ScrollZK::unLoad);
     // A free axis follows the target's length, which changes with what is on the screen.
-    Stage::instance().followChanges({this, &ScrollZK::wake});
+    Stage::instance().followChanges({this, &ScrollZK::wake}, {this, &ScrollZK::caughtUp});
     wake();
     target_->on(KILL_OLD_SCROLLER, this, &ScrollZK::unLoad);
 
@@ -268,7 +268,19 @@ void ScrollZK::onPointerMove()
 void ScrollZK::wake()
 {
     if (target_ && parent_)
-        target_->on(Event::ENTER_FRAME, this, &ScrollZK::onTick);
+        target_->on(Event::ENTER_FRAME, this, &ScrollZK::onTick, {.follows = true});
+}
+
+bool ScrollZK::caughtUp() const
+{
+    // As onTick() would find it.
+    if (!target_ || isLocked())
+        return true;
+    if (press_)
+        return false;
+    const bool placed = (!horizontal_.movable() || target_->x() == horizontal_.position - contentOrigin_.x()) &&
+                        (!vertical_.movable() || target_->y() == vertical_.position - contentOrigin_.y());
+    return placed && horizontal_.restsWith(target_->width()) && vertical_.restsWith(target_->height());
 }
 
 void ScrollZK::onTick()

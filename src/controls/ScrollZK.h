@@ -47,6 +47,8 @@ public:
     void unLock();
     /// Stands still, keeping its speed and the press.
     void thempLock() { locked_ = true; }
+    /// Locked until unLock(): no press, drag or wheel moves the content, only setPose() and setAbsolutePose().
+    bool isLockedUntilUnlocked() const { return locked_ && !unlockOnFirstClick_; }
 
     /// Back to the start.
     void reset();
@@ -87,6 +89,8 @@ private:
     void setUpTheScroller();
     void addMaskToParent();
     bool isLocked() const { return locked_ || lockedForGesture_; }
+    /// Whether the next tick would leave the content and its bars where they are, as the screen is now.
+    bool caughtUp() const;
     /// At a point of the stage.
     bool canScroll(QPointF point) const;
     void onWheel(const MouseEvent& event);

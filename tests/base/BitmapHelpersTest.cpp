@@ -53,6 +53,32 @@ TEST_F(Bitmaps, StripsBelongToTheirOwnField)
     EXPECT_EQ(find<Bitmap>().name(), "addedImage_havetoremove_title21");
 }
 
+TEST_F(Bitmaps, AStripOfAWideFieldHoldsWhatAPictureOfItsWholeAreaWould)
+{
+    // Short lines at the right of a wide field, with a mark beside them; then a field with a frame, drawn whole.
+    for (const bool framed : {false, true}) {
+        Clip& root = showArt("<text name='text' w='1000' size='40'/><rect x='700' y='4' w='6' h='6' fill='#FF0000'/>");
+        auto& field = root.part<TextField>("text");
+        field.setMultiline(true);
+        field.setWordWrap(true);
+        field.setText("short line\nand another, a little longer");
+        field.setHeight(field.textHeight() + 20);
+        if (framed)
+            field.setBorder(QColor(Qt::blue));
+        constexpr double resolution = 2;
+        const auto whole =
+            make<Bitmap>(BitmapData::create(field.width() * resolution, std::ceil(field.height()) * resolution));
+        whole->bitmapData()->draw(root,
+                                  QTransform::fromScale(resolution, resolution).translate(-field.x(), -field.y()));
+        whole->trim();
+
+        const Bitmap& strip = *CaptueBitmap::captureBigTextFields(&field, resolution);
+        EXPECT_EQ(strip.size(), whole->size()) << framed;
+        EXPECT_EQ(strip.pixelsAt(), whole->pixelsAt()) << framed;
+        EXPECT_EQ(strip.bitmapData()->image(), whole->bitmapData()->image()) << framed;
+    }
+}
+
 TEST_F(Bitmaps, CapturesDifferInWhatLiesBeforeTheOrigin)
 {
     const auto& disc = showArt("<circle name='disc' cx='100' cy='100' r='20' fill='#FF0000'/>").part("disc");

@@ -58,6 +58,30 @@ TEST(SavedDatas2, TheLimitDependsOnHowFarAValueHasCome)
     EXPECT_TRUE(SavedDatas2::loadIfNewer("id", saved).isNull());
 }
 
+TEST(SavedDatas2, AValueSavedAgainUnchangedIsWrittenOnlyWithItsNewDateAtTheExit)
+{
+    const auto rows = [] { return SqlConnection(writeFile()).run({"SELECT ID, VALUE, DATE FROM SAVED_DATA"}).rows; };
+    QDateTime again;
+    inEarlierRun([&] {
+        SavedDatas2::save("counts", "3");
+        settle();
+        const std::vector<List> first = rows();
+        wait(30'000);
+        again = Clock::now();
+        SavedDatas2::save("counts", "3");
+        settle();
+        EXPECT_EQ(rows(), first) << "Written again";
+        EXPECT_EQ(SavedDatas2::loadIfNewer("counts", again.addMSecs(-1)), Value("3"));
+    });
+    EXPECT_EQ(SavedDatas2::loadIfNewer("counts", again.addMSecs(-1)), Value("3")) << "The new date is lost";
+    inEarlierRun([&] {
+        SavedDatas2::save("counts", "3");
+        SavedDatas2::save("counts", "4");
+        settle();
+    });
+    EXPECT_THAT(writtenRows(), testing::ElementsAre(List{"counts", "4"}));
+}
+
 TEST(SavedDatas2, AFailedWriteKeepsTheOldRowAndIsTriedAgainByTheNextSave)
 {
     SavedDatas2::save("a", "old");

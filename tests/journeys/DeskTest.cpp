@@ -12,6 +12,7 @@
 #include "orvanta/displayElements/Switch.h"
 #include "orvanta/displayElements/UserImage.h"
 #include "orvanta/pages/loginPage/LoginItem.h"
+#include "orvanta/pages/mizKaar/ItemsLists.h"
 #include "orvanta/pages/mizKaar/SokhanRooz.h"
 #include "orvanta/pages/mizKaar/UnreadElement2.h"
 #include "orvanta/pages/news/NewsBanner.h"
@@ -274,6 +275,38 @@ TEST_F(Desk, BetweenItsTurnsTheDeskTakesNoTicks)
     const qint64 before = Clock::ticksRun();
     wait(30'000);
     EXPECT_LT(Clock::ticksRun() - before, 6 * Clock::ticksPerSecond);
+}
+
+TEST_F(Desk, NothingTicksAfterItsDotsAndFadesHaveArrived)
+{
+    openDesk();
+    wait(2'000);
+    // Each tick either changes what the screen shows or is not run; both announcements and tips turn meanwhile.
+    qint64 stillTicks = 0;
+    for (int step = 0; step < 30 * Clock::ticksPerSecond; ++step) {
+        const quint64 repaints = stage().repaintRequests();
+        const qint64 ticks = Clock::ticksRun();
+        wait(1000.0 / Clock::ticksPerSecond);
+        stillTicks += Clock::ticksRun() != ticks && stage().repaintRequests() == repaints;
+    }
+    EXPECT_EQ(stillTicks, 0);
+}
+
+TEST_F(Desk, ItsCountersListenToNoTicksOnceEveryRowIsMade)
+{
+    offerCounters({1, 2, 3});
+    openDesk();
+    const auto& counters = find<ItemsLists>();
+    ASSERT_EQ(findAll<UnreadElement2>().size(), 3u);
+    // The page scrolls and the announcements turn, and the counters move only with the page.
+    wheel(countersBox().center(), -3);
+    int listening = 0;
+    for (int step = 0; step < 12 * Clock::ticksPerSecond; ++step) {
+        tick();
+        listening += counters.hasListener(Event::ENTER_FRAME);
+    }
+    EXPECT_EQ(listening, 0);
+    EXPECT_EQ(deskCount(2), "703");
 }
 
 TEST_F(Desk, NothingRepaintsAtRestFromTheFormToTheDesk)

@@ -383,6 +383,92 @@ TEST_F(Display, AFigureCapturedAgainAndAgainComesOutAsIfDrawnAnewOverWhateverLie
     EXPECT_TRUE(again.capture(1) == anew.capture(1));
 }
 
+TEST_F(Display, AShapedMaskCutsEveryFrameToItsOwnShape)
+{
+    Clip& root = showArt("");
+    const QColor ground = colorAt({700, 500});
+    std::vector<QRect> painted;
+    window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
+    Shape& picture = *root.add<Shape>();
+    picture.graphics().fillRect({100, 100, 200, 200}, Qt::blue);
+    Shape* disc = root.add<Shape>();
+    disc->graphics().fillEllipse({100, 100, 200, 200}, Qt::transparent);
+    Shape* rounded = root.add<Shape>();
+    rounded->graphics().fillRect({100, 100, 200, 200}, Qt::transparent, 20);
+    // Outside the disc, inside the box with round corners of the same bounds.
+    const QPointF between(130, 105);
+    for (Shape* mask : {disc, rounded, disc}) {
+        picture.setMask(share(mask));
+        // A fade's frames, each cut anew.
+        for (const double alpha : {1.0, 0.6, 0.65}) {
+            picture.setAlpha(alpha);
+            EXPECT_TRUE(showsWhatAWholePaintWould(painted));
+            EXPECT_EQ(colorAt(between) == ground, mask == disc) << alpha;
+        }
+    }
+}
+
+TEST(Figures, APartOfALargeBoxLooksAsInTheWholeBox)
+{
+    // Translucent, over a ground of stripes, so that any difference in blending shows.
+    QImage ground(400, 300, QImage::Format_ARGB32_Premultiplied);
+    for (int row = 0; row < ground.height(); ++row)
+        std::fill_n(reinterpret_cast<QRgb*>(ground.scanLine(row)), ground.width(), row % 3 ? 0xff336699 : 0x80402010);
+    Figure box = Figure::ofBox({20.3, 10.6, 350, 260}, 24, QColor(250, 240, 200, 180));
+    box.stroke = QPen(QColor(10, 90, 40, 200), 2);
+    const auto paint = [&](const QRect& clip) {
+        QImage image = ground;
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing);
+        painter.setClipRect(clip);
+        box.paint({.painter = &painter, .transform = QTransform::fromScale(1, 1), .clip = clip});
+        painter.end();
+        return image.copy(clip);
+    };
+    const QRect whole = ground.rect();
+    // Well inside, beside a border, beside a corner, across a border and across a corner.
+    for (const QRect part : {QRect(60, 100, 250, 40), QRect(24, 60, 30, 150), QRect(100, 13, 200, 20),
+                             QRect(40, 200, 300, 50), QRect(10, 120, 30, 40), QRect(15, 5, 40, 40)})
+        EXPECT_EQ(paint(part), paint(whole).copy(part)) << part.x() << ", " << part.y();
+}
+
+TEST_F(Display, AFigureDrawnAlikeShowsTheKeptPixelsOfAnotherAndOnlyThen)
+{
+    Clip& root = showArt("");
+    const QColor ground = colorAt({700, 500});
+    const QTransform toWindow = window().stageToWindow();
+    const auto drawnAnew = [&](const Figure& figure) {
+        QImage pixels(window().size(), QImage::Format_RGB32);
+        pixels.fill(ground);
+        QPainter painter(&pixels);
+        painter.setRenderHints(QPainter::Antialiasing);
+        figure.paint({.painter = &painter, .transform = toWindow, .clip = pixels.rect(), .unitScale = toWindow.m11()});
+        return pixels;
+    };
+    Figure wedge{.fill = QColor(Qt::blue)};
+    wedge.path.moveTo(300.3, 50);
+    wedge.path.lineTo(400, 50);
+    wedge.path.lineTo(400, 150.6);
+    // Painted twice, the first keeps its pixels; each of the others is shown at its first paint, alone in its place.
+    Shape* shape = root.add<Shape>();
+    shape->graphics().add(wedge);
+    picture();
+    picture();
+    Figure moved = wedge;
+    moved.path.setElementPositionAt(2, 400, 150.7);
+    Figure red = wedge;
+    red.fill = QColor(Qt::red);
+    const Figure box = Figure::ofBox({300, 50, 100, 100}, 20, Qt::blue);
+    Figure rounder = box;
+    rounder.radius = 21;
+    for (const Figure& figure : {wedge, moved, red, wedge, box, rounder}) {
+        shape->removeFromParent();
+        shape = root.add<Shape>();
+        shape->graphics().add(figure);
+        EXPECT_EQ(picture().convertToFormat(QImage::Format_RGB32), drawnAnew(figure));
+    }
+}
+
 TEST_F(Display, RulesOfOneWeightAreEquallyThickWhereverTheyLie)
 {
     Clip& root = showArt("");
@@ -453,6 +539,30 @@ TEST_F(Display, ATrimmedPictureKeepsOnlyWhatItDrewAndLooksTheSameAtAnyScale)
     clear->trim();
     EXPECT_TRUE(clear->bitmapData()->image().isNull());
     EXPECT_EQ(clear->localBounds(), QRectF(0, 0, 40, 40));
+}
+
+TEST_F(Display, TheVisiblePartOfAPictureHoldsEveryPixelWithSomeAlpha)
+{
+    // Pixels alone, at the edges of the runs that are looked at together, and at the picture's edges.
+    const std::vector<std::vector<QPoint>> cases{{},
+                                                 {{0, 0}},
+                                                 {{99, 6}},
+                                                 {{31, 3}},
+                                                 {{32, 3}, {63, 3}},
+                                                 {{64, 0}, {5, 6}},
+                                                 {{70, 1}, {5, 5}, {96, 2}},
+                                                 {{0, 3}, {99, 3}}};
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        const std::vector<QPoint>& seen = cases[index];
+        QImage pixels(100, 7, QImage::Format_ARGB32_Premultiplied);
+        pixels.fill(Qt::transparent);
+        QRect expected;
+        for (const QPoint& point : seen) {
+            pixels.setPixel(point, qRgba(0, 0, 0, 1));
+            expected |= QRect(point, QSize(1, 1));
+        }
+        EXPECT_EQ(BitmapData(pixels).visibleRect(), expected) << "case " << index;
+    }
 }
 
 TEST_F(Display, ABlurIsTheAverageOfEachChannelOverItsBoxWithTheEdgesRepeated)

@@ -236,6 +236,51 @@ TEST_F(Events, FollowersOfTheScreenHearOfTheFirstChangeInEachTurn)
     EXPECT_EQ(follower.calls, 6) << "What is hidden may uncover what follows";
 }
 
+TEST_F(Events, FollowersThatHaveCaughtUpLetGoOfTheTicksOnceNothingElseMoves)
+{
+    Clip& clip = showArt("<hit w='10' h='10'/>");
+    // Follows on every tick until the stage lets it go.
+    struct Follower : Object {
+        Clip* target = nullptr;
+        int ticks = 0;
+        bool behind = false;
+        void wake() { target->on(Event::ENTER_FRAME, this, &Follower::follow, {.follows = true}); }
+        void follow() { ++ticks; }
+        bool caughtUp() const { return !behind; }
+    } follower;
+    follower.target = &clip;
+    stage().followChanges({&follower, &Follower::wake}, {&follower, &Follower::caughtUp});
+    Object mover;
+    const auto moveFor = [&](int ticks) {
+        clip.on(Event::ENTER_FRAME, &mover, [&clip, &mover, left = ticks]() mutable {
+            clip.setX(clip.x() + 1);
+            if (--left == 0)
+                clip.off(Event::ENTER_FRAME, &mover);
+        });
+    };
+
+    // While something else moves, the follower goes on with it, even when it has caught up.
+    moveFor(4);
+    tick(4);
+    EXPECT_EQ(follower.ticks, 3);
+    const qint64 stillFrom = Clock::ticksRun();
+    wait(1000);
+    EXPECT_EQ(follower.ticks, 3);
+    EXPECT_EQ(Clock::ticksRun(), stillFrom) << "The clock rests after the last move";
+
+    // One that is behind goes on alone until it has caught up.
+    follower.behind = true;
+    moveFor(1);
+    tick(3);
+    EXPECT_EQ(follower.ticks, 5);
+    follower.behind = false;
+    tick();
+    const qint64 caughtUpAt = Clock::ticksRun();
+    wait(1000);
+    EXPECT_EQ(follower.ticks, 6);
+    EXPECT_EQ(Clock::ticksRun(), caughtUpAt);
+}
+
 TEST_F(Events, TimersFireInOrderRepeatAndStop)
 {
     const QDateTime start = Clock::now();

@@ -134,6 +134,32 @@ TEST(Http, AnAnswerOverItsLimitIsGivenUpAndADownloadReplacesItsFileOnlyWhenWhole
     }
 }
 
+TEST(Http, AnAnswerThatEndsBeforeItsAnnouncedLengthIsNeverWholeHoweverQtTakesTheClose)
+{
+    // Qt reports such an answer as whole about once in a hundred, more often on a loaded machine; each try here
+    // takes a millisecond or two.
+    constexpr int tries = 1000;
+    LocalWeb web;
+    web.serveCutShort("/cut", QByteArray(200, 'c'));
+    const QString path = Files::inStorage("copies/cut");
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        const bool toFile = attempt % 2;
+        ASSERT_TRUE(Files::write(path, "old"));
+        HttpTransfer transfer;
+        std::optional<HttpResult> result;
+        const HttpTransfer::Done done{&transfer, [&](const HttpResult& answer) { result = answer; }};
+        if (toFile)
+            transfer.download(web.url("/cut"), path, done);
+        else
+            transfer.post(web.url("/cut"), {{"Content-Type", "text/xml"}}, "call", done);
+        waitUntil([&] { return result.has_value(); });
+        ASSERT_FALSE(result->ok) << "try " << attempt;
+        ASSERT_FALSE(result->complete) << "try " << attempt;
+        ASSERT_FALSE(result->unreached) << "try " << attempt;
+        ASSERT_EQ(Files::read(path), "old") << "try " << attempt;
+    }
+}
+
 TEST(Http, TheStallLimitRunsFromTheLastByteSentThoughTheServerHoldsTheAnswerBeforeTheBodyIsIn)
 {
     LocalWeb web;

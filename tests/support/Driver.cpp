@@ -142,13 +142,18 @@ void Driver::tap(QPointF point)
 
 void Driver::tap(const DisplayObject& object)
 {
+    tap(placeToTap(object));
+}
+
+QPointF Driver::placeToTap(const DisplayObject& object)
+{
     const QPointF point = middleOf(object);
     const InteractiveObject& target = StageInput::targetAt(point);
     const auto* clip = dynamic_cast<const Container*>(&object);
     const auto* around = dynamic_cast<const Container*>(&target);
     if (clip && !clip->contains(&target) && !(around && around->contains(clip) && clip->hitTestPoint(point, true)))
         fail("A tap on " + pathOf(object) + " would go to " + pathOf(target));
-    tap(point);
+    return point;
 }
 
 void Driver::drag(QPointF from, QPointF to, int moveTicks, int restTicks)

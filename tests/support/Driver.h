@@ -54,6 +54,8 @@ public:
     /// At the middle of its visible part. Throws when a clip is covered there.
     void tap(double x, double y) { tap(QPointF(x, y)); }
     void tap(const DisplayObject& object);
+    /// Where a tap on the object presses; throws as the tap would.
+    static QPointF placeToTap(const DisplayObject& object);
     void tap(const QString& path) { tap(find(path)); }
     void tap(const char* path) { tap(find(path)); }
     /// At this x of the stage, half-way down the object.

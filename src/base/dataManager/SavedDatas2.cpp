@@ -7,6 +7,7 @@
 #include "platform/storage/SqlConnection.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <deque>
 
@@ -74,6 +75,16 @@ public:
 
     void save(SavedDataQueeItem item)
     {
+        // A value saved again as it was written, as counts asked for again and again, is not written again: loads of
+        // this run see its new date at once, and the exit writes it.
+        const bool waiting = std::ranges::find(pending_, item.id, &SavedDataQueeItem::id) != pending_.end();
+        if (const auto written = written_.find(item.id);
+            !waiting && written != written_.end() && written->packed == item.packed && written->data == item.data) {
+            written->date = item.date;
+            redated_.insert(item.id);
+            return;
+        }
+        redated_.remove(item.id);
         pending_.push_back(std::move(item));
         writeNext();
     }
@@ -157,6 +168,13 @@ private:
         reader_.reset();
         if (!pending_.empty())
             check(SqlConnection(writeFile_).transact(writing(pending_)));
+        if (!redated_.isEmpty()) {
+            std::vector<SqlStatement> redating;
+            for (const QString& id : std::as_const(redated_))
+                redating.push_back({"UPDATE SAVED_DATA SET DATE = :date WHERE ID = :id",
+                                    {{":id", id}, {":date", written_.value(id).date}}});
+            check(SqlConnection(writeFile_).transact(redating));
+        }
         // Damage deep in a file shows only on use. The next run starts with what this one has saved.
         if (damaged_) {
             discardFiles();
@@ -176,6 +194,8 @@ private:
     std::deque<SavedDataQueeItem> pending_;
     /// The newest entry of each id that this run has written.
     QHash<QString, SavedDataQueeItem> written_;
+    /// Of those, the ones saved again unchanged, whose rows still hold an older date.
+    QSet<QString> redated_;
 };
 
 Store& store()

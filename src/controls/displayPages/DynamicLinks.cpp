@@ -45,7 +45,7 @@ void DynamicLinks::init()
         updateLinksPosition();
     });
     on(Event::REMOVED_FROM_STAGE, this, &DynamicLinks::unLoad);
-    Stage::instance().followChanges({this, &DynamicLinks::wake});
+    Stage::instance().followChanges({this, &DynamicLinks::wake}, {this, &DynamicLinks::caughtUp});
     if (sampleLinkButton) {
         linkItemButtonsWidth = sampleLinkButton->width();
         on(MouseEvent::MOUSE_DOWN, this, &DynamicLinks::controllMouseSlide);
@@ -257,8 +257,33 @@ void DynamicLinks::sense(bool sensing)
 
 void DynamicLinks::wake()
 {
-    if (sensing_)
-        on(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor);
+    if (sensing_ && !hasNothingToFollow())
+        on(Event::ENTER_FRAME, this, &DynamicLinks::controllSensor, {.follows = true});
+}
+
+bool DynamicLinks::hasNothingToFollow() const
+{
+    // Every row is made and more have been asked for, no pull shows the reloader, and the rows stay where they are in
+    // the list's area, so that no tick could make, drop or bring back a row until the list is set up or given links.
+    const bool allMade = addingLinksOver_ && int(rows_.size()) >= length();
+    const bool still = dynamicHeight || (linkScroller && linkScroller->isLockedUntilUnlocked());
+    return allMade && !reloaderMC && still;
+}
+
+bool DynamicLinks::caughtUp() const
+{
+    if (!sensing_ || !linksContainer)
+        return true;
+    // What controllSensor() would change, in its order: the reloader's frame, the rows made, the rows looked through.
+    if (reloaderMC && !reverted_) {
+        const double pull =
+            std::min(2.0, along(linksContainer->position()) / std::max(1.0, along(sizeOf(*reloaderMC))));
+        if (pull > 0 || reloaderMCFrame != 1 || reloaderMC->currentFrame() != 1)
+            return false;
+    }
+    if (!addingLinksOver_ && linksSensor && (loadAllLinksInstantly || isSensorInView()))
+        return false;
+    return dynamicHeight || recycledAt_ == linksContainer->position();
 }
 
 void DynamicLinks::controllSensor()

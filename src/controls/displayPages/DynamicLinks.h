@@ -139,6 +139,10 @@ private:
     /// Follows the list's place on the ticks while it senses, until it has caught up.
     void sense(bool sensing);
     void wake();
+    /// Whatever moves on the screen, a tick would change nothing in the list.
+    bool hasNothingToFollow() const;
+    /// Whether the next tick would leave the list as it is, as the screen is now.
+    bool caughtUp() const;
     void controllSensor();
     void fillView();
     bool isSensorInView() const;

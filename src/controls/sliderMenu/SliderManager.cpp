@@ -64,7 +64,7 @@ void onTick();
 void wake()
 {
     if (state.root)
-        Stage::instance().on(Event::ENTER_FRAME, &onTick);
+        Stage::instance().on(Event::ENTER_FRAME, &onTick, {.follows = true});
 }
 
 void settleOn(Drawer* drawer)
@@ -133,9 +133,14 @@ void ease(DisplayObject& object, QPointF goal, double divisor)
     object.setPosition(remaining.manhattanLength() < 0.01 ? goal : goal - remaining * (1 - 1 / divisor));
 }
 
+int frameOfOpening(const Clip& clip, double fraction)
+{
+    return std::max(1, toInt32(std::ceil(std::min(fraction, 1.0) * clip.totalFrames())));
+}
+
 void showOpening(Clip& clip, double fraction)
 {
-    const int frame = std::max(1, toInt32(std::ceil(std::min(fraction, 1.0) * clip.totalFrames())));
+    const int frame = frameOfOpening(clip, fraction);
     if (frame != clip.currentFrame())
         clip.gotoAndStop(frame);
 }
@@ -180,6 +185,38 @@ std::vector<QPointF> places()
     return all;
 }
 
+/// Whether a tick would move or turn anything, as animate() would find it.
+bool wouldMove()
+{
+    if (!state.root)
+        return false;
+    if (state.dragOrigin)
+        return true;
+    const double opening = wantedOpening();
+    const QPointF offset = state.current ? state.current->inward * opening : QPointF();
+    if (SliderManager::moveStage && state.root->position() != offset)
+        return true;
+    const double shown = SliderManager::moveStage ? std::hypot(state.root->x(), state.root->y()) : opening;
+    for (const Drawer* drawer : state.drawers()) {
+        if (!drawer->clip)
+            continue;
+        const bool current = drawer == state.current;
+        if (state.manageFrames &&
+            drawer->clip->currentFrame() != frameOfOpening(*drawer->clip, current ? shown / drawer->size : 0))
+            return true;
+        if (!SliderManager::moveStage && drawer->clip->position() != drawer->home + (current ? offset : QPointF()))
+            return true;
+    }
+    return std::ranges::any_of(state.keptObjects, [](const KeptObject& kept) {
+        return kept.object && kept.object->position() != kept.position - state.root->position();
+    });
+}
+
+bool caughtUp()
+{
+    return !wouldMove();
+}
+
 void onTick()
 {
     if (!state.root)
@@ -211,7 +248,7 @@ void SliderManager::setMenu(Clip* yourMenu, double deltaSlide, Side menuPosition
         Stage::instance().on(MouseEvent::MOUSE_DOWN, &onPress);
         Stage::instance().on(MouseEvent::MOUSE_UP, &onRelease);
         // Whatever moves a drawer or the stage from outside is eased back on the ticks that follow.
-        Stage::instance().followChanges(&wake);
+        Stage::instance().followChanges(&wake, &caughtUp);
     }
     if (Drawer* drawer = drawerOn(menuPosition)) {
         drawer->clip = yourMenu;

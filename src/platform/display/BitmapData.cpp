@@ -18,6 +18,45 @@ namespace {
 /// Reducing a larger picture takes too long to do on every step of a zoom.
 constexpr qint64 quickToReducePixels = 400'000;
 
+/// Pixels are looked at in runs of this many, whose alpha is gathered at once: in a picture of a line of text, most are
+/// clear, and the compiler does a run of them in a few steps.
+constexpr std::ptrdiff_t pixelsAtOnce = 32;
+
+inline bool anySeen(const QRgb* run)
+{
+    QRgb gathered = 0;
+    for (std::ptrdiff_t index = 0; index < pixelsAtOnce; ++index)
+        gathered |= run[index];
+    return (gathered & 0xFF000000U) != 0;
+}
+
+bool isSeen(QRgb pixel)
+{
+    return (pixel & 0xFF000000U) != 0;
+}
+
+/// The first pixel from `from` up to `to` that is not wholly transparent, or null. Like the last, built for processors
+/// with wide vector registers too, which take half the steps.
+__attribute__((target_clones("avx2", "default"))) const QRgb* firstSeen(const QRgb* from, const QRgb* to)
+{
+    while (to - from >= pixelsAtOnce && !anySeen(from))
+        from += pixelsAtOnce;
+    const QRgb* seen = std::find_if(from, to, isSeen);
+    return seen == to ? nullptr : seen;
+}
+
+/// The last such pixel, or null.
+__attribute__((target_clones("avx2", "default"))) const QRgb* lastSeen(const QRgb* from, const QRgb* to)
+{
+    while (to - from >= pixelsAtOnce && !anySeen(to - pixelsAtOnce))
+        to -= pixelsAtOnce;
+    for (const QRgb* pixel = to; pixel != from;) {
+        if (isSeen(*--pixel))
+            return pixel;
+    }
+    return nullptr;
+}
+
 QImage::Format formatFor(bool transparent)
 {
     return transparent ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
@@ -74,27 +113,28 @@ QRect BitmapData::visibleRect() const
         image_.format() == QImage::Format_ARGB32_Premultiplied || image_.format() == QImage::Format_ARGB32
             ? image_
             : image_.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // Every pixel of a clear row is looked at, so the loop does nothing else.
     const int width = pixels.width();
     const int height = pixels.height();
-    const auto clear = [](QRgb pixel) { return (pixel & 0xFF000000U) == 0; };
-    int left = width, right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(pixels.constScanLine(y));
-        const QRgb* seen = std::find_if_not(row, row + width, clear);
-        if (seen == row + width)
-            continue;
-        const int first = int(seen - row);
-        int last = width - 1;
-        while (clear(row[last]))
-            --last;
-        left = std::min(left, first);
-        right = std::max(right, last);
-        if (top < 0)
-            top = y;
-        bottom = y;
+    const auto row = [&](int y) { return reinterpret_cast<const QRgb*>(pixels.constScanLine(y)); };
+    int top = 0;
+    while (top < height && !firstSeen(row(top), row(top) + width))
+        ++top;
+    if (top == height)
+        return {};
+    int bottom = height - 1;
+    while (!firstSeen(row(bottom), row(bottom) + width))
+        --bottom;
+    // Between them, each row is looked at only beyond the columns where others have been seen already.
+    int left = int(firstSeen(row(top), row(top) + width) - row(top));
+    int right = int(lastSeen(row(top), row(top) + width) - row(top));
+    for (int y = top; y <= bottom && (left > 0 || right < width - 1); ++y) {
+        const QRgb* pixel = row(y);
+        if (const QRgb* seen = firstSeen(pixel, pixel + left))
+            left = int(seen - pixel);
+        if (const QRgb* seen = lastSeen(pixel + right + 1, pixel + width))
+            right = int(seen - pixel);
     }
-    return top < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+    return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
 SharedBitmapData BitmapData::copy(const QRect& area) const

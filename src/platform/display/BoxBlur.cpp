@@ -16,7 +16,9 @@ struct Average {
 
 /// A box blur along each row; the pixels beyond an edge are taken to be the edge's own. The channels of a pixel are
 /// its bytes, each averaged alone, so that the loops run over plain bytes, which the compiler does many at a time.
-QImage blurredAlongRows(const QImage& source, int box)
+/// Both passes are built twice, for processors with wide vector registers and for any other, and the loader picks
+/// one: a pop-up's backdrop is blurred as it opens. The results are the same, since all is done in whole numbers.
+__attribute__((target_clones("avx2", "default"))) QImage blurredAlongRows(const QImage& source, int box)
 {
     constexpr int bytesPerPixel = 4;
     const int radius = box / 2;
@@ -35,8 +37,8 @@ QImage blurredAlongRows(const QImage& source, int box)
                         &padded[rowBytes + std::size_t(radius + x) * bytesPerPixel]);
         }
         std::copy_n(row, rowBytes, &padded[std::size_t(radius) * bytesPerPixel]);
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int offset = 0; offset <= 2 * radius; ++offset) {
+        std::copy_n(padded.begin(), rowBytes, sums.begin());
+        for (int offset = 1; offset <= 2 * radius; ++offset) {
             const uchar* shifted = &padded[std::size_t(offset) * bytesPerPixel];
             for (std::size_t byte = 0; byte < rowBytes; ++byte)
                 sums[byte] += shifted[byte];
@@ -50,7 +52,7 @@ QImage blurredAlongRows(const QImage& source, int box)
 
 /// The same down each column, with a sum for each byte of a row that the rows slide through, so that the pixels are
 /// read and written in their order in memory.
-QImage blurredDownColumns(const QImage& source, int box)
+__attribute__((target_clones("avx2", "default"))) QImage blurredDownColumns(const QImage& source, int box)
 {
     const int radius = box / 2;
     const int last = source.height() - 1;

@@ -2,9 +2,13 @@
 
 #include "platform/display/Canvas.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <list>
+#include <unordered_map>
 
 namespace orvanta {
 
@@ -25,6 +29,18 @@ void paintBox(const Figure& figure, const Canvas& canvas)
     }
     QPen pen = figure.stroke;
     pen.setWidthF(bordered ? std::max(1.0, roundHalfUp(pen.widthF() * scale)) : 0);
+    // Where neither a corner nor the border reaches, with a pixel to spare for antialiasing, a box is its fill alone.
+    // A part of a large box repainted there, as under a fading text, is filled instead of the whole outline being
+    // rasterised, which would cost as much as painting the whole box.
+    if (figure.fill.style() == Qt::SolidPattern) {
+        const double edge = pen.widthF() + 1;
+        const double corner = std::max(edge, radius + 1);
+        if (box.adjusted(edge, corner, -edge, -corner).contains(canvas.clip) ||
+            box.adjusted(corner, edge, -corner, -edge).contains(canvas.clip)) {
+            canvas.fillUncovered(canvas.clip.toAlignedRect(), figure.fill);
+            return;
+        }
+    }
     const double inset = pen.widthF() / 2;
     painter.setPen(pen);
     painter.setBrush(figure.fill);
@@ -127,7 +143,115 @@ bool isSeen(const QBrush& brush)
     return brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() > 0);
 }
 
+bool samePath(const QPainterPath& one, const QPainterPath& other)
+{
+    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element& mine = one.elementAt(index);
+        const QPainterPath::Element& theirs = other.elementAt(index);
+        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
+            return false;
+    }
+    return true;
+}
+
+/// Whether two figures come out as the same pixels when drawn alike. A box is drawn the same wherever it lies.
+bool drawnAlike(const Figure& one, const Figure& other)
+{
+    const bool box = one.kind == Figure::Kind::Box;
+    return one.kind == other.kind && one.radius == other.radius && one.fill == other.fill &&
+           one.stroke == other.stroke && (box ? one.box.size() == other.box.size() : one.box == other.box) &&
+           (box || samePath(one.path, other.path));
+}
+
+std::size_t hashOf(const Figure& figure)
+{
+    std::size_t hash = qHashMulti(0, int(figure.kind), figure.radius, figure.box.width(), figure.box.height(),
+                                  figure.fill.color().rgba(), int(figure.fill.style()), figure.stroke.widthF(),
+                                  figure.stroke.color().rgba(), int(figure.stroke.style()));
+    if (figure.kind == Figure::Kind::Box)
+        return hash;
+    hash = qHashMulti(hash, figure.box.x(), figure.box.y());
+    for (int index = 0; index < figure.path.elementCount(); ++index) {
+        const QPainterPath::Element& element = figure.path.elementAt(index);
+        hash = qHashMulti(hash, int(element.type), element.x, element.y);
+    }
+    return hash;
+}
+
 } // namespace
+
+/// The pixels of figures as they came out, for every figure drawn alike: a pop-up, a picker or a row built again draws
+/// the same figures at the same sizes as the one before it, and a list's rows draw the same boxes and icons. The
+/// pixels are the same as the figure's own would be, so that they are used from its first paint on.
+class Graphics::Alike {
+public:
+    static Alike& pixels()
+    {
+        static Alike alike;
+        return alike;
+    }
+
+    QImage find(const Figure& figure, std::size_t hash, const KeptPixels& way, QPainter::RenderHints hints)
+    {
+        const auto [from, to] = byHash_.equal_range(hash);
+        for (auto found = from; found != to; ++found) {
+            const Entry& entry = *found->second;
+            if (entry.way.transform == way.transform && entry.way.box == way.box &&
+                entry.way.unitScale == way.unitScale && entry.hints == hints && drawnAlike(entry.figure, figure)) {
+                entries_.splice(entries_.begin(), entries_, found->second);
+                return entry.way.pixels;
+            }
+        }
+        return {};
+    }
+
+    void add(const Figure& figure, std::size_t hash, const KeptPixels& way, QPainter::RenderHints hints)
+    {
+        entries_.push_front({hash, figure, way, hints});
+        // A box is told by its size alone.
+        if (figure.kind == Figure::Kind::Box)
+            entries_.front().figure.path = {};
+        byHash_.emplace(hash, entries_.begin());
+        // What a figure still shows costs little more here; what only this holds is kept up to a bound, the pixels
+        // used longest ago going first.
+        qint64 alone = 0;
+        for (const Entry& entry : entries_)
+            alone += entry.way.pixels.isDetached() ? entry.cost() : 0;
+        for (auto entry = entries_.end(); alone > mostBytes && entry != entries_.begin();) {
+            if (!(--entry)->way.pixels.isDetached())
+                continue;
+            alone -= entry->cost();
+            const auto [from, to] = byHash_.equal_range(entry->hash);
+            byHash_.erase(std::find_if(from, to, [&](const auto& pair) { return pair.second == entry; }));
+            entry = entries_.erase(entry);
+        }
+    }
+
+private:
+    /// For the figures that are no longer shown: enough for the pickers and pop-ups of every page.
+    static constexpr qint64 mostBytes = 8 << 20;
+
+    struct Entry {
+        std::size_t hash;
+        Figure figure;
+        KeptPixels way;
+        QPainter::RenderHints hints;
+
+        /// In bytes, with the entry's own and its path's.
+        qint64 cost() const
+        {
+            constexpr qint64 overhead = 1024;
+            return way.pixels.sizeInBytes() + figure.path.elementCount() * qint64(sizeof(QPainterPath::Element)) +
+                   overhead;
+        }
+    };
+
+    /// The most recently used first.
+    std::list<Entry> entries_;
+    std::unordered_multimap<std::size_t, std::list<Entry>::iterator> byHash_;
+};
 
 Figure Figure::ofBox(const QRectF& box, double radius, const QBrush& fill)
 {
@@ -298,6 +422,7 @@ bool Graphics::worthKeeping(const Figure& figure) const
 
 bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
 {
+    constexpr qint64 leastSharedPixels = 32 * 32;
     const Figure& figure = figures_[index];
     const QTransform& transform = canvas.transform;
     if (!canvas.isAxisAligned() || transform.m11() <= 0 || transform.m22() <= 0 || !worthKeeping(figure))
@@ -326,16 +451,27 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
     const QRect area = drawn.toAlignedRect().adjusted(-2, -2, 2, 2);
     if (area.isEmpty() || qint64(area.width()) * area.height() > mostKeptPixels)
         return false;
+    // A box with square corners fills its rows at once, and a small figure is drawn quickly, which takes less than
+    // copying the pixels of another: each is drawn anew until it has pixels of its own.
+    const bool alike = (figure.kind != Figure::Kind::Box || figure.radius > 0) &&
+                       qint64(area.width()) * area.height() >= leastSharedPixels;
 
     if (kept_.size() < figures_.size())
         kept_.resize(figures_.size());
     KeptPixels& kept = kept_[index];
+    const QPainter::RenderHints hints = canvas.painter->renderHints();
     if (kept.transform != key || kept.box != box || kept.unitScale != canvas.unitScale) {
         // A capture at another scale, as a pop-up's backdrop or a picture of a text, leaves the screen's pixels be.
-        if (canvas.onScreen)
-            kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
-        return false;
+        if (!canvas.onScreen)
+            return false;
+        kept = {.transform = key, .box = box, .unitScale = canvas.unitScale, .pixels = {}};
+        kept.figureHash = hashOf(figure);
+        kept.pixels = alike ? Alike::pixels().find(figure, kept.figureHash, kept, hints) : QImage();
+        if (kept.pixels.isNull())
+            return false;
     }
+    if (kept.pixels.isNull() && alike)
+        kept.pixels = Alike::pixels().find(figure, kept.figureHash, kept, hints);
     if (kept.pixels.isNull()) {
         kept.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
         kept.pixels.fill(Qt::transparent);
@@ -350,6 +486,8 @@ bool Graphics::paintKept(std::size_t index, const Canvas& canvas) const
         own.occlusion = nullptr;
         own.texts = nullptr;
         figure.paint(own);
+        if (alike)
+            Alike::pixels().add(figure, kept.figureHash, kept, hints);
     }
     if (const QRect target = area.translated(shift); QRectF(target).intersects(canvas.clip))
         canvas.inPixels().drawImage(target.topLeft(), kept.pixels);

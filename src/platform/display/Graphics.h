@@ -78,7 +78,10 @@ private:
         QSizeF box;
         double unitScale = 0;
         QImage pixels;
+        /// Of the figure, for finding the pixels of another drawn alike.
+        std::size_t figureHash = 0;
     };
+    class Alike;
 
     /// What a figure made of the pixels under it when it was last captured, so that a figure captured into picture
     /// after picture at the same place over the same ground, as an icon in the rows of a list, is copied: the copy is

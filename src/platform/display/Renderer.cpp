@@ -57,9 +57,11 @@ public:
 
     void keepOnly(const QPainterPath& outline)
     {
-        Layer stencil(canvas_, area_);
-        stencil.canvas_.inPixels().fillPath(outline, Qt::black);
-        stencil.drawOnto(canvas_, QPainter::CompositionMode_DestinationIn);
+        const QImage& stencil = stencilOf(outline);
+        QPainter& painter = canvas_.inPixels();
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.drawImage(area_.topLeft(), stencil);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
 
     void drawOnto(const Canvas& outer, QPainter::CompositionMode mode)
@@ -72,6 +74,46 @@ public:
     }
 
 private:
+    struct Stencil {
+        QRect area;
+        QPainterPath outline;
+        QImage pixels;
+    };
+
+    static bool same(const QPainterPath& one, const QPainterPath& other)
+    {
+        if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
+            return false;
+        for (int index = 0; index < one.elementCount(); ++index) {
+            const QPainterPath::Element& mine = one.elementAt(index);
+            const QPainterPath::Element& theirs = other.elementAt(index);
+            if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
+                return false;
+        }
+        return true;
+    }
+
+    /// The outline filled over the layer's area. A mask that stays where it is on the screen, as over a picture that
+    /// fades, gives the same stencil frame after frame, so the last few are kept.
+    const QImage& stencilOf(const QPainterPath& outline) const
+    {
+        constexpr std::size_t kept = 2;
+        static std::vector<Stencil> stencils;
+        const auto found = std::ranges::find_if(
+            stencils, [&](const Stencil& old) { return old.area == area_ && same(old.outline, outline); });
+        if (found != stencils.end()) {
+            std::rotate(stencils.begin(), found, found + 1);
+            return stencils.front().pixels;
+        }
+        Layer stencil(canvas_, area_);
+        stencil.canvas_.inPixels().fillPath(outline, Qt::black);
+        stencil.painter_.end();
+        if (stencils.size() == kept)
+            stencils.pop_back();
+        stencils.insert(stencils.begin(), {area_, outline, std::move(stencil.image_)});
+        return stencils.front().pixels;
+    }
+
     QImage image_;
     QPainter painter_;
     QRect area_;

@@ -48,11 +48,26 @@ void Stage::clearFocus()
         host_->commitNativeEdit();
 }
 
-void Stage::followChanges(const Callback<>& wake)
+void Stage::followChanges(const Callback<>& wake, const Callback<bool()>& caughtUp)
 {
-    std::erase_if(followers_, [](const Callback<>& old) { return !old; });
-    if (wake && std::ranges::find(followers_, wake) == followers_.end())
-        followers_.push_back(wake);
+    std::erase_if(followers_, [](const Follower& old) { return !old.wake; });
+    if (wake && std::ranges::find(followers_, wake, &Follower::wake) == followers_.end())
+        followers_.push_back({wake, caughtUp});
+}
+
+void Stage::settleFollowers()
+{
+    // Whatever else still moves may move what they follow on the next tick, before they have their turn in it.
+    if (!followersUnsettled_ || EventDispatcher::anyButFollowersListenToTicks() || Clip::anyIsPlaying())
+        return;
+    for (const Follower& follower : std::vector(followers_)) {
+        if (follower.wake && follower.caughtUp && !follower.caughtUp())
+            return;
+    }
+    followersUnsettled_ = false;
+    EventDispatcher::dropFollowersFromTicks();
+    // Whatever changes after this, in the same turn or outside any, wakes them again.
+    followersWokenIn_ = -1;
 }
 
 void Stage::requestRepaint(const std::optional<QRectF>& area, bool withinOverlay, bool mayMove)
@@ -61,9 +76,10 @@ void Stage::requestRepaint(const std::optional<QRectF>& area, bool withinOverlay
     if (!withinOverlay)
         ++changes_;
     if (const qint64 turn = turnsBegun(); mayMove && std::exchange(followersWokenIn_, turn) != turn) {
+        followersUnsettled_ = true;
         // A follower may add another.
-        for (const Callback<>& wake : std::vector(followers_))
-            wake();
+        for (const Follower& follower : std::vector(followers_))
+            follower.wake();
     }
     if (host_)
         host_->repaintSoon(area);

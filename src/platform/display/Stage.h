@@ -57,14 +57,28 @@ public:
     /// Calls back at the first change on the screen in each turn that may move or resize something. What follows the
     /// moves of others listens to the ticks from there, and may let go of them once it has caught up. Adding one twice
     /// adds it once.
-    void followChanges(const Callback<>& wake);
+    ///
+    /// A follower that can tell, with no side effect, whether its next tick would leave everything as it is gives
+    /// `caughtUp`, and listens to the ticks with ListenOptions::follows. When a tick has woken them, nothing else
+    /// listens to the ticks and every such follower has caught up, the next tick would change nothing: they all let go
+    /// of the ticks at the end of this one, and the clock rests a tick sooner.
+    void followChanges(const Callback<>& wake, const Callback<bool()>& caughtUp = {});
+    /// Called by the clock at the end of each tick.
+    void settleFollowers();
 
 private:
     Stage();
 
-    std::vector<Callback<>> followers_;
+    struct Follower {
+        Callback<> wake;
+        Callback<bool()> caughtUp;
+    };
+
+    std::vector<Follower> followers_;
     /// The turn in which the followers were last woken.
     qint64 followersWokenIn_ = -1;
+    /// Woken since they last let go at the end of a tick.
+    bool followersUnsettled_ = false;
     StageHost* host_ = nullptr;
     quint64 changes_ = 0;
     quint64 repaintRequests_ = 0;

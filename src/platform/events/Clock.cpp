@@ -1,6 +1,7 @@
 #include "platform/events/Clock.h"
 
 #include "platform/display/Clip.h"
+#include "platform/display/Stage.h"
 #include "platform/events/Turn.h"
 
 #include <QElapsedTimer>
@@ -102,6 +103,7 @@ void runNext()
     runTurn([] {
         Clip::advancePlayingClips();
         EventDispatcher::broadcastTick();
+        Stage::instance().settleFollowers();
     });
 }
 

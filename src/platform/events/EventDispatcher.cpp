@@ -188,6 +188,26 @@ bool EventDispatcher::anyListensToTicks()
     return std::ranges::any_of(tickers(), listens) || std::ranges::any_of(returningTickers(), listens);
 }
 
+bool EventDispatcher::anyButFollowersListenToTicks()
+{
+    const auto listens = [](const Ticker& ticker) {
+        return ticker.dispatcher && std::ranges::any_of(ticker.dispatcher->registrations_, [](const Registration& old) {
+                   return old.type == Event::ENTER_FRAME && old.listener && !old.options.follows;
+               });
+    };
+    return std::ranges::any_of(tickers(), listens) || std::ranges::any_of(returningTickers(), listens);
+}
+
+void EventDispatcher::dropFollowersFromTicks()
+{
+    for (const Ticker& ticker : std::vector(tickers())) {
+        if (EventDispatcher* dispatcher = ticker.dispatcher) {
+            dispatcher->eraseRegistrations(
+                [](const Registration& old) { return old.type == Event::ENTER_FRAME && old.options.follows; });
+        }
+    }
+}
+
 void EventDispatcher::broadcastTick()
 {
     std::erase_if(tickers(), [](const Ticker& ticker) {

@@ -16,6 +16,8 @@ struct ListenOptions {
     int priority = 0;
     /// Hear the event on its way down to a descendant, instead of at the target and on the way up.
     bool capture = false;
+    /// Of ENTER_FRAME: a follower of the changes of others catching up with them (Stage::followChanges()).
+    bool follows = false;
 };
 
 /// Dispatch is synchronous and re-entrant. The path, and each object's listeners as it is reached, are fixed before
@@ -64,6 +66,10 @@ public:
     static void broadcastTick();
     /// True while any dispatcher listens to ENTER_FRAME.
     static bool anyListensToTicks();
+    /// The same, leaving out the followers of others' changes.
+    static bool anyButFollowersListenToTicks();
+    /// Removes the followers' listeners of ENTER_FRAME.
+    static void dropFollowersFromTicks();
 
 private:
     struct Registration {

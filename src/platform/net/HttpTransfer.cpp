@@ -203,9 +203,16 @@ void HttpTransfer::readReply()
     }
     HttpResult result;
     result.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    result.ok = reply->error() == QNetworkReply::NoError && result.status > 0 && result.status < 400;
+    // Now and then Qt takes a connection that closed part-way through an announced body for the body's end, and
+    // reports no error. A body that Qt has unpacked announces no length.
+    bool announced = false;
+    const qint64 length = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
+    const bool cutShort = announced && receivedCount_ < length;
+    if (cutShort)
+        trace(QString("An answer ended after %1 of the %2 bytes it announced").arg(receivedCount_).arg(length));
+    result.ok = !cutShort && reply->error() == QNetworkReply::NoError && result.status > 0 && result.status < 400;
     // Qt numbers the failures of the connection itself, a cut-off body among them, below those of the content.
-    const bool complete = reply->error() >= QNetworkReply::ContentAccessDenied;
+    const bool complete = !cutShort && reply->error() >= QNetworkReply::ContentAccessDenied;
     result.unreached = madeNoConnection(reply->error());
     result.untrusted = reply->error() == QNetworkReply::SslHandshakeFailedError;
     result.complete = result.ok || (result.status >= 400 && complete && reply->isOpen());

@@ -24,13 +24,36 @@ void FloatingDecorations::setUp(Clip& page)
     atBottom_ = Obj::getChildIn("my_bottom_dynamic", &page);
     page_ = &page;
     update();
-    Stage::instance().followChanges({this, &FloatingDecorations::wake});
+    Stage::instance().followChanges({this, &FloatingDecorations::wake}, {this, &FloatingDecorations::caughtUp});
     wake();
 }
 
 void FloatingDecorations::wake()
 {
-    page_->on(Event::ENTER_FRAME, this, &FloatingDecorations::update);
+    page_->on(Event::ENTER_FRAME, this, &FloatingDecorations::update, {.follows = true});
+}
+
+bool FloatingDecorations::caughtUp() const
+{
+    return !wouldMove();
+}
+
+bool FloatingDecorations::wouldMove() const
+{
+    const auto pinned = [](const std::vector<Clip*>& clips, double stageY) {
+        return std::ranges::all_of(clips, [&](const Clip* clip) {
+            return clip->y() == clip->parent()->globalToLocal({0, stageY}).y();
+        });
+    };
+    if (!pinned(atTop_, Constants::stageRealSize.top()) || !pinned(atBottom_, Constants::stageRealSize.bottom()))
+        return true;
+    for (const auto* clips : {&unpinned_, &atTop_, &atBottom_}) {
+        for (const Clip* clip : *clips) {
+            if (clip->visible() == clip->hitTestObject(*formArea_))
+                return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::pair<double, bool>> FloatingDecorations::places() const

@@ -13,6 +13,9 @@ private:
     /// Follows the screen on the ticks until it has caught up.
     void wake();
     void update();
+    bool caughtUp() const;
+    /// Whether update() would move or show or hide any of them, as the screen is now.
+    bool wouldMove() const;
     /// Where each stands and whether it shows.
     std::vector<std::pair<double, bool>> places() const;
 
