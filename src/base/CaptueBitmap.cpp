@@ -93,11 +93,12 @@ struct StripOfField {
     bool operator==(const StripOfField&) const = default;
 };
 
-/// Whether the container draws the field alone, so that a strip depends on nothing but the field.
+/// Whether the container draws the field alone, so that a strip depends on nothing but the field. A clear figure that
+/// only takes presses draws nothing.
 bool drawsOnlyTheField(Container& container, const TextField& field)
 {
     auto* clip = dynamic_cast<Clip*>(&container);
-    return clip && clip->graphics().isEmpty() && !field.mask() &&
+    return clip && !clip->graphics().showsAnything() && !field.mask() &&
            std::ranges::all_of(container.children(),
                                [&](const auto& child) { return child.get() == &field || !child->visible(); });
 }

@@ -127,7 +127,9 @@ TEST_F(Placing, AnAreaCapturedAgainSharesTheEarlierStripsWhileItsHolderDrawsNoth
     EXPECT_NE(anew->image().constBits(), first->image().constBits());
     EXPECT_EQ(picture(), shown);
 
-    // What else the holder shows is in its strips.
+    // A clear area that only takes presses draws nothing; what else the holder shows is in its strips.
+    holder.graphics().fillRect(QRectF(0, 0, 300, 60), Qt::transparent);
+    EXPECT_EQ(write(lines)->image().constBits(), anew->image().constBits());
     holder.graphics().fillRect(QRectF(0, 0, 10, 10), Qt::blue);
     EXPECT_NE(write(lines)->image().constBits(), anew->image().constBits());
 }
