@@ -53,6 +53,113 @@ QRectF inkOf(Container& container, const TextField& field)
     return ink;
 }
 
+/// Draws the part of the strip where something may be drawn, the whole strip when that is all of it, and trims it.
+void drawStrip(Bitmap& strip, const Container& container, const QRect& part, QSize wholePixels, double resolution)
+{
+    if (part == QRect(QPoint(), wholePixels) || part.isEmpty()) {
+        drawInto(strip, container, strip.position(), wholePixels, resolution);
+    } else {
+        const auto data = BitmapData::create(part.width(), part.height());
+        data->draw(
+            container,
+            QTransform::fromScale(resolution, resolution).translate(-strip.position().x(), -strip.position().y()) *
+                QTransform::fromTranslate(-part.x(), -part.y()));
+        strip.showAt(data, part.topLeft(), wholePixels);
+        strip.setScale(1 / resolution);
+    }
+    strip.trim();
+}
+
+/// What a strip of a field shows, when its holder draws nothing but the field: the same text, laid out and placed the
+/// same way, in the same part of the same strip, draws the same pixels.
+struct StripOfField {
+    RichText content;
+    TextFormat format;
+    QTransform placed;
+    QSizeF size;
+    bool wordWrap;
+    bool password;
+    double scrollH;
+    double alpha;
+    std::optional<QColor> tint;
+    BlendMode blendMode;
+    std::optional<QColor> background;
+    std::optional<QColor> border;
+    double top;
+    double resolution;
+    QRect drawn;
+    QSize wholePixels;
+
+    bool operator==(const StripOfField&) const = default;
+};
+
+/// Whether the container draws the field alone, so that a strip depends on nothing but the field. A clear figure that
+/// only takes presses draws nothing.
+bool drawsOnlyTheField(Container& container, const TextField& field)
+{
+    auto* clip = dynamic_cast<Clip*>(&container);
+    return clip && !clip->graphics().showsAnything() && !field.mask() &&
+           std::ranges::all_of(container.children(),
+                               [&](const auto& child) { return child.get() == &field || !child->visible(); });
+}
+
+/// The strips drawn lately. A list built again, as the to-do list is at each visit, draws the same texts into the same
+/// strips, and a strip drawn as before shows the earlier strip's pixels, whose reduction to the screen is then not made
+/// again. Pixels that their holder changed or let go of are never passed on.
+class DrawnStrips {
+public:
+    /// Shows in the strip what an earlier one showed of the same; false when there was none.
+    bool showEarlier(Bitmap& strip, const StripOfField& what)
+    {
+        const auto same = std::ranges::find_if(strips_, [&](const Kept& kept) {
+            return kept.what == what && kept.data->image().constBits() == kept.pixels.constBits();
+        });
+        if (same == strips_.end())
+            return false;
+        strip.showAt(same->data->forAnotherHolder(), same->at, same->size);
+        std::rotate(strips_.begin(), same, std::next(same));
+        return true;
+    }
+
+    void keep(const Bitmap& strip, StripOfField what)
+    {
+        const SharedBitmapData& data = strip.bitmapData();
+        if (!data || data->image().isNull() || data->image().sizeInBytes() > largest)
+            return;
+        strips_.insert(strips_.begin(), {std::move(what), data->image(), data, strip.pixelsAt(), strip.size()});
+        bytes_ += strips_.front().pixels.sizeInBytes();
+        while (strips_.size() > kept || bytes_ > budget) {
+            bytes_ -= strips_.back().pixels.sizeInBytes();
+            strips_.pop_back();
+        }
+    }
+
+private:
+    /// More than a page shows at once, and pixels that a page of rows takes, so that a long letter's strips are not
+    /// kept.
+    static constexpr std::size_t kept = 64;
+    static constexpr qsizetype budget = qsizetype(8) << 20;
+    static constexpr qsizetype largest = qsizetype(1) << 20;
+
+    struct Kept {
+        StripOfField what;
+        /// Shares the pixels while nobody changes them.
+        QImage pixels;
+        SharedBitmapData data;
+        QPoint at;
+        QSize size;
+    };
+
+    std::vector<Kept> strips_;
+    qsizetype bytes_ = 0;
+};
+
+DrawnStrips& drawnStrips()
+{
+    static DrawnStrips strips;
+    return strips;
+}
+
 } // namespace
 
 Bitmap* CaptueBitmap::captureBigTextFields(TextField* CapturableArea, double resolution)
@@ -66,6 +173,7 @@ Bitmap* CaptueBitmap::captureBigTextFields(TextField* CapturableArea, double res
     // Short lines and the slack below the text leave much of a strip clear. Only the part where something may be drawn
     // is drawn, as a part of the strip, and then trimmed to what was, as the whole strip would be.
     const QRectF ink = inkOf(container, field);
+    const bool keepsStrips = drawsOnlyTheField(container, field);
     std::vector<std::shared_ptr<Strip>> strips;
     double top = 0;
     do {
@@ -80,17 +188,32 @@ Bitmap* CaptueBitmap::captureBigTextFields(TextField* CapturableArea, double res
                                .toAlignedRect()
                                .adjusted(-spare, -spare, spare, spare) &
                            wholePixels;
-        if (part == wholePixels || part.isEmpty()) {
-            drawInto(*strip, container, strip->position(), whole, resolution);
-        } else {
-            const auto data = BitmapData::create(part.width(), part.height());
-            data->draw(container, QTransform::fromScale(resolution, resolution)
-                                          .translate(-strip->position().x(), -strip->position().y()) *
-                                      QTransform::fromTranslate(-part.x(), -part.y()));
-            strip->showAt(data, part.topLeft(), wholePixels.size());
-            strip->setScale(1 / resolution);
+        std::optional<StripOfField> what;
+        if (keepsStrips) {
+            what = StripOfField{.content = field.content(),
+                                .format = field.defaultTextFormat(),
+                                .placed = field.transform(),
+                                .size = {field.width(), field.height()},
+                                .wordWrap = field.wordWrap(),
+                                .password = field.displayAsPassword(),
+                                .scrollH = field.scrollH(),
+                                .alpha = field.alpha(),
+                                .tint = field.tint(),
+                                .blendMode = field.blendMode(),
+                                .background = field.background(),
+                                .border = field.border(),
+                                .top = top,
+                                .resolution = resolution,
+                                .drawn = part,
+                                .wholePixels = wholePixels.size()};
         }
-        strip->trim();
+        if (what && drawnStrips().showEarlier(*strip, *what)) {
+            strip->setScale(1 / resolution);
+        } else {
+            drawStrip(*strip, container, part, wholePixels.size(), resolution);
+            if (what)
+                drawnStrips().keep(*strip, *std::move(what));
+        }
         top += std::max(1, truncated(height * resolution)) / resolution;
     } while (top < field.height());
 

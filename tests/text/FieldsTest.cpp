@@ -102,6 +102,38 @@ TEST_F(Placing, ALinePicturedAgainSharesTheEarlierPixelsUntilTheyAreChanged)
     EXPECT_EQ(picture(), shown);
 }
 
+TEST_F(Placing, AnAreaCapturedAgainSharesTheEarlierStripsWhileItsHolderDrawsNothingElse)
+{
+    const QString lines = "گیرنده ای یافت نشد.\nنام گیرنده را وارد کنید.";
+    field->setMultiline(true);
+    const auto write = [&](const QString& text) {
+        TextPutter::onTextArea(field, text, {.arabic = true, .replaceWithBitmap = true});
+        return find<Bitmap>().bitmapData();
+    };
+    const SharedBitmapData first = write(lines);
+    const QImage shown = picture();
+    const SharedBitmapData again = write(lines);
+    EXPECT_EQ(again->image().constBits(), first->image().constBits()) << "a page built again draws its rows once";
+    EXPECT_EQ(picture(), shown);
+    EXPECT_NE(write(lines + "!")->image().constBits(), first->image().constBits());
+    const QColor color = field->textColor();
+    field->setTextColor(Qt::red);
+    EXPECT_NE(write(lines)->image().constBits(), first->image().constBits());
+    field->setTextColor(color);
+
+    // Pixels that one holder changed or let go of are nobody else's.
+    first->dispose();
+    const SharedBitmapData anew = write(lines);
+    EXPECT_NE(anew->image().constBits(), first->image().constBits());
+    EXPECT_EQ(picture(), shown);
+
+    // A clear area that only takes presses draws nothing; what else the holder shows is in its strips.
+    holder.graphics().fillRect(QRectF(0, 0, 300, 60), Qt::transparent);
+    EXPECT_EQ(write(lines)->image().constBits(), anew->image().constBits());
+    holder.graphics().fillRect(QRectF(0, 0, 10, 10), Qt::blue);
+    EXPECT_NE(write(lines)->image().constBits(), anew->image().constBits());
+}
+
 TEST_F(Placing, AnAreaAndALineTakeAwayWhatTheOtherLeftInTheFieldsPlace)
 {
     const QString line = "لطفاً کمی صبر کنید";

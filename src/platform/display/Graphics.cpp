@@ -373,6 +373,12 @@ QRectF Graphics::bounds() const
     return bounds;
 }
 
+bool Graphics::showsAnything() const
+{
+    return std::ranges::any_of(
+        figures_, [](const Figure& figure) { return isSeen(figure.fill) || figure.stroke.style() != Qt::NoPen; });
+}
+
 bool Graphics::contains(QPointF point) const
 {
     return std::ranges::any_of(figures_, [&](const Figure& figure) { return figure.contains(point); });

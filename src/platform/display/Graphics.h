@@ -51,6 +51,8 @@ public:
     void removeLast();
 
     bool isEmpty() const { return figures_.empty(); }
+    /// False while every figure is only hit, and nothing is drawn.
+    bool showsAnything() const;
     QRectF bounds() const;
     bool contains(QPointF point) const;
     QPainterPath outline() const;
