@@ -329,6 +329,16 @@ QRectF Graphics::bounds() const
     return bounds;
 }
 
+QRectF Graphics::seenBounds() const
+{
+    QRectF bounds;
+    for (const Figure& figure : figures_) {
+        if (isSeen(figure.fill) || figure.stroke.style() != Qt::NoPen)
+            bounds |= figure.bounds();
+    }
+    return bounds;
+}
+
 bool Graphics::contains(QPointF point) const
 {
     return std::ranges::any_of(figures_, [&](const Figure& figure) { return figure.contains(point); });

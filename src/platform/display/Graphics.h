@@ -51,6 +51,8 @@ public:
 
     bool isEmpty() const { return figures_.empty(); }
     QRectF bounds() const;
+    /// The bounds of the figures that are painted.
+    QRectF seenBounds() const;
     bool contains(QPointF point) const;
     QPainterPath outline() const;
     /// The largest opaque rectangle without a border or round corners.
@@ -103,6 +105,7 @@ public:
 
 protected:
     QRectF contentBounds() const override { return graphics_.bounds(); }
+    QRectF seenContentBounds() const override { return graphics_.seenBounds(); }
     void paintContent(const Canvas& canvas) const override { graphics_.paint(canvas); }
     bool contentContains(QPointF point) const override { return graphics_.contains(point); }
     QPainterPath contentOutline() const override { return graphics_.outline(); }
