@@ -242,6 +242,10 @@ QRectF DisplayObject::boundsIn(const DisplayObject& space) const
 
 QRectF DisplayObject::seenBounds() const
 {
+    // A long list, whose children are not measured again on each frame of a fade, counts its bounds.
+    constexpr std::size_t mostChildrenMeasured = 64;
+    if (const Container* container = asContainer(); container && container->children().size() > mostChildrenMeasured)
+        return localBounds();
     QRectF bounds = seenContentBounds();
     if (const Container* container = asContainer()) {
         for (const auto& child : container->children()) {

@@ -89,7 +89,7 @@ public:
     QRectF boundsInParent() const { return transform().mapRect(localBounds()); }
     QRectF stageBounds() const { return stageTransform().mapRect(localBounds()); }
     QRectF boundsIn(const DisplayObject& space) const;
-    /// The bounds of what is painted: hidden children, masks and transparent fills left out.
+    /// The bounds of what is painted: hidden children, masks and transparent fills left out, except in a long list.
     QRectF seenBounds() const;
     /// What the masks of the object and its ancestors leave of the stage; nothing when there is no mask.
     std::optional<QRectF> stageClip() const;
