@@ -270,6 +270,33 @@ TEST_F(Display, AChangeOrAMoveRepaintsOnlyItsAreaAndAChangeOfBoundsTheWhole)
     EXPECT_EQ(painted.back(), window().rect());
 }
 
+TEST_F(Display, AFadePaintsWhatIsSeenAndFadesFarApartArePaintedApart)
+{
+    // Each card's hit area reaches over the square beside it; the other card lies far beyond.
+    Clip& root = showArt(R"(
+            <clip name='near' x='100' y='100'><hit w='400' h='100'/><rect w='100' h='100' fill='accent'/></clip>
+            <clip name='far' x='100' y='700'><rect w='100' h='100' fill='primary'/></clip>)");
+    const auto beside = root.addChildAt(make<CountedSquare>(QRectF(300, 100, 100, 100)), 0);
+    const auto between = root.addChildAt(make<CountedSquare>(QRectF(100, 400, 100, 100)), 0);
+    tick();
+    std::vector<QRect> painted;
+    window().setPaintObserver({&root, [&](const QRect& area) { painted.push_back(area); }});
+    beside->paints = 0;
+
+    // A picture of the whole window paints everything, so the squares are counted before it.
+    root.part("near").setAlpha(0.5);
+    tick();
+    EXPECT_EQ(beside->paints, 0) << "a hit area is not seen";
+    EXPECT_TRUE(showsWhatAWholePaintWould(painted));
+    between->paints = 0;
+    root.part("near").setAlpha(0.8);
+    root.part("far").setAlpha(0.5);
+    tick();
+    EXPECT_EQ(between->paints, 0) << "what lies between two fades";
+    EXPECT_TRUE(showsWhatAWholePaintWould(painted));
+    EXPECT_EQ(painted.size(), 2U);
+}
+
 TEST_F(Display, AFigureKeptInPixelsIsDrawnAgainWhenItChanges)
 {
     Clip& root = showArt("");

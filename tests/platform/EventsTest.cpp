@@ -198,7 +198,8 @@ TEST_F(Events, AListenerThatRestedHearsTheTicksInItsFormerPlace)
 
 TEST_F(Events, FollowersOfTheScreenHearOfTheFirstChangeInEachTurn)
 {
-    Clip& clip = showArt("<hit w='10' h='10'/>");
+    // Seen, since a change of looks of what is not seen asks for no paint.
+    Clip& clip = showArt("<rect w='10' h='10' fill='primary'/>");
     Counter follower;
     stage().followChanges({&follower, &Counter::count});
     const auto move = [&] {

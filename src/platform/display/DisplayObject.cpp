@@ -240,6 +240,22 @@ QRectF DisplayObject::boundsIn(const DisplayObject& space) const
     return (stageTransform() * space.stageTransform().inverted()).mapRect(localBounds());
 }
 
+QRectF DisplayObject::seenBounds() const
+{
+    // A long list, whose children are not measured again on each frame of a fade, counts its bounds.
+    constexpr std::size_t mostChildrenMeasured = 64;
+    if (const Container* container = asContainer(); container && container->children().size() > mostChildrenMeasured)
+        return localBounds();
+    QRectF bounds = seenContentBounds();
+    if (const Container* container = asContainer()) {
+        for (const auto& child : container->children()) {
+            if (child->visible_ && child->maskedObjects_ == 0)
+                bounds |= child->transform().mapRect(child->seenBounds());
+        }
+    }
+    return bounds;
+}
+
 std::optional<QRectF> DisplayObject::stageClip() const
 {
     std::optional<QRectF> clip = parent_ ? parent_->stageClip() : std::nullopt;
@@ -281,8 +297,12 @@ void DisplayObject::repaint(bool evenUnseen, bool withinOwnBounds, const std::op
     if (withinOwnBounds) {
         // Glyphs and antialiased edges may reach a little beyond the bounds.
         constexpr double overhang = 4;
-        const QRectF own = (formerArea ? stageBounds() | *formerArea : stageBounds())
-                               .adjusted(-overhang, -overhang, overhang, overhang);
+        // A change of looks shows only where something is painted; hit areas and hidden parts stay as they were.
+        const QRectF seen = mayMove ? localBounds() : seenBounds();
+        if (!mayMove && seen.isNull())
+            return;
+        const QRectF now = stageTransform().mapRect(seen);
+        const QRectF own = (formerArea ? now | *formerArea : now).adjusted(-overhang, -overhang, overhang, overhang);
         area = area ? *area & own : own;
     }
     if (!area)

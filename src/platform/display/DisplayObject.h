@@ -89,6 +89,8 @@ public:
     QRectF boundsInParent() const { return transform().mapRect(localBounds()); }
     QRectF stageBounds() const { return stageTransform().mapRect(localBounds()); }
     QRectF boundsIn(const DisplayObject& space) const;
+    /// The bounds of what is painted: hidden children, masks and transparent fills left out, except in a long list.
+    QRectF seenBounds() const;
     /// What the masks of the object and its ancestors leave of the stage; nothing when there is no mask.
     std::optional<QRectF> stageClip() const;
 
@@ -110,6 +112,7 @@ public:
 protected:
     /// The object's own drawing, without its children.
     virtual QRectF contentBounds() const { return {}; }
+    virtual QRectF seenContentBounds() const { return contentBounds(); }
     virtual void paintContent(const Canvas&) const {}
     virtual bool contentContains(QPointF point) const { return contentBounds().contains(point); }
     virtual QPainterPath contentOutline() const;

@@ -379,6 +379,16 @@ bool Graphics::showsAnything() const
         figures_, [](const Figure& figure) { return isSeen(figure.fill) || figure.stroke.style() != Qt::NoPen; });
 }
 
+QRectF Graphics::seenBounds() const
+{
+    QRectF bounds;
+    for (const Figure& figure : figures_) {
+        if (isSeen(figure.fill) || figure.stroke.style() != Qt::NoPen)
+            bounds |= figure.bounds();
+    }
+    return bounds;
+}
+
 bool Graphics::contains(QPointF point) const
 {
     return std::ranges::any_of(figures_, [&](const Figure& figure) { return figure.contains(point); });

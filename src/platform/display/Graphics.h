@@ -54,6 +54,8 @@ public:
     /// False while every figure is only hit, and nothing is drawn.
     bool showsAnything() const;
     QRectF bounds() const;
+    /// The bounds of the figures that are painted.
+    QRectF seenBounds() const;
     bool contains(QPointF point) const;
     QPainterPath outline() const;
     /// The largest opaque rectangle without a border or round corners.
@@ -125,6 +127,7 @@ public:
 
 protected:
     QRectF contentBounds() const override { return graphics_.bounds(); }
+    QRectF seenContentBounds() const override { return graphics_.seenBounds(); }
     void paintContent(const Canvas& canvas) const override { graphics_.paint(canvas); }
     bool contentContains(QPointF point) const override { return graphics_.contains(point); }
     QPainterPath contentOutline() const override { return graphics_.outline(); }

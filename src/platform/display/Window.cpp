@@ -34,6 +34,19 @@ StageInput& input()
     return Stage::instance().input();
 }
 
+/// The parts of a region painted apart, as two fades far from each other in one frame are, or its bounding rectangle
+/// where that is not much larger than they are.
+std::vector<QRect> partsToPaint(const QRegion& region)
+{
+    const QRect whole = region.boundingRect();
+    qint64 area = 0;
+    for (const QRect& part : region)
+        area += qint64(part.width()) * part.height();
+    if (region.rectCount() < 2 || 2 * area > qint64(whole.width()) * whole.height())
+        return {whole};
+    return {region.begin(), region.end()};
+}
+
 } // namespace
 
 int keyCodeOf(const QKeyEvent& event)
@@ -181,13 +194,17 @@ void Window::paintEvent(QPaintEvent* event)
     const QTransform toPixels = QTransform::fromScale(ratio, ratio);
     {
         QPainter painter(this);
-        Renderer::paintOver(Theme::color("ground"), Stage::instance(),
-                            {.painter = &painter,
-                             .pixelsToPainter = toPixels.inverted(),
-                             .transform = stageToWindow() * toPixels,
-                             .clip = toPixels.mapRect(QRectF(event->rect())).toAlignedRect(),
-                             .unitScale = pixelsPerUnit(),
-                             .onScreen = true});
+        for (const QRect& part : partsToPaint(event->region())) {
+            // What one part draws beyond its edge must not be drawn a second time over a part already painted.
+            painter.setClipRect(part);
+            Renderer::paintOver(Theme::color("ground"), Stage::instance(),
+                                {.painter = &painter,
+                                 .pixelsToPainter = toPixels.inverted(),
+                                 .transform = stageToWindow() * toPixels,
+                                 .clip = toPixels.mapRect(QRectF(part)).toAlignedRect(),
+                                 .unitScale = pixelsPerUnit(),
+                                 .onScreen = true});
+        }
     }
     paintObserver_(event->rect());
 }
