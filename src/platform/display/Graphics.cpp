@@ -143,19 +143,6 @@ bool isSeen(const QBrush& brush)
     return brush.style() != Qt::NoBrush && (brush.style() != Qt::SolidPattern || brush.color().alpha() > 0);
 }
 
-bool samePath(const QPainterPath& one, const QPainterPath& other)
-{
-    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
-        return false;
-    for (int index = 0; index < one.elementCount(); ++index) {
-        const QPainterPath::Element& mine = one.elementAt(index);
-        const QPainterPath::Element& theirs = other.elementAt(index);
-        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
-            return false;
-    }
-    return true;
-}
-
 /// Whether two figures come out as the same pixels when drawn alike. A box is drawn the same wherever it lies.
 bool drawnAlike(const Figure& one, const Figure& other)
 {
@@ -181,6 +168,19 @@ std::size_t hashOf(const Figure& figure)
 }
 
 } // namespace
+
+bool samePath(const QPainterPath& one, const QPainterPath& other)
+{
+    if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
+        return false;
+    for (int index = 0; index < one.elementCount(); ++index) {
+        const QPainterPath::Element& mine = one.elementAt(index);
+        const QPainterPath::Element& theirs = other.elementAt(index);
+        if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
+            return false;
+    }
+    return true;
+}
 
 /// The pixels of figures as they came out, for every figure drawn alike: a pop-up, a picker or a row built again draws
 /// the same figures at the same sizes as the one before it, and a list's rows draw the same boxes and icons. The

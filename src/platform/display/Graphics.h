@@ -10,6 +10,9 @@
 namespace orvanta {
 
 /// One filled or stroked figure.
+/// Whether two paths are the same, element for element and exactly, as their pixels depend on them.
+bool samePath(const QPainterPath& one, const QPainterPath& other);
+
 struct Figure {
     enum class Kind {
         Path,

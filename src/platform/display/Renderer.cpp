@@ -1,6 +1,7 @@
 #include "platform/display/Renderer.h"
 
 #include "platform/display/Container.h"
+#include "platform/display/Graphics.h"
 
 #include <algorithm>
 
@@ -80,19 +81,6 @@ private:
         QImage pixels;
     };
 
-    static bool same(const QPainterPath& one, const QPainterPath& other)
-    {
-        if (one.elementCount() != other.elementCount() || one.fillRule() != other.fillRule())
-            return false;
-        for (int index = 0; index < one.elementCount(); ++index) {
-            const QPainterPath::Element& mine = one.elementAt(index);
-            const QPainterPath::Element& theirs = other.elementAt(index);
-            if (mine.type != theirs.type || mine.x != theirs.x || mine.y != theirs.y)
-                return false;
-        }
-        return true;
-    }
-
     /// The outline filled over the layer's area. A mask that stays where it is on the screen, as over a picture that
     /// fades, gives the same stencil frame after frame, so the last few are kept.
     const QImage& stencilOf(const QPainterPath& outline) const
@@ -100,7 +88,7 @@ private:
         constexpr std::size_t kept = 2;
         static std::vector<Stencil> stencils;
         const auto found = std::ranges::find_if(
-            stencils, [&](const Stencil& old) { return old.area == area_ && same(old.outline, outline); });
+            stencils, [&](const Stencil& old) { return old.area == area_ && samePath(old.outline, outline); });
         if (found != stencils.end()) {
             std::rotate(stencils.begin(), found, found + 1);
             return stencils.front().pixels;
